@@ -1,0 +1,3 @@
+Body of water,sea
+,lake
+Planet,mars

@@ -1,0 +1,56 @@
+#include "vek_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "vek_error.h"
+#include "vek_utils.h"
+
+std::string PathToNative(const std::u16string& path) { return Utf16ToUtf8(path); }
+
+bool FileExists(const std::u16string& path) {
+  struct stat st {};
+  return ::stat(PathToNative(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ReadFileBytes(const std::u16string& path) {
+  std::ifstream in(PathToNative(path), std::ios::binary);
+  if (!in) {
+    throw EFileError(u"Cannot open file \"" + path + u"\". " + Utf8ToUtf16(std::strerror(errno)));
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  if (in.bad()) {
+    throw EFileError(u"Cannot read file \"" + path + u"\"");
+  }
+  return buffer.str();
+}
+
+void WriteFileAtomic(const std::u16string& path, const std::string& bytes) {
+  const std::string target = PathToNative(path);
+  const std::string temp = target + ".tmp-" + std::to_string(::getpid());
+  auto fail = [&](const std::u16string& what) {
+    std::u16string reason = Utf8ToUtf16(std::strerror(errno));
+    std::remove(temp.c_str());
+    throw EFileError(what + u" \"" + path + u"\". " + reason);
+  };
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (f == nullptr) {
+    fail(u"Cannot create file");
+  }
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  written = std::fflush(f) == 0 && written;
+  written = ::fsync(fileno(f)) == 0 && written;
+  if (std::fclose(f) != 0 || !written) {
+    fail(u"Cannot write file");
+  }
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    fail(u"Cannot write file");
+  }
+}

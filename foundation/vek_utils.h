@@ -1,0 +1,46 @@
+// Text helpers of the library: cutting and joining text, hexadecimal digits, file names,
+// ASCII-only casing and the conversions between 16-bit text and UTF-8 at the boundaries.
+//
+// Text is UTF-16 (std::u16string); positions in comments count from 1, as users read them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using TStringList = std::vector<std::u16string>;
+
+// a + sep + b when both a and b are non-empty, otherwise a + b.
+std::u16string ConcatWithSep(const std::u16string& a, const std::u16string& sep,
+                             const std::u16string& b);
+// The strings folded with ConcatWithSep: empty pieces vanish with their separators.
+std::u16string JoinStrings(const TStringList* list, const std::u16string& sep);
+std::u16string JoinStrings(const TStringList& list, const std::u16string& sep);
+// The pieces of `text` cut at `sep`; a trailing separator gives no empty last piece. A piece
+// ending in a non-empty `marker` is joined with the next one (the marker dropped).
+TStringList SplitString(const std::u16string& text, const std::u16string& sep,
+                        const std::u16string& marker = u"");
+
+uint32_t HexDigitAt(uint32_t value, int position);
+std::u16string IntToHexDigits(int32_t value, int bytes);
+int64_t HexToInt64(const std::u16string& text);
+
+// The file name of `path` without folder and extension ("/" and "\" both delimit folders).
+std::u16string FileBaseName(const std::u16string& path);
+
+// Upper- and lower-casing of the 26 ASCII letters only; every other character stays.
+std::u16string UpperCaseAscii(std::u16string s);
+std::u16string LowerCaseAscii(std::u16string s);
+
+std::u16string IntToStr(long long value);
+
+// UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; lone surrogates are written as
+// their three-byte forms so that no 16-bit unit is ever lost.
+std::u16string Utf8ToUtf16(std::string_view s);
+std::string Utf16ToUtf8(std::u16string_view s);
+// Whether `s` is well-formed UTF-8.
+bool IsValidUtf8(std::string_view s);
+// Windows-1252 <-> UTF-16. EncodeCp1252 reports through `ok` whether every character fits.
+std::u16string DecodeCp1252(std::string_view s);
+std::string EncodeCp1252(std::u16string_view s, bool* ok = nullptr);

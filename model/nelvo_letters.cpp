@@ -1,0 +1,22 @@
+#include "nelvo_letters.h"
+
+bool IsIJAt(const std::u16string& s, size_t i) {
+  return i + 1 < s.size() && s[i] == u'I' && s[i + 1] == u'J';
+}
+
+int LetterCount(const std::u16string& s) {
+  int count = 0;
+  for (size_t i = 0; i < s.size(); i += IsIJAt(s, i) ? 2 : 1) {
+    ++count;
+  }
+  return count;
+}
+
+void SplitLetters(const std::u16string& s, TLongStringArray& letters) {
+  letters.clear();
+  for (size_t i = 0; i < s.size();) {
+    size_t len = IsIJAt(s, i) ? 2 : 1;
+    letters.push_back(s.substr(i, len));
+    i += len;
+  }
+}

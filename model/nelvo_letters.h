@@ -1,0 +1,14 @@
+// The letter rule: an upper-case "I" directly followed by an upper-case "J" is one letter, "IJ",
+// and fills one cell. Everything that counts, splits, places, types or checks letters uses these.
+#pragma once
+
+#include <string>
+
+#include "nelvo_types.h"
+
+// Whether the text at `i` (0-based) starts the letter "IJ".
+bool IsIJAt(const std::u16string& s, size_t i);
+// The number of letters (cells) of `s`.
+int LetterCount(const std::u16string& s);
+// One element per letter of `s`: a single character, or "IJ" for the pair.
+void SplitLetters(const std::u16string& s, TLongStringArray& letters);
