@@ -1,12 +1,62 @@
 // nelvo-cli: the command-line front end of the puzzle model.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli_command.h"
+
+namespace {
+
+std::vector<CliCommand>& Commands() {
+  static std::vector<CliCommand> commands;
+  return commands;
+}
+
+void PrintUsage(FILE* out) {
+  std::fputs("usage: nelvo-cli COMMAND ARGS...\n\ncommands:\n", out);
+  for (const CliCommand& command : Commands()) {
+    std::fprintf(out, "  %s\n", command.Usage);
+  }
+  std::fputs("\n'nelvo-cli COMMAND --help' explains a command.\n", out);
+}
+
+}  // namespace
+
+bool RegisterCliCommand(const CliCommand& command) {
+  Commands().push_back(command);
+  return true;
+}
+
+const std::vector<CliCommand>& CliCommands() { return Commands(); }
+
+int CliError(const std::string& message) {
+  std::fprintf(stderr, "error: %s\n", message.c_str());
+  return 2;
+}
 
 int main(int argc, char* argv[]) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-    std::puts("usage: nelvo-cli COMMAND ...");
-    return argc < 2 ? 2 : 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintUsage(stderr);
+    return 2;
   }
-  std::fprintf(stderr, "error: unknown command '%s'\n", argv[1]);
-  return 2;
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  for (const CliCommand& command : Commands()) {
+    if (args[0] == command.Name) {
+      std::vector<std::string> rest(args.begin() + 1, args.end());
+      if (!rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {
+        std::fputs(command.Help, stdout);
+        return 0;
+      }
+      try {
+        return command.Run(rest);
+      } catch (const std::exception& e) {
+        return CliError(e.what());
+      }
+    }
+  }
+  return CliError("unknown command '" + args[0] + "' (see nelvo-cli --help)");
 }
