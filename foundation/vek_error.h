@@ -27,3 +27,27 @@ class EFileError : public EVekError {
  public:
   using EVekError::EVekError;
 };
+
+// Reading a stream or a stored form failed: too few bytes, or a damaged record.
+class EReadError : public EVekError {
+ public:
+  using EVekError::EVekError;
+};
+
+// A class name read from a stored form is not in the class registry.
+class EClassNotFound : public EVekError {
+ public:
+  using EVekError::EVekError;
+};
+
+// A text that should hold a number does not.
+class EConvertError : public EVekError {
+ public:
+  using EVekError::EVekError;
+};
+
+// An XML text that cannot be parsed.
+class EXmlError : public EVekError {
+ public:
+  using EVekError::EVekError;
+};

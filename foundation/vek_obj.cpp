@@ -13,8 +13,7 @@ std::map<std::u16string, TVekClassRef>& Registry() {
   return registry;
 }
 
-const TVekClass kVekObjClass{u"TVekObj", [] { return new TVekObj; },
-                             [] { return new TVekObj; }};
+const TVekClass kVekObjClass{u"TVekObj", [] { return new TVekObj; }, [] { return new TVekObj; }};
 const TVekClass kVekListObjClass{u"TVekListObj", [] { return new TVekListObj; },
                                  [] { return new TVekListObj; }};
 
@@ -31,6 +30,14 @@ TVekClassRef FindVekClass(const std::u16string& className) {
   return it == Registry().end() ? nullptr : it->second;
 }
 
+TVekClassRef GetVekClass(const std::u16string& className) {
+  TVekClassRef cls = FindVekClass(className);
+  if (cls == nullptr) {
+    throw EClassNotFound(u"Class " + className + u" not found");
+  }
+  return cls;
+}
+
 void RegisterVekUtilsClasses() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -41,8 +48,12 @@ void RegisterVekUtilsClasses() {
 
 // ---- TVekObj ----
 
-TVekClassRef TVekObj::StaticClass() { return &kVekObjClass; }
-TVekClassRef TVekObj::ClassType() const { return StaticClass(); }
+TVekClassRef TVekObj::StaticClass() {
+  return &kVekObjClass;
+}
+TVekClassRef TVekObj::ClassType() const {
+  return StaticClass();
+}
 
 void TVekObj::Assign(const TVekObj* source) {
   if (source != nullptr) {
@@ -58,11 +69,23 @@ TVekObj* TVekObj::duplicate() const {
   return copy;
 }
 
-TVekObj* TVekObj::Duplicate(const TVekObj* obj) { return obj == nullptr ? nullptr : obj->duplicate(); }
+TVekObj* TVekObj::Duplicate(const TVekObj* obj) {
+  return obj == nullptr ? nullptr : obj->duplicate();
+}
+
+std::u16string TVekObj::ClassName() const {
+  return ClassType()->ClassName;
+}
 
 // ---- TVekList ----
 
-TVekList* TVekList::CreateNew() const { return new TVekList; }
+TVekList* TVekList::CreateNew() const {
+  return new TVekList;
+}
+
+std::u16string TVekList::ClassName() const {
+  return u"TVekList";
+}
 
 void TVekList::CheckIndex(int index) const {
   if (index < 0 || index >= Count()) {
@@ -146,7 +169,9 @@ void TVekList::Put(int index, TObject* item) {
   FItems[static_cast<size_t>(index)] = item;
 }
 
-void TVekList::Clear() { FItems.clear(); }
+void TVekList::Clear() {
+  FItems.clear();
+}
 
 void TVekList::Sort(const std::function<int(TObject*, TObject*)>& compare) {
   std::stable_sort(FItems.begin(), FItems.end(),
@@ -226,51 +251,82 @@ TVekList* TVekList::duplicate() const {
 
 TVekListObj::TVekListObj() : FList(new TVekList), FElmClass(TVekObj::StaticClass()) {}
 
-TVekListObj::~TVekListObj() { delete FList; }
+TVekListObj::~TVekListObj() {
+  delete FList;
+}
 
-TVekClassRef TVekListObj::StaticClass() { return &kVekListObjClass; }
-TVekClassRef TVekListObj::ClassType() const { return StaticClass(); }
+TVekClassRef TVekListObj::StaticClass() {
+  return &kVekListObjClass;
+}
+TVekClassRef TVekListObj::ClassType() const {
+  return StaticClass();
+}
 
-int TVekListObj::Add(TObject* item) { return FList ? FList->Add(item) : -1; }
+int TVekListObj::Add(TObject* item) {
+  return FList ? FList->Add(item) : -1;
+}
 void TVekListObj::Insert(int index, TObject* item) {
-  if (FList) FList->Insert(index, item);
+  if (FList)
+    FList->Insert(index, item);
 }
 void TVekListObj::Delete(int index) {
-  if (FList) FList->Delete(index);
+  if (FList)
+    FList->Delete(index);
 }
 void TVekListObj::Exchange(int index1, int index2) {
-  if (FList) FList->Exchange(index1, index2);
+  if (FList)
+    FList->Exchange(index1, index2);
 }
-TObject* TVekListObj::Extract(TObject* item) { return FList ? FList->Extract(item) : nullptr; }
-int TVekListObj::Remove(TObject* item) { return FList ? FList->Remove(item) : -1; }
-int TVekListObj::IndexOf(const TObject* item) const { return FList ? FList->IndexOf(item) : -1; }
-TObject* TVekListObj::GetItems(int index) const { return FList ? FList->Get(index) : nullptr; }
+TObject* TVekListObj::Extract(TObject* item) {
+  return FList ? FList->Extract(item) : nullptr;
+}
+int TVekListObj::Remove(TObject* item) {
+  return FList ? FList->Remove(item) : -1;
+}
+int TVekListObj::IndexOf(const TObject* item) const {
+  return FList ? FList->IndexOf(item) : -1;
+}
+TObject* TVekListObj::GetItems(int index) const {
+  return FList ? FList->Get(index) : nullptr;
+}
 void TVekListObj::SetItems(int index, TObject* item) {
-  if (FList) FList->Put(index, item);
+  if (FList)
+    FList->Put(index, item);
 }
-int TVekListObj::Count() const { return FList ? FList->Count() : 0; }
+int TVekListObj::Count() const {
+  return FList ? FList->Count() : 0;
+}
 void TVekListObj::SetCount(int n) {
-  if (FList) FList->SetCount(n);
+  if (FList)
+    FList->SetCount(n);
 }
-int TVekListObj::Capacity() const { return FList ? FList->Capacity() : 0; }
+int TVekListObj::Capacity() const {
+  return FList ? FList->Capacity() : 0;
+}
 void TVekListObj::SetCapacity(int n) {
-  if (FList) FList->SetCapacity(n);
+  if (FList)
+    FList->SetCapacity(n);
 }
 void TVekListObj::Sort(const std::function<int(TObject*, TObject*)>& compare) {
-  if (FList) FList->Sort(compare);
+  if (FList)
+    FList->Sort(compare);
 }
 void TVekListObj::Clear() {
-  if (FList) FList->Clear();
+  if (FList)
+    FList->Clear();
 }
 void TVekListObj::ClearAll() {
-  if (FList) FList->ClearAll();
+  if (FList)
+    FList->ClearAll();
 }
 void TVekListObj::FreeItem(int ix) {
-  if (FList) FList->FreeItem(ix);
+  if (FList)
+    FList->FreeItem(ix);
 }
 
 void TVekListObj::FreeAll() {
-  if (FList) FList->ClearAll();
+  if (FList)
+    FList->ClearAll();
   delete this;
 }
 
@@ -280,7 +336,9 @@ void TVekListObj::FreeAll(TVekListObj* obj) {
   }
 }
 
-void TVekListObj::CopyPropsTo(TVekListObj* dest) const { dest->SetElmClass(FElmClass); }
+void TVekListObj::CopyPropsTo(TVekListObj* dest) const {
+  dest->SetElmClass(FElmClass);
+}
 
 void TVekListObj::CopyItemsTo(TVekListObj* dest) const {
   if (dest->List() != nullptr) {

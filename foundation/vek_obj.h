@@ -17,9 +17,14 @@
 class TObject {
  public:
   virtual ~TObject() = default;
+  // The name under which the stream form records an element of a list.
+  virtual std::u16string ClassName() const { return u"TObject"; }
 };
 
 class TVekObj;
+class TVekStream;
+class TVekTextFile;
+class TVekXmlNode;
 
 // A class reference: what the class registry knows about a class. `Create` runs the class's
 // own constructor; `CreateBare` makes the object with the base construction only (an element
@@ -35,6 +40,8 @@ using TVekClassRef = const TVekClass*;
 void RegisterVekClass(TVekClassRef cls);
 // The registered class of that name, or null.
 TVekClassRef FindVekClass(const std::u16string& className);
+// The registered class of that name; raises EClassNotFound when there is none.
+TVekClassRef GetVekClass(const std::u16string& className);
 // Registers TVekObj and TVekListObj; runs once however often it is called.
 void RegisterVekUtilsClasses();
 
@@ -55,6 +62,27 @@ class TVekObj : public TObject {
   virtual TVekObj* duplicate() const;
   // The duplicate of `obj`, or null for a null reference. The caller owns the result.
   static TVekObj* Duplicate(const TVekObj* obj);
+
+  std::u16string ClassName() const override;
+
+  // ---- persistence: text file, stream and XML forms ----
+  // The inner text of the XML form; empty in TVekObj.
+  virtual std::u16string GenXMLData() const;
+  // Reads the object's fields from its XML element; does nothing in TVekObj.
+  virtual void ProcessXMLData(const TVekXmlNode& node);
+  // TVekObj has no stream form: both raise "Not implemented".
+  virtual void SaveToStream(TVekStream& stream) const;
+  virtual void LoadFromStream(TVekStream& stream);
+  // Hooks of the text-file form; TVekObj reads and writes nothing and returns true.
+  virtual bool LoadFromF(TVekTextFile& f);
+  virtual bool SaveToF(TVekTextFile& f) const;
+  // Reads the text file through LoadFromF / replaces it with the output of SaveToF.
+  virtual void LoadFromFile(const std::u16string& fnm);
+  virtual void SaveToFile(const std::u16string& fnm);
+  // The XML form: "<ClassName>" CR LF, GenXMLData, "</ClassName>" CR LF.
+  std::u16string XMLData() const;
+  // Parses `xml` and hands its document element to ProcessXMLData.
+  void SetXMLData(const std::u16string& xml);
 };
 
 // A list of object references (the platform's untyped list) that can free what it holds.
@@ -106,6 +134,31 @@ class TVekList : public TObject {
   // Releases one element by the recursive rule (TVekList, then TVekListObj, then plain free).
   static void ReleaseElement(TObject* element);
 
+  std::u16string ClassName() const override;
+
+  // ---- persistence: text file, stream and XML forms ----
+  // Hooks for a descendant's own settings, stored before the elements; nothing in TVekList.
+  virtual bool LoadBodyFromF(TVekTextFile& f);
+  virtual bool SaveBodyToF(TVekTextFile& f) const;
+  virtual void LoadBodyFromStream(TVekStream& stream);
+  virtual void SaveBodyToStream(TVekStream& stream) const;
+  // Text form: the body, a count line, each element's SaveToF. Reading frees the old elements
+  // and makes each new one with `cl`.
+  virtual bool LoadFromF(TVekTextFile& f, TVekClassRef cl);
+  virtual bool SaveToF(TVekTextFile& f) const;
+  virtual bool LoadFromFile(const std::u16string& fnm, TVekClassRef cl);
+  virtual bool SaveToFile(const std::u16string& fnm) const;
+  // Stream form: the body, a 32-bit count, then per element its class name and its own form.
+  // Reading makes each element with `cl`, or with the registered class of its name when `cl`
+  // is null; an element named like this list class is read as a nested list.
+  virtual void LoadFromStream(TVekStream& stream, TVekClassRef cl);
+  virtual void SaveToStream(TVekStream& stream) const;
+  // XML form: a "listitems" element with the count and each element's XML form.
+  virtual std::u16string GenXMLData() const;
+  virtual void ProcessXMLData(const TVekXmlNode& node);
+  std::u16string XMLData() const;
+  void SetXMLData(const std::u16string& xml);
+
  protected:
   std::vector<TObject*> FItems;
 
@@ -152,6 +205,20 @@ class TVekListObj : public TVekObj {
   virtual void CopyPropsTo(TVekListObj* dest) const;
   virtual void CopyItemsTo(TVekListObj* dest) const;
   void AssignTo(TVekObj* dest) const override;
+
+  // ---- persistence ----
+  // Text form: a line with the element class name, then the wrapped list's form.
+  bool LoadFromF(TVekTextFile& f) override;
+  bool SaveToF(TVekTextFile& f) const override;
+  // Stream form: a self-delimiting record (64-bit size, element class, count, elements).
+  void SaveToStream(TVekStream& stream) const override;
+  void LoadFromStream(TVekStream& stream) override;
+  // "<cl>", the element class name, "</cl>", then the wrapped list's XML form.
+  std::u16string GenXMLData() const override;
+  void ProcessXMLData(const TVekXmlNode& node) override;
+  // The element class name as a stream string / read back and looked up in the registry.
+  virtual void SaveBodyToStream(TVekStream& stream) const;
+  virtual void LoadBodyFromStream(TVekStream& stream);
 
  protected:
   TVekList* FList = nullptr;

@@ -1,5 +1,7 @@
 #include "vek_utils.h"
 
+#include "vek_error.h"
+
 namespace {
 
 const char16_t kHexDigits[] = u"0123456789ABCDEF";
@@ -100,14 +102,16 @@ std::u16string FileBaseName(const std::u16string& path) {
 
 std::u16string UpperCaseAscii(std::u16string s) {
   for (auto& c : s) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    if (c >= u'a' && c <= u'z')
+      c = static_cast<char16_t>(c - u'a' + u'A');
   }
   return s;
 }
 
 std::u16string LowerCaseAscii(std::u16string s) {
   for (auto& c : s) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    if (c >= u'A' && c <= u'Z')
+      c = static_cast<char16_t>(c - u'A' + u'a');
   }
   return s;
 }
@@ -115,4 +119,21 @@ std::u16string LowerCaseAscii(std::u16string s) {
 std::u16string IntToStr(long long value) {
   std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
+}
+
+int StrToInt(const std::u16string& text) {
+  size_t i = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+  bool negative = i == 1 && text[0] == u'-';
+  long long value = 0;
+  bool valid = i < text.size();
+  for (; valid && i < text.size(); ++i) {
+    valid = text[i] >= u'0' && text[i] <= u'9';
+    value = value * 10 + (text[i] - u'0');
+    valid = valid && value <= 2147483648LL;
+  }
+  value = negative ? -value : value;
+  if (!valid || value > 2147483647LL) {
+    throw EConvertError(u"'" + text + u"' is not a valid integer value");
+  }
+  return static_cast<int>(value);
 }
