@@ -2,20 +2,30 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "vek_utils.h"
 
 namespace {
 
+// Built on first use, so that static objects of other files may use the classes and the
+// registry whatever the order in which the program's statics are constructed.
+const TVekClass& VekObjClass() {
+  static const TVekClass cls{u"TVekObj", [] { return new TVekObj; }, [] { return new TVekObj; }};
+  return cls;
+}
+
+const TVekClass& VekListObjClass() {
+  static const TVekClass cls{u"TVekListObj", [] { return new TVekListObj; },
+                             [] { return new TVekListObj; }};
+  return cls;
+}
+
 std::map<std::u16string, TVekClassRef>& Registry() {
   static std::map<std::u16string, TVekClassRef> registry;
   return registry;
 }
-
-const TVekClass kVekObjClass{u"TVekObj", [] { return new TVekObj; }, [] { return new TVekObj; }};
-const TVekClass kVekListObjClass{u"TVekListObj", [] { return new TVekListObj; },
-                                 [] { return new TVekListObj; }};
 
 }  // namespace
 
@@ -41,15 +51,15 @@ TVekClassRef GetVekClass(const std::u16string& className) {
 void RegisterVekUtilsClasses() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterVekClass(&kVekObjClass);
-    RegisterVekClass(&kVekListObjClass);
+    RegisterVekClass(&VekObjClass());
+    RegisterVekClass(&VekListObjClass());
   });
 }
 
 // ---- TVekObj ----
 
 TVekClassRef TVekObj::StaticClass() {
-  return &kVekObjClass;
+  return &VekObjClass();
 }
 TVekClassRef TVekObj::ClassType() const {
   return StaticClass();
@@ -231,7 +241,10 @@ void TVekList::FreeItem(TVekList* list, int ix) {
 void TVekList::CopyPropsTo(TVekList* /*dest*/) const {}
 
 void TVekList::CopyItemsTo(TVekList* dest) const {
-  for (TObject* element : FItems) {
+  // By index over the count at the start: `dest` may be this very list.
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TObject* element = FItems[static_cast<size_t>(i)];
     if (auto* obj = dynamic_cast<TVekObj*>(element)) {
       dest->Add(obj->duplicate());
     } else if (auto* list = dynamic_cast<TVekList*>(element)) {
@@ -256,7 +269,7 @@ TVekListObj::~TVekListObj() {
 }
 
 TVekClassRef TVekListObj::StaticClass() {
-  return &kVekListObjClass;
+  return &VekListObjClass();
 }
 TVekClassRef TVekListObj::ClassType() const {
   return StaticClass();
@@ -347,15 +360,17 @@ void TVekListObj::CopyItemsTo(TVekListObj* dest) const {
     dest->SetList(new TVekList);
   }
   for (int i = 0; i < Count(); ++i) {
-    TVekObj* copy = FElmClass->CreateBare();
+    std::unique_ptr<TVekObj> copy(FElmClass->CreateBare());
     copy->Assign(dynamic_cast<TVekObj*>(GetItems(i)));
-    dest->Add(copy);
+    dest->Add(copy.release());
   }
 }
 
 void TVekListObj::AssignTo(TVekObj* dest) const {
   TVekObj::AssignTo(dest);
-  if (auto* target = dynamic_cast<TVekListObj*>(dest)) {
+  // Copying into itself would free the very elements it is about to copy.
+  auto* target = dynamic_cast<TVekListObj*>(dest);
+  if (target != nullptr && target != this) {
     CopyPropsTo(target);
     CopyItemsTo(target);
   }

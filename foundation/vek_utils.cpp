@@ -1,7 +1,5 @@
 #include "vek_utils.h"
 
-#include "vek_error.h"
-
 namespace {
 
 const char16_t kHexDigits[] = u"0123456789ABCDEF";
@@ -121,19 +119,3 @@ std::u16string IntToStr(long long value) {
   return std::u16string(digits.begin(), digits.end());
 }
 
-int StrToInt(const std::u16string& text) {
-  size_t i = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
-  bool negative = i == 1 && text[0] == u'-';
-  long long value = 0;
-  bool valid = i < text.size();
-  for (; valid && i < text.size(); ++i) {
-    valid = text[i] >= u'0' && text[i] <= u'9';
-    value = value * 10 + (text[i] - u'0');
-    valid = valid && value <= 2147483648LL;
-  }
-  value = negative ? -value : value;
-  if (!valid || value > 2147483647LL) {
-    throw EConvertError(u"'" + text + u"' is not a valid integer value");
-  }
-  return static_cast<int>(value);
-}

@@ -34,9 +34,6 @@ std::u16string UpperCaseAscii(std::u16string s);
 std::u16string LowerCaseAscii(std::u16string s);
 
 std::u16string IntToStr(long long value);
-// A decimal integer with an optional sign; anything else, or a value outside 32 bits, raises
-// EConvertError ("'x' is not a valid integer value").
-int StrToInt(const std::u16string& text);
 
 // UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; lone surrogates are written as
 // their three-byte forms so that no 16-bit unit is ever lost.

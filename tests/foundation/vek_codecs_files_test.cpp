@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "vek_error.h"
+#include "vek_files.h"
+#include "vek_utils.h"
+
+namespace fs = std::filesystem;
+
+TEST(Cp1252, EveryByteRoundTrips) {
+  std::string all;
+  for (int b = 0; b < 256; ++b)
+    all.push_back(static_cast<char>(b));
+  std::u16string text = DecodeCp1252(all);
+  EXPECT_EQ(text[0x80], u'\u20AC');
+  EXPECT_EQ(text[0x9F], u'\u0178');
+  EXPECT_EQ(text[0x81], u'\u0081');  // an undefined byte keeps its value
+  EXPECT_EQ(text[0xE9], u'\u00E9');
+  bool ok = false;
+  EXPECT_EQ(EncodeCp1252(text, &ok), all);
+  EXPECT_TRUE(ok);
+}
+
+TEST(Cp1252, ACharacterOutsideIsReported) {
+  bool ok = true;
+  EXPECT_EQ(EncodeCp1252(u"a\u03A9b", &ok), "a?b");
+  EXPECT_FALSE(ok);
+}
+
+TEST(Utf8, RoundTripAndInvalidBytes) {
+  const std::u16string text = u"IJ \u00e9\u20ac \U0001F600";
+  EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
+  EXPECT_TRUE(IsValidUtf8(Utf16ToUtf8(text)));
+  struct {
+    const char* name;
+    std::string bytes;
+    std::u16string text;
+  } const invalid[] = {
+      {"lone continuation", "a\x80z", u"a\uFFFDz"},
+      {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"truncated sequence", "\xE2\x82", u"\uFFFD\uFFFD"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& c : invalid) {
+    EXPECT_EQ(Utf8ToUtf16(c.bytes), c.text) << c.name;
+    EXPECT_FALSE(IsValidUtf8(c.bytes)) << c.name;
+  }
+  // A lone surrogate survives the round trip but is not valid UTF-8.
+  const std::u16string lone(1, char16_t(0xD800));
+  EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(lone)), lone);
+  EXPECT_FALSE(IsValidUtf8(Utf16ToUtf8(lone)));
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("nelvo-files-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::u16string Path(const std::string& name) const { return Utf8ToUtf16((dir / name).string()); }
+  fs::path dir;
+};
+
+TEST_F(FilesTest, WriteAtomicReplacesTheFileAndLeavesNoTemporary) {
+  const std::u16string path = Path("w\xC3\xA9.txt");
+  EXPECT_FALSE(FileExists(path));
+  WriteFileAtomic(path, std::string("first\0x", 7));
+  WriteFileAtomic(path, "second");
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_EQ(ReadFileBytes(path), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(FilesTest, FailuresRaiseFileErrors) {
+  EXPECT_THROW(ReadFileBytes(Path("missing")), EFileError);
+  EXPECT_THROW(WriteFileAtomic(Path("no-such-dir/f.txt"), "x"), EFileError);
+  EXPECT_FALSE(FileExists(Path("")));  // a folder is not a file
+}
