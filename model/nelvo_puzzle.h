@@ -156,6 +156,8 @@ class TPuzzle : public TVekObj {
 
  private:
   void ShowMessage(const std::u16string& text, const std::u16string& caption) const;
+  // Raises OnFailure (when set) with FDoContinue as its docontinue.
+  void RaiseFailure();
 
   double FCellSize = 0;
   TPoint FCurCell{-1, -1};
