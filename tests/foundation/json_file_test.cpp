@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "vek_files.h"
+#include "vek_json.h"
+#include "vek_utils.h"
+
+namespace {
+
+class JsonFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    FDir =
+        std::filesystem::path(testing::TempDir()) /
+        ("json_file_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(FDir);
+  }
+  void TearDown() override { std::filesystem::remove_all(FDir); }
+  std::u16string Path(const char* name) const { return Utf8ToUtf16((FDir / name).string()); }
+
+  std::filesystem::path FDir;
+};
+
+TEST_F(JsonFile, SavesWithByteOrderMarkAndCrLfAfterEveryLine) {
+  TJsonValue v;
+  v.SetAsString(u"{\"a\":\"\u00e9\",\"b\":[]}");
+  v.SaveToFile(Path("a.json"));
+  EXPECT_EQ(ReadFileBytes(Path("a.json")),
+            "\xEF\xBB\xBF{\r\n\t\"a\" : \"\xC3\xA9\",\r\n\t\"b\" : [\r\n\r\n\t]\r\n}\r\n");
+
+  TJsonValue back;
+  back.LoadFromFile(Path("a.json"));
+  EXPECT_EQ(back.AsString(), v.AsString());
+}
+
+TEST_F(JsonFile, LoadsAnyLineBreaksAndCountsPositionsWithCrLf) {
+  WriteFileAtomic(Path("lf.json"), "[1,\n2]");
+  TJsonValue v;
+  v.LoadFromFile(Path("lf.json"));
+  EXPECT_EQ(v.JsonArray()->Count(), 2);
+
+  WriteFileAtomic(Path("bad.json"), "\xEF\xBB\xBF[1,\n2 3]");
+  try {
+    v.LoadFromFile(Path("bad.json"));
+    FAIL();
+  } catch (const EJsonException& e) {
+    EXPECT_EQ(e.Message(), u"Missing , or ] at position 8");
+    EXPECT_EQ(e.text(), u"[1,\r\n2 3]\r\n");
+  }
+  EXPECT_EQ(v.JsonArray(), nullptr);
+}
+
+TEST_F(JsonFile, MissingFileRaisesAndChangesNothing) {
+  TJsonValue v;
+  v.SetAsString(u"[1]");
+  const std::u16string name = Path("none.plo");
+  try {
+    v.LoadFromFile(name);
+    FAIL();
+  } catch (const EVekError& e) {
+    EXPECT_EQ(e.Message(), u"File does not exist: '" + name + u"'");
+  }
+  EXPECT_EQ(v.JsonArray()->Count(), 1);
+}
+
+}  // namespace
