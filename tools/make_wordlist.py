@@ -1,0 +1,474 @@
+#!/usr/bin/env python3
+"""Build the default word list data/nelvo.cwl from WordNet and the SCOWL word levels.
+
+Input (Debian packages): wordnet-base (/usr/share/wordnet/data.*, index.*),
+wordnet-sense-index (/usr/share/wordnet/index.sense: usage counts per sense) and
+scowl (/usr/share/dict/scowl: words graded by familiarity, 10 = most common).
+The same input always gives the same bytes.
+
+    python3 tools/make_wordlist.py [--out data/nelvo.cwl] [--count 24000]
+"""
+
+import argparse
+import os
+import re
+import sys
+
+WORDNET = "/usr/share/wordnet"
+SCOWL = "/usr/share/dict/scowl"
+LEVELS = (10, 20, 35, 40, 50, 55, 60, 70, 80, 95)
+UNKNOWN_LEVEL = 100
+MIN_LEN, MAX_LEN = 2, 15
+MAX_CLUE_CHARS, MAX_CLUE_WORDS = 20, 3
+MAX_CLUES = 3
+RARE_CLUE_LEVEL = 60
+POS_OF_SS_TYPE = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
+
+# Parents too general to tell a solver anything.
+VAGUE_PARENTS = {
+    "entity", "physical entity", "abstraction", "abstract entity", "object", "physical object",
+    "whole", "unit", "device", "artifact", "artefact", "instrumentality", "instrumentation",
+    "thing", "matter", "act", "human action", "human activity", "event", "attribute", "state",
+    "relation", "group", "grouping", "measure", "quantity", "amount", "psychological feature",
+    "communication", "location", "organism", "being", "living thing", "cause", "causal agent",
+    "process", "physical process", "property", "quality", "condition", "activity", "action",
+    "change", "content", "cognition", "idea", "concept", "part", "portion", "region", "point",
+    "kind", "sort", "type", "form", "system", "arrangement", "collection", "social group",
+    "magnitude", "relationship", "statement", "message", "happening", "occurrence",
+    "natural event", "feature", "component", "constituent", "element", "situation",
+    "status", "trait", "aspect", "facet", "writing", "written communication", "signal",
+    "symbol", "sign", "indication", "term", "word", "expression", "speech", "language unit",
+    "linguistic unit", "definite quantity", "fundamental quantity", "social relation",
+    "unit of measurement", "time unit", "system of measurement", "be", "have", "make", "do",
+    "get", "change state", "turn", "cause", "act", "move", "take", "put", "give", "go",
+    "interact", "transfer", "remove", "use", "create", "connect", "perceive", "think",
+    "modify", "alter", "touch", "hold", "affect", "happen", "come about", "object", "point",
+    "people", "abstract", "set", "shape", "structure", "construction", "material",
+    "physical property", "expressive style", "style", "natural process", "basic cognitive process",
+    "higher cognitive process", "person", "individual", "someone", "somebody", "mortal",
+}
+
+# A word with such a sense stays out of a puzzle for the whole family.
+UNWANTED_GLOSS = re.compile(
+    r"\b(offensive|slur|obscene|vulgar|disparaging|derogatory|taboo|slang for the|"
+    r"pornograph\w*|sexual\w*|genital\w*)\b", re.I)
+
+FUNCTION_WORDS = {
+    # Common short words WordNet leaves out or clues badly; clued by a synonym.
+    "am": "Ante meridiem", "an": "Indefinite article", "as": "While", "at": "Located by",
+    "be": "Exist", "by": "Near", "do": "Perform", "go": "Leave", "he": "That man",
+    "if": "Provided that", "in": "Within", "is": "Exists", "it": "That thing",
+    "me": "Yours truly", "my": "Belonging to me", "no": "Negative", "of": "Belonging to",
+    "oh": "Exclamation", "on": "Atop", "or": "Otherwise", "so": "Therefore",
+    "to": "Toward", "up": "Not down", "us": "You and me", "we": "You and I",
+    "ah": "Sigh of relief", "ha": "Laugh", "hi": "Hello", "ho": "Santa's laugh",
+    "lo": "Behold", "ok": "All right", "ox": "Bullock", "pa": "Dad", "ma": "Mum",
+    "ye": "You of old", "yo": "Hey", "ow": "Ouch", "uh": "Hesitation",
+    "eh": "Pardon", "sh": "Be quiet", "um": "Hesitant sound", "ex": "Former partner",
+    "ad": "Commercial", "mi": "Third note", "la": "Sixth note", "ti": "Seventh note",
+    "fa": "Fourth note", "re": "About", "id": "Ego's partner", "nu": "Greek letter",
+    "mu": "Greek letter", "pi": "Greek letter", "xi": "Greek letter", "em": "Printing unit",
+    "en": "Half an em", "ay": "Yes", "aye": "Yes", "nay": "No", "oho": "Exclamation",
+    "the": "Definite article", "and": "Plus", "but": "However", "for": "In favour of",
+    "nor": "And not", "yet": "Still", "not": "In no way", "all": "Every one",
+    "any": "Whichever", "our": "Belonging to us", "his": "Belonging to him",
+    "her": "That woman", "its": "Belonging to it", "who": "Which person",
+    "why": "For what reason", "how": "In what way", "off": "Away", "out": "Not in",
+    "she": "That woman", "him": "That man", "own": "Possess", "too": "Also",
+    "via": "By way of", "per": "For each", "yes": "Affirmative", "was": "Existed",
+    "are": "Exist", "has": "Owns", "had": "Owned", "did": "Performed", "got": "Obtained",
+    "let": "Allow", "may": "Might", "can": "Tin", "ago": "In the past", "now": "At present",
+}
+
+# Clues that are not clues.
+BAD_CLUE = re.compile(r"[^A-Za-z' .\-]|^(a|an|the|used|of|in|or|and|to|for|relating|being|having|"
+                      r"characterized|capable|someone|something|one|any)\b", re.I)
+
+
+def read_lines(path, encoding="latin-1"):
+    with open(path, encoding=encoding) as f:
+        return f.read().splitlines()
+
+
+# ---------------------------------------------------------------- familiarity (SCOWL)
+
+def load_levels():
+    """Word -> lowest SCOWL level it appears at (lower-case words and capitalised names)."""
+    words, upper, abbrev = {}, {}, {}
+    kinds = (("words", words), ("upper", upper), ("proper-names", upper),
+             ("abbreviations", abbrev))
+    for variant in ("english", "american", "british"):
+        for kind, table in kinds:
+            for level in LEVELS:
+                path = os.path.join(SCOWL, f"{variant}-{kind}.{level}")
+                if not os.path.exists(path):
+                    continue
+                for w in read_lines(path):
+                    if w.endswith("'s"):
+                        continue
+                    if level < table.get(w, UNKNOWN_LEVEL):
+                        table[w] = level
+    return words, upper, abbrev
+
+
+# ---------------------------------------------------------------- WordNet
+
+class Synset:
+    __slots__ = ("key", "pos", "lemmas", "pointers", "gloss")
+
+    def __init__(self, key, pos, lemmas, pointers, gloss):
+        self.key, self.pos, self.lemmas, self.pointers, self.gloss = key, pos, lemmas, pointers, gloss
+
+
+def parse_data(pos):
+    synsets = {}
+    for line in read_lines(os.path.join(WORDNET, "data." + {"n": "noun", "v": "verb",
+                                                          "a": "adj", "r": "adv"}[pos])):
+        if line.startswith("  "):
+            continue
+        head, _, gloss = line.partition(" | ")
+        f = head.split()
+        offset, ss_type = f[0], f[2]
+        n = int(f[3], 16)
+        lemmas = [re.sub(r"\(.*\)$", "", f[4 + 2 * i]) for i in range(n)]
+        i = 4 + 2 * n
+        pcount = int(f[i])
+        pointers = []
+        for k in range(pcount):
+            sym, target, tpos, srctgt = f[i + 1 + 4 * k: i + 5 + 4 * k]
+            pointers.append((sym, (tpos if tpos != "s" else "a", target), int(srctgt[:2], 16),
+                             int(srctgt[2:], 16)))
+        key = (pos, offset)
+        synsets[key] = Synset(key, "a" if ss_type == "s" else pos, lemmas, pointers,
+                              gloss.strip())
+    return synsets
+
+
+def load_wordnet():
+    synsets = {}
+    for pos in "nvar":
+        synsets.update(parse_data(pos))
+    # Senses of each lower-case lemma, with their usage counts.
+    senses = {}
+    for line in read_lines(os.path.join(WORDNET, "index.sense")):
+        key, offset, number, count = line.split()
+        lemma, _, rest = key.partition("%")
+        pos = POS_OF_SS_TYPE[rest[0]]
+        senses.setdefault(lemma, []).append((int(count), pos, int(number), (pos, offset)))
+    for lemma in senses:
+        senses[lemma].sort(key=lambda s: (-s[0], "nvar".index(s[1]), s[2]))
+    return synsets, senses
+
+
+# ---------------------------------------------------------------- clue checks
+
+def letters_only(word):
+    return re.sub(r"[^a-z]", "", word.lower())
+
+
+def edit_distance_at_most_one(a, b):
+    if abs(len(a) - len(b)) > 1:
+        return False
+    if len(a) > len(b):
+        a, b = b, a
+    i = 0
+    while i < len(a) and a[i] == b[i]:
+        i += 1
+    return a[i + (len(a) == len(b)):] == b[i + 1:]
+
+
+PREFIXES = sorted("un in im il ir dis de re non inter intra over under mis pre anti counter out sub "
+                  "super trans fore".split(), key=len, reverse=True)
+SUFFIXES = sorted("ise ize ised ized ising izing isation ization ation ness ment able ible ly ing "
+                  "ed er est ity ism ist al ial ous ful less ive s es ic ical ence ance".split(),
+                  key=len, reverse=True)
+
+
+def root(word):
+    """The word without one common prefix and up to two suffixes (never below four letters)."""
+    for p in PREFIXES:
+        if word.startswith(p) and len(word) - len(p) >= 4:
+            word = word[len(p):]
+            break
+    for _ in range(2):
+        for s in SUFFIXES:
+            if word.endswith(s) and len(word) - len(s) >= 4:
+                word = word[:-len(s)]
+                break
+    return word
+
+
+def shares_stem(answer, clue):
+    """Whether the clue gives the answer away: the answer, a part of it or a variant of it."""
+    for word in re.split(r"[ \-]+", clue.lower()):
+        w = letters_only(word)
+        if not w:
+            continue
+        if w == answer:
+            return True
+        if len(answer) <= 2:
+            # Symbols are clued by what they stand for, which may begin with them (Ohio);
+            # a word barely longer than the answer is a spelling of it (Axe, Upon).
+            if len(w) <= 4 and (w.startswith(answer) or w.endswith(answer)):
+                return True
+            continue
+        if answer in w or (len(w) >= 3 and (answer.startswith(w) or answer.endswith(w))):
+            return True
+        common = os.path.commonprefix([w, answer])
+        shorter = min(len(w), len(answer))
+        if len(common) >= 5 or (shorter >= 4 and len(common) >= shorter - 1):
+            return True
+        if 4 <= shorter <= 6 and edit_distance_at_most_one(w, answer):
+            return True
+        # Same word behind a different prefix: INBOARD / outboard.
+        suffix = len(os.path.commonprefix([w[::-1], answer[::-1]]))
+        if suffix >= 4 and min(len(w), len(answer)) - suffix <= 3:
+            return True
+        if len(w) >= 4 and len(os.path.commonprefix([root(w), root(answer)])) >= 4:
+            return True
+    return False
+
+
+def tidy(text):
+    text = text.replace("_", " ").strip()
+    return text[:1].upper() + text[1:] if text else text
+
+
+def fits_cell(clue):
+    return (4 <= len(clue) <= MAX_CLUE_CHARS and len(clue.split()) <= MAX_CLUE_WORDS
+            and not BAD_CLUE.search(clue))
+
+
+# ---------------------------------------------------------------- clue making
+
+class ClueMaker:
+    def __init__(self, synsets, senses, words, upper):
+        self.synsets, self.senses, self.words, self.upper = synsets, senses, words, upper
+
+    def level(self, phrase):
+        """Familiarity of a clue phrase: the level of its rarest word."""
+        worst = 0
+        for w in phrase.replace("_", " ").replace("-", " ").split():
+            lv = self.words.get(w, self.words.get(w.lower(), self.upper.get(w, UNKNOWN_LEVEL)))
+            worst = max(worst, lv)
+        return worst
+
+    def first_lemma(self, key, skip_vague=True):
+        syn = self.synsets.get(key)
+        if not syn:
+            return None
+        for lemma in syn.lemmas:
+            text = lemma.replace("_", " ")
+            if skip_vague and text.lower() in VAGUE_PARENTS:
+                return None
+            if fits_cell(tidy(text)):
+                return text
+        return None
+
+    def candidates(self, answer, syn, lemma_form):
+        """(score, clue) pairs for one sense; lower scores are better."""
+        out = []
+
+        def add(score, text):
+            clue = tidy(text)
+            if fits_cell(clue) and not shares_stem(answer, clue):
+                out.append((round(score, 3), clue))
+
+        is_abbrev = (len(answer) <= 4 and lemma_form != lemma_form.lower()
+                     and lemma_form != lemma_form.capitalize() or
+                     (len(answer) <= 2 and lemma_form != lemma_form.lower()))
+        others = [l for l in syn.lemmas if letters_only(l) != answer]
+        if is_abbrev:
+            # An abbreviation or symbol is clued by what it stands for.
+            for l in others:
+                if not re.search(r"\d", l) and len(letters_only(l)) > len(answer):
+                    add(0.5 + self.level(l) / 200, l)
+                    break
+        for l in others:
+            if re.search(r"\d|\.", l):
+                continue
+            if l.replace("_", " ").lower() in VAGUE_PARENTS:
+                continue
+            lv = self.level(l)
+            multi = 0.3 if "_" in l or "-" in l else 0.0
+            add((1.0 if lv <= 50 else 3.0) + lv / 200 + multi, l)
+        instance = [p for p in syn.pointers if p[0] == "@i"]
+        parents = [p for p in syn.pointers if p[0] == "@"]
+        if instance:
+            self.add_instance_clues(add, syn, instance)
+        for p in parents[:2]:
+            text = self.first_lemma(p[1])
+            if text:
+                add(2.0 + self.level(text) / 200 + (0.3 if " " in text else 0.0), text)
+        if syn.pos == "a":
+            for sym, target, src, _ in syn.pointers:
+                if sym == "!" and (src == 0 or letters_only(syn.lemmas[src - 1]) == answer):
+                    text = self.first_lemma(target, skip_vague=False)
+                    # Antonyms are often the same word negated: TOPPED / topless.
+                    if text and len(os.path.commonprefix([text.lower(), answer])) < 3:
+                        add(2.2 + self.level(text) / 200, "Not " + text)
+            for sym, target, _, _ in syn.pointers:
+                if sym == "&":
+                    text = self.first_lemma(target, skip_vague=False)
+                    if text:
+                        add(2.4 + self.level(text) / 200, text)
+        gloss = self.short_gloss(syn.gloss)
+        if gloss:
+            add(3.5 + self.level(gloss) / 200, gloss)
+        return out
+
+    def add_instance_clues(self, add, syn, instance):
+        kind = self.first_lemma(instance[0][1], skip_vague=False)
+        if not kind:
+            return
+        kind = kind.split()[-1] if kind.lower() in ("national capital", "state capital") \
+            else kind
+        place = None
+        for sym, target, _, _ in syn.pointers:
+            if sym == "#p":
+                place = self.first_lemma(target, skip_vague=False)
+                break
+        if not place:
+            m = re.search(r"\b(?:in|of)\s+(?:[a-z]+\s+){0,2}([A-Z][a-z]+)", syn.gloss)
+            if m and m.group(1) in self.upper:
+                place = m.group(1)
+        if place:
+            linker = "of" if kind.lower() in ("capital",) else "in"
+            add(1.2, f"{kind} {linker} {place}")
+        first = syn.gloss.split()[0] if syn.gloss else ""
+        if syn.gloss.startswith("United States"):
+            first = "US"
+        if re.fullmatch(r"US|[A-Z][a-z]+", first) and (first in self.upper or first == "US"):
+            add(1.4, f"{first} {kind.lower()}")
+        add(2.6, kind)
+
+    @staticmethod
+    def short_gloss(gloss):
+        text = gloss.split(";")[0]
+        text = re.sub(r"\([^)]*\)", "", text).strip()
+        text = re.sub(r"^(a|an|the)\s+", "", text, flags=re.I)
+        words = text.split()
+        if not words or len(words) <= MAX_CLUE_WORDS:
+            return text
+        cut = {"that", "which", "who", "whose", "where", "when", "usually", "especially",
+               "often", "typically", "as", "by", "from", "with", "for", "in", "on", "or",
+               "and", "having", "being", "into", "at"}
+        for i in range(2, MAX_CLUE_WORDS + 1):
+            if words[i].lower() in cut:
+                return " ".join(words[:i])
+        return None
+
+    def clues(self, answer):
+        """Up to MAX_CLUES clues of different senses, the best first."""
+        best = []
+        senses = self.senses.get(answer, [])
+        if any(UNWANTED_GLOSS.search(self.synsets[s[3]].gloss) for s in senses
+               if s[3] in self.synsets):
+            return []
+        top = senses[0][0] if senses else 0
+        common_word = any(l == answer for s in senses if s[3] in self.synsets
+                          for l in self.synsets[s[3]].lemmas)
+        for rank, (count, pos, _, key) in enumerate(senses[:6]):
+            syn = self.synsets.get(key)
+            if not syn:
+                continue
+            forms = [l for l in syn.lemmas if letters_only(l) == answer and "_" not in l]
+            if not forms:
+                continue
+            found = self.candidates(answer, syn, forms[0])
+            if found:
+                score, clue = min(found)
+                if common_word and forms[0] != answer:
+                    score += 1.5  # BARBER is a hairdresser before he is a composer
+                # Extra clues only for senses a solver knows as well as the first.
+                common = rank == 0 or (count >= 2 and 4 * count >= top)
+                best.append((score + 0.4 * rank - min(count, 20) / 40, rank, common, clue))
+        best.sort()
+        chosen = []
+        for score, rank, common, clue in best:
+            if len(chosen) == MAX_CLUES:
+                break
+            if chosen and (score > 2.4 or not common):
+                continue
+            if all(c.upper() != clue.upper() for c in chosen):
+                chosen.append(clue)
+        return chosen
+
+
+# ---------------------------------------------------------------- selection and writing
+
+def familiarity(answer, senses, words, upper, abbrev):
+    level = words.get(answer, UNKNOWN_LEVEL)
+    for form in (answer.capitalize(), answer.upper()):
+        level = min(level, upper.get(form, UNKNOWN_LEVEL) + 5, abbrev.get(form, UNKNOWN_LEVEL) + 10)
+    usage = sum(s[0] for s in senses.get(answer, []))
+    return level, -usage
+
+
+def build(count):
+    words, upper, abbrev = load_levels()
+    synsets, senses = load_wordnet()
+    maker = ClueMaker(synsets, senses, words, upper)
+    answers = {}
+    for lemma in senses:
+        a = lemma.lower()
+        if re.fullmatch(r"[a-z]+", a) and MIN_LEN <= len(a) <= MAX_LEN and "ij" not in a:
+            answers[a] = familiarity(a, senses, words, upper, abbrev)
+    for a in FUNCTION_WORDS:
+        answers.setdefault(a, (words.get(a, 10), 0))
+    ranked = sorted(answers, key=lambda a: (answers[a], a))
+    entries = []
+    taken = 0
+    for a in ranked:
+        if answers[a][0] >= UNKNOWN_LEVEL and len(a) > 3:
+            continue
+        clues = maker.clues(a)
+        if a in FUNCTION_WORDS and a not in ("can", "ox", "ad", "ex", "em", "en"):
+            clues = [FUNCTION_WORDS[a]] + [c for c in clues if c != FUNCTION_WORDS[a]][:1]
+        elif a in FUNCTION_WORDS:
+            clues = clues or [FUNCTION_WORDS[a]]
+        if not clues:
+            continue
+        short = len(a) <= 3
+        # A clue in rare words helps no solver: take a more familiar answer instead.
+        if a not in FUNCTION_WORDS and maker.level(clues[0]) > (80 if short else RARE_CLUE_LEVEL):
+            continue
+        if taken >= count and not (short and answers[a][0] <= 80):
+            continue
+        taken += 1
+        for clue in clues:
+            entries.append((clue, a))
+    return entries
+
+
+def encode_lines(entries):
+    """The file as the program writes it: list order, repeated descriptions left out."""
+    entries = sorted(set(entries), key=lambda e: (len(e[1]), e[0].encode("utf-16-be"), e[1]))
+    lines, last = [], ""
+    for clue, answer in entries:
+        if clue.upper() != last:
+            last = clue.upper()
+            lines.append(f"{clue},{answer}")
+        else:
+            lines.append(f",{answer}")
+    return "".join(line + "\r\n" for line in lines).encode("cp1252")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--out", default=os.path.join(here, "..", "data", "nelvo.cwl"))
+    parser.add_argument("--count", type=int, default=24000,
+                        help="answers to keep besides the short ones (most familiar first)")
+    args = parser.parse_args()
+    data = encode_lines(build(args.count))
+    tmp = args.out + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, args.out)
+    lines = data.count(b"\n")
+    print(f"wrote {args.out}: {lines} lines", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
