@@ -360,7 +360,7 @@ void TVekListObj::CopyItemsTo(TVekListObj* dest) const {
     dest->SetList(new TVekList);
   }
   for (int i = 0; i < Count(); ++i) {
-    std::unique_ptr<TVekObj> copy(FElmClass->CreateBare());
+    TVekOwned<TVekObj> copy(FElmClass->CreateBare());
     copy->Assign(dynamic_cast<TVekObj*>(GetItems(i)));
     dest->Add(copy.release());
   }

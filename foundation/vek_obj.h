@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -224,3 +225,11 @@ class TVekListObj : public TVekObj {
   TVekList* FList = nullptr;
   TVekClassRef FElmClass = nullptr;
 };
+
+// Owns an element under construction (while it loads, say) and, should that fail, releases it
+// by the lists' rule, so that a half-read nested list frees what it had read.
+struct TVekElementRelease {
+  void operator()(TObject* element) const { TVekList::ReleaseElement(element); }
+};
+template <class T>
+using TVekOwned = std::unique_ptr<T, TVekElementRelease>;

@@ -8,11 +8,6 @@
 
 namespace {
 
-struct TListFreer {
-  void operator()(TVekList* list) const { TVekList::FreeAll(list); }
-};
-using TOwnedList = std::unique_ptr<TVekList, TListFreer>;
-
 // Lists and TVekObjs have a stream form of their own; anything else (and a null slot) has
 // none, so it is left out rather than recorded as a name that reads back as garbage.
 bool HasStreamForm(const TObject* element) {
@@ -73,13 +68,13 @@ void TVekList::LoadFromStream(TVekStream& stream, TVekClassRef cl) {
   for (int i = 0; i < count; ++i) {
     std::u16string className = stream.ReadString();
     if (className == ClassName()) {
-      TOwnedList nested(new TVekList);
+      TVekOwned<TVekList> nested(new TVekList);
       nested->LoadFromStream(stream, cl);
       Add(nested.release());
       continue;
     }
     TVekClassRef named = GetVekClass(className);
-    std::unique_ptr<TVekObj> element((cl != nullptr ? cl : named)->Create());
+    TVekOwned<TVekObj> element((cl != nullptr ? cl : named)->Create());
     element->LoadFromStream(stream);
     Add(element.release());
   }
@@ -134,7 +129,7 @@ void TVekListObj::LoadFromStream(TVekStream& stream) {
   }
   int count = stream.ReadInt32();
   for (int i = 0; i < count; ++i) {
-    std::unique_ptr<TVekObj> element(FElmClass->CreateBare());
+    TVekOwned<TVekObj> element(FElmClass->CreateBare());
     element->LoadFromStream(stream);
     Add(element.release());
   }

@@ -46,7 +46,7 @@ bool TVekList::LoadFromF(TVekTextFile& f, TVekClassRef cl) {
   LoadBodyFromF(f);
   int count = f.ReadInteger();
   for (int i = 0; i < count; ++i) {
-    std::unique_ptr<TVekObj> element(cl->Create());
+    TVekOwned<TVekObj> element(cl->Create());
     element->LoadFromF(f);
     Add(element.release());
   }

@@ -11,11 +11,6 @@
 
 namespace {
 
-struct TListFreer {
-  void operator()(TVekList* list) const { TVekList::FreeAll(list); }
-};
-using TOwnedList = std::unique_ptr<TVekList, TListFreer>;
-
 // A decimal integer with an optional sign within 32 bits; anything else raises EConvertError.
 int ParseInteger(const std::u16string& text) {
   size_t i = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
@@ -100,12 +95,12 @@ void TVekList::ProcessXMLData(const TVekXmlNode& node) {
       className = child.NodeName();
     }
     if (className == ClassName()) {
-      TOwnedList nested(new TVekList);
+      TVekOwned<TVekList> nested(new TVekList);
       nested->ProcessXMLData(child);
       Add(nested.release());
       continue;
     }
-    std::unique_ptr<TVekObj> element(GetVekClass(className)->Create());
+    TVekOwned<TVekObj> element(GetVekClass(className)->Create());
     element->ProcessXMLData(child);
     Add(element.release());
   }

@@ -118,4 +118,3 @@ std::u16string IntToStr(long long value) {
   std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
 }
-
