@@ -110,8 +110,8 @@ class TPuzzle : public TVekObj {
   void SaveCrossWordList(const std::u16string& fnm);
 
   // ---- layout and puzzle documents ----
-  void LoadFromFile(const std::u16string& fnm);
-  void SaveToFile(const std::u16string& fnm);
+  void LoadFromFile(const std::u16string& fnm) override;
+  void SaveToFile(const std::u16string& fnm) override;
   // Empties every letter, then saves.
   void SavePuzzleToFile(const std::u16string& fnm);
   TJsonValue* AsJson() const;  // the caller owns the result
