@@ -40,12 +40,6 @@ class EClassNotFound : public EVekError {
   using EVekError::EVekError;
 };
 
-// A text that should hold a number does not.
-class EConvertError : public EVekError {
- public:
-  using EVekError::EVekError;
-};
-
 // An XML text that cannot be parsed.
 class EXmlError : public EVekError {
  public:

@@ -4,28 +4,13 @@
 
 #include "vek_error.h"
 #include "vek_nesting_guard.h"
+#include "vek_numbers.h"
 #include "vek_obj.h"
 #include "vek_utils.h"
 #include "vek_xml_document.h"
 #include "vek_xml_node.h"
 
 namespace {
-
-// A decimal integer with an optional sign within 32 bits; anything else raises EConvertError.
-int ParseInteger(const std::u16string& text) {
-  size_t i = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
-  long long value = 0;
-  bool valid = i < text.size();
-  for (size_t k = i; valid && k < text.size(); ++k) {
-    valid = text[k] >= u'0' && text[k] <= u'9' && value <= 2147483648LL;
-    value = value * 10 + (text[k] - u'0');
-  }
-  value = i == 1 && text[0] == u'-' ? -value : value;
-  if (!valid || value > 2147483647LL || value < -2147483648LL) {
-    throw EConvertError(u"'" + text + u"' is not a valid integer value");
-  }
-  return static_cast<int>(value);
-}
 
 std::u16string Wrapped(const std::u16string& className, const std::u16string& inner) {
   return u"<" + className + u">\r\n" + inner + u"</" + className + u">\r\n";
@@ -87,7 +72,7 @@ void TVekList::ProcessXMLData(const TVekXmlNode& node) {
   }
   std::vector<TVekXmlNode> children = items.ChildElements();
   // The count only sizes the list; it must not reserve more than the elements present.
-  int count = ParseInteger(items.Attribute(u"count"));
+  int count = StrToInt(items.Attribute(u"count"));
   SetCapacity(std::min(count, static_cast<int>(children.size())));
   for (const TVekXmlNode& child : children) {
     std::u16string className = child.Attribute(u"class");

@@ -1,28 +1,12 @@
 #include "vek_textfile.h"
 
-#include "vek_error.h"
 #include "vek_files.h"
+#include "vek_numbers.h"
 #include "vek_utils.h"
 
 namespace {
 
 const std::string kUtf8Bom = "\xEF\xBB\xBF";
-
-// A decimal integer with an optional sign within 32 bits; anything else raises EConvertError.
-int ParseInteger(const std::u16string& text) {
-  size_t i = !text.empty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
-  long long value = 0;
-  bool valid = i < text.size();
-  for (size_t k = i; valid && k < text.size(); ++k) {
-    valid = text[k] >= u'0' && text[k] <= u'9' && value <= 2147483648LL;
-    value = value * 10 + (text[k] - u'0');
-  }
-  value = i == 1 && text[0] == u'-' ? -value : value;
-  if (!valid || value > 2147483647LL || value < -2147483648LL) {
-    throw EConvertError(u"'" + text + u"' is not a valid integer value");
-  }
-  return static_cast<int>(value);
-}
 
 }  // namespace
 
@@ -89,7 +73,7 @@ std::u16string TVekTextFile::ReadLn() {
 }
 
 int TVekTextFile::ReadInteger() {
-  return ParseInteger(ReadLn());
+  return StrToInt(ReadLn());
 }
 
 void TVekTextFile::WriteLn(const std::u16string& line) {

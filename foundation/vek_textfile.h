@@ -29,7 +29,7 @@ class TVekTextFile {
   bool Eof() const { return FPos >= FText.size(); }
   // The next line without its line end; empty at the end of the file.
   std::u16string ReadLn();
-  // The next line as a decimal integer; raises EConvertError when it is not one.
+  // The next line as a decimal integer; raises EVekError when it is not one.
   int ReadInteger();
 
   void WriteLn(const std::u16string& line);
