@@ -1,0 +1,43 @@
+#include "cell_colors.h"
+
+namespace {
+
+constexpr TColor kCurrentSelected = 0xECE4DD;
+constexpr TColor kSelected = 0xF1DBC6;
+constexpr TColor kError = 0xAAAAFF;
+
+}  // namespace
+
+TColor CellBgColors(const TCell& cell) {
+  if (cell.CellType() == ct_cross) {
+    return clSkyBlue;
+  }
+  switch (cell.CellState()) {
+    case cs_selected:
+      return cell.IsCurrent() ? kCurrentSelected : kSelected;
+    case cs_ok:
+      return clMoneyGreen;
+    case cs_error:
+      return kError;
+    case cs_none:
+      break;
+  }
+  return clWhite;
+}
+
+TColor CellTxtColors(const TCell& cell) {
+  if (cell.CellType() == ct_cross) {
+    return clBlack;
+  }
+  switch (cell.CellState()) {
+    case cs_selected:
+      return clBlack;
+    case cs_ok:
+      return clGreen;
+    case cs_error:
+      return clRed;
+    case cs_none:
+      break;
+  }
+  return clGray;
+}

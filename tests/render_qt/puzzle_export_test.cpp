@@ -1,0 +1,69 @@
+#include "puzzle_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "cell_colors.h"
+#include "grid_layout.h"
+#include "qt_canvas.h"
+#include "render/render_fixture.h"
+
+namespace {
+
+// A 4 x 2 grid, 100 pixels a cell in a 420 x 220 image: a clue cell with two entries at the
+// top left, letters in the others, one cell checked wrong.
+std::unique_ptr<TPuzzle> FilledPuzzle() {
+  auto puzzle = MakePuzzle(4, 2);
+  MakeClueCell(*puzzle, 0, 0, {{dt_right, u"Capital of Peru"}, {dt_down, u"Not off"}});
+  const char16_t* letters = u"LIMAONTO";
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      if (puzzle->Cells(x, y)->CellType() == ct_text) {
+        puzzle->Cells(x, y)->SetCellChar(std::u16string(1, letters[y * 4 + x]));
+      }
+    }
+  }
+  puzzle->Cells(3, 1)->SetCellState(cs_error);
+  return puzzle;
+}
+
+// The pixels of `area` darker than light grey: text and lines.
+int CountInk(const QImage& image, QRect area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      n += qGray(image.pixel(x, y)) < 160;
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
+TEST(PuzzleExport, ImageShowsTheGridAsTheWindowDoes) {
+  auto puzzle = FilledPuzzle();
+  const TGridLayout before{{1, 2, 3, 4}, 5.5, 6, 7};
+  SetGridLayout(*puzzle, before);
+  const QImage image = RenderPuzzleImage(*puzzle, QSize(420, 220));
+  EXPECT_EQ(GetGridLayout(*puzzle), before);
+
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));       // the 10-pixel margin
+  EXPECT_EQ(image.pixelColor(10, 50), QColor(Qt::black));     // left grid line
+  EXPECT_EQ(image.pixelColor(110, 150), QColor(Qt::black));   // a column edge
+  EXPECT_EQ(image.pixelColor(12, 57), ToQColor(clSkyBlue));   // clue cell, off its text
+  EXPECT_EQ(image.pixelColor(406, 113), ToQColor(0xAAAAFF));  // the wrong cell
+  EXPECT_EQ(image.pixelColor(415, 100), QColor(Qt::white));   // right of the grid
+  EXPECT_GT(CountInk(image, QRect(11, 11, 98, 38)), 20);      // the across clue
+  EXPECT_GT(CountInk(image, QRect(130, 30, 60, 60)), 50);     // the letter I
+}
+
+TEST(PuzzleExport, SvgAndPdf) {
+  auto puzzle = FilledPuzzle();
+  const QByteArray svg = PuzzleSvg(*puzzle, QSize(420, 220));
+  EXPECT_TRUE(svg.contains("<svg"));
+  EXPECT_TRUE(svg.contains("viewBox=\"0 0 420 220\""));
+  const QByteArray pdf = PuzzlePdf(*puzzle);
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842"));  // A4 in landscape: 842 x 595 points
+}
