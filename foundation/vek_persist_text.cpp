@@ -2,6 +2,7 @@
 // the lines each element writes for itself.
 #include <memory>
 
+#include "vek_nesting_guard.h"
 #include "vek_obj.h"
 #include "vek_textfile.h"
 
@@ -39,6 +40,7 @@ bool TVekList::SaveBodyToF(TVekTextFile& /*f*/) const {
 }
 
 bool TVekList::LoadFromF(TVekTextFile& f, TVekClassRef cl) {
+  TVekNestingGuard guard;
   if (cl == nullptr) {
     throw EClassNotFound(u"No element class");
   }

@@ -167,3 +167,14 @@ TEST_F(TextFormTest, WithoutAListNothingIsReadOrWritten) {
   EXPECT_TRUE(plain.LoadFromF(f));
   EXPECT_TRUE(plain.SaveToF(f));
 }
+
+TEST_F(TextFormTest, DeeplyNestedListsRaiseInsteadOfExhaustingTheStack) {
+  std::u16string text;
+  for (int depth = 0; depth < 300; ++depth)
+    text += u"TVekListObj\r\n1\r\n";
+  TVekTextFile f;
+  f.ResetText(text);
+  TVekListObj obj;
+  EXPECT_THROW(obj.LoadFromF(f), EReadError);
+  EXPECT_EQ(obj.Count(), 0);
+}
