@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "vek_error.h"
 #include "vek_utils.h"
@@ -20,16 +18,24 @@ bool FileExists(const std::u16string& path) {
 }
 
 std::string ReadFileBytes(const std::u16string& path) {
-  std::ifstream in(PathToNative(path), std::ios::binary);
-  if (!in) {
+  FILE* f = std::fopen(PathToNative(path).c_str(), "rb");
+  if (f == nullptr) {
     throw EFileError(u"Cannot open file \"" + path + u"\". " + Utf8ToUtf16(std::strerror(errno)));
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    throw EFileError(u"Cannot read file \"" + path + u"\"");
+  // Read with stdio so that an I/O error is told apart from the end of the file.
+  std::string bytes;
+  char chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+    bytes.append(chunk, n);
   }
-  return buffer.str();
+  const bool failed = std::ferror(f) != 0;
+  const int error = errno;
+  std::fclose(f);
+  if (failed) {
+    throw EFileError(u"Cannot read file \"" + path + u"\". " + Utf8ToUtf16(std::strerror(error)));
+  }
+  return bytes;
 }
 
 void WriteFileAtomic(const std::u16string& path, const std::string& bytes) {

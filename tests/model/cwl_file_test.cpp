@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "model_test_util.h"
 #include "vek_files.h"
@@ -150,14 +148,11 @@ TEST(CwlFile, LoadReplacesTheListAndReportsAMissingFile) {
   EXPECT_EQ(MessageTexts(t), std::vector<std::u16string>{u"CrossWordList file not found"});
 }
 
+// A file that exists but fails on reading: the first page of a process's memory is never mapped,
+// so reading it fails with an I/O error, also for root.
 TEST(CwlFile, AnUnreadableFileRaisesAndLeavesTheListEmpty) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root reads every file";
-  }
-  TempDir dir;
-  const std::u16string file = dir.File("locked.cwl");
-  WriteFileAtomic(file, "Planet,mars\r\n");
-  chmod(ToUtf8(file).c_str(), 0);
+  const std::u16string file = u"/proc/self/mem";
+  ASSERT_TRUE(FileExists(file));
   TestPuzzle t;
   t.Puzzle.AddCrossWord(NewWord(u"old", u"WORD"));
   EXPECT_THROW(t.Puzzle.LoadCrossWordList(file), EFileError);
