@@ -1,0 +1,45 @@
+#include "field_widget.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "grid_draw.h"
+#include "qt_canvas.h"
+
+TFieldWidget::TFieldWidget(TPuzzle& puzzle, QWidget* parent) : QWidget(parent), FPuzzle(puzzle) {
+  setFocusPolicy(Qt::ClickFocus);
+  setAutoFillBackground(true);
+  setMinimumSize(200, 150);
+}
+
+void TFieldWidget::WithMeasureCanvas(const std::function<void(TCanvas&)>& work) {
+  // An image with this widget's resolution measures as the widget would.
+  QImage image(1, 1, QImage::Format_RGB32);
+  const auto dotsPerMeter = [](int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); };
+  image.setDotsPerMeterX(dotsPerMeter(logicalDpiX()));
+  image.setDotsPerMeterY(dotsPerMeter(logicalDpiY()));
+  QPainter painter(&image);
+  painter.setFont(font());
+  TQtCanvas canvas(painter);
+  work(canvas);
+}
+
+void TFieldWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  TQtCanvas canvas(painter);
+  Draw(FPuzzle, canvas);
+}
+
+void TFieldWidget::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  const QPoint pos = event->position().toPoint();
+  emit MouseDown(event->button(), pos.x(), pos.y());
+}
+
+void TFieldWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  emit Resized();
+}

@@ -1,0 +1,33 @@
+// The field area of the main window: it draws the puzzle with the grid's one Draw through the
+// Qt canvas and hands mouse presses and size changes to the window, which routes them by its
+// state. It takes the focus on a click so that leaving a size field for the grid applies it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class TPuzzle;
+class TCanvas;
+
+class TFieldWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFieldWidget(TPuzzle& puzzle, QWidget* parent = nullptr);
+
+  // Runs `work` with a canvas of this widget's resolution (for laying the grid out outside a
+  // paint event, where no painter may be opened on the widget).
+  void WithMeasureCanvas(const std::function<void(TCanvas&)>& work);
+
+ signals:
+  void MouseDown(Qt::MouseButton button, int x, int y);
+  void Resized();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TPuzzle& FPuzzle;
+};

@@ -1,0 +1,362 @@
+#include "nelvo_main.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "field_widget.h"
+#include "grid_layout.h"
+#include "nelvo_dialogs.h"
+#include "nelvo_puzzle.h"
+#include "nelvo_qt_text.h"
+#include "nelvo_utils.h"
+#include "nelvo_wordlist.h"
+
+namespace {
+
+// The control column keeps its proportions from a small laptop screen to a large one: buttons
+// big enough to hit, the column narrow enough to leave the grid most of the window.
+constexpr int kButtonHeight = 34;
+constexpr int kConfWidth = 330;
+
+QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setMinimumHeight(kButtonHeight);
+  return button;
+}
+
+QFrame* MakePanel(const QString& name, QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setFrameShape(QFrame::Box);
+  panel->setFrameShadow(QFrame::Plain);
+  return panel;
+}
+
+QLineEdit* MakeSizeField(const QString& name, QWidget* parent) {
+  auto* field = new QLineEdit("0", parent);
+  field->setObjectName(name);
+  field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
+  field->setMinimumHeight(kButtonHeight);
+  field->setMaximumWidth(80);
+  return field;
+}
+
+}  // namespace
+
+TNelvoMain::TNelvoMain(TNelvoDialogs& dialogs, const QString& exePath, const QStringList& args,
+                       QWidget* parent)
+    : QMainWindow(parent), FDialogs(dialogs), FExePath(exePath), FArgs(args) {
+  setWindowTitle("Nelvo");
+  resize(1200, 780);
+  FormCreate();
+}
+
+TNelvoMain::~TNelvoMain() {
+  qApp->removeEventFilter(this);
+  // The picker's candidate list refers to words of the puzzle's list: release it first.
+  delete FWordList;
+  delete FPuzzle;
+}
+
+void TNelvoMain::FormCreate() {
+  const std::u16string exe = QtToU16(FExePath);
+  FCWLFileName = U16ToQt(DefaultWordListFileFor(exe));
+  RegisterNelvoClasses();
+  TPuzzleSetup setup;
+  setup.DefaultWordListFile = QtToU16(FCWLFileName);
+  setup.OnMessage = [this](const std::u16string& text, const std::u16string& caption) {
+    FDialogs.ShowError(this, U16ToQt(text), U16ToQt(caption));
+  };
+  FPuzzle = new TPuzzle(setup);
+  FPuzzle->OnFailure = [this](TPuzzle*, bool& docontinue) { PuzzleFailure(docontinue); };
+  CreateControls();
+  ConnectControls();
+  ShowHistogram();
+  FWordList = new TWordList(FDialogs, this);
+  FWordList->hide();
+  FWordList->OnAddCrossWord = [this](QObject*, TCrossWord* cw) { WordListAddCrossWord(cw); };
+  FWordList->OnSelectCrossWord = [this](QObject*) { WordListSelectCrossWord(); };
+  setWindowState(windowState() | Qt::WindowMaximized);
+  qApp->installEventFilter(this);
+  OpenCommandLineFile();
+}
+
+void TNelvoMain::CreateControls() {
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  pField = new TFieldWidget(*FPuzzle, central);
+  pField->setObjectName("pField");
+  row->addWidget(pField, 1);
+  pConf = CreateConfColumn();
+  row->addWidget(pConf);
+  setCentralWidget(central);
+
+  showtimer = new QTimer(this);
+  showtimer->setObjectName("showtimer");
+  showtimer->setInterval(10000);
+  pField->setFocus();
+}
+
+QWidget* TNelvoMain::CreateConfColumn() {
+  auto* conf = new QWidget(this);
+  conf->setObjectName("pConf");
+  conf->setFixedWidth(kConfWidth);
+  auto* column = new QVBoxLayout(conf);
+  column->setContentsMargins(10, 10, 10, 10);
+  column->setSpacing(10);
+
+  // Speed buttons: exactly one of the pair is down, and they never take the focus.
+  auto* buttons = new QHBoxLayout;
+  auto* group = new QButtonGroup(conf);
+  group->setExclusive(true);
+  bEdit = new QToolButton(conf);
+  bPlay = new QToolButton(conf);
+  for (auto [button, name, caption] :
+       {std::tuple{bEdit, "bEdit", "Edit"}, std::tuple{bPlay, "bPlay", "Play"}}) {
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumHeight(kButtonHeight + 8);
+    group->addButton(button);
+    buttons->addWidget(button);
+  }
+  bEdit->setChecked(true);
+  column->addLayout(buttons);
+
+  pEdit = CreateEditPanel();
+  column->addWidget(pEdit);
+  pPlay = CreatePlayPanel();
+  column->addWidget(pPlay);
+  eHistogram = new QListWidget(conf);
+  eHistogram->setObjectName("eHistogram");
+  eHistogram->setMinimumHeight(60);
+  eHistogram->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  column->addWidget(eHistogram, 1);
+  return conf;
+}
+
+QFrame* TNelvoMain::CreateEditPanel() {
+  QFrame* panel = MakePanel("pEdit", this);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(10, 10, 10, 10);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(8);
+
+  auto* sizeRow = new QHBoxLayout;
+  Label1 = new QLabel("B x H", panel);
+  Label1->setObjectName("Label1");
+  eFieldWidth = MakeSizeField("eFieldWidth", panel);
+  eFieldHeight = MakeSizeField("eFieldHeight", panel);
+  sizeRow->addWidget(Label1);
+  sizeRow->addStretch(1);
+  sizeRow->addWidget(eFieldWidth);
+  sizeRow->addSpacing(10);
+  sizeRow->addWidget(eFieldHeight);
+  grid->addLayout(sizeRow, 0, 0, 1, 2);
+
+  bSaveLayout = MakeButton("bSaveLayout", "Save Layout", panel);
+  bLoadLayout = MakeButton("bLoadLayout", "Load Layout", panel);
+  bSavePuzzle = MakeButton("bSavePuzzle", "Save puzzle", panel);
+  bClear = MakeButton("bClear", "Clear used", panel);
+  bLoadCWL = MakeButton("bLoadCWL", "Load CWL", panel);
+  bClearPuzzle = MakeButton("bClearPuzzle", "Clear puzzle", panel);
+  eManual = new QCheckBox("Manual", panel);
+  eManual->setObjectName("eManual");
+  eStopOnFail = new QCheckBox("Stop on fail", panel);
+  eStopOnFail->setObjectName("eStopOnFail");
+  bEditCWL = MakeButton("bEditCWL", "Edit CWL", panel);
+  bFill = MakeButton("bFill", "Fill", panel);
+
+  grid->addWidget(bSaveLayout, 1, 0);
+  grid->addWidget(bLoadLayout, 1, 1);
+  grid->addWidget(bSavePuzzle, 2, 0);
+  grid->addWidget(bClear, 2, 1);
+  grid->addWidget(bLoadCWL, 3, 0);
+  grid->addWidget(bClearPuzzle, 3, 1);
+  grid->addWidget(eManual, 4, 0);
+  grid->addWidget(eStopOnFail, 4, 1);
+  grid->addWidget(bEditCWL, 5, 0);
+  grid->addWidget(bFill, 5, 1);
+  return panel;
+}
+
+QFrame* TNelvoMain::CreatePlayPanel() {
+  QFrame* panel = MakePanel("pPlay", this);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(10, 10, 10, 10);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(8);
+  bLoadPuzzle = MakeButton("bLoadPuzzle", "Load puzzle", panel);
+  bCheck = MakeButton("bCheck", "Check", panel);
+  bPrint = MakeButton("bPrint", "Print puzzle", panel);
+  grid->addWidget(bLoadPuzzle, 0, 0);
+  grid->addWidget(bCheck, 0, 1);
+  grid->addWidget(bPrint, 1, 0);
+  return panel;
+}
+
+void TNelvoMain::ConnectControls() {
+  connect(bEdit, &QToolButton::clicked, this, &TNelvoMain::bEditClick);
+  connect(bPlay, &QToolButton::clicked, this, &TNelvoMain::bPlayClick);
+  connect(eStopOnFail, &QCheckBox::clicked, this, &TNelvoMain::eStopOnFailClick);
+  connect(bSaveLayout, &QPushButton::clicked, this, &TNelvoMain::bSaveLayoutClick);
+  connect(bLoadLayout, &QPushButton::clicked, this, &TNelvoMain::bLoadLayoutClick);
+  connect(bSavePuzzle, &QPushButton::clicked, this, &TNelvoMain::bSavePuzzleClick);
+  connect(bClear, &QPushButton::clicked, this, &TNelvoMain::bClearClick);
+  connect(bLoadCWL, &QPushButton::clicked, this, &TNelvoMain::bLoadCWLClick);
+  connect(bClearPuzzle, &QPushButton::clicked, this, &TNelvoMain::bClearPuzzleClick);
+  connect(bEditCWL, &QPushButton::clicked, this, &TNelvoMain::bEditCWLClick);
+  connect(bFill, &QPushButton::clicked, this, &TNelvoMain::bFillClick);
+  connect(bLoadPuzzle, &QPushButton::clicked, this, &TNelvoMain::bLoadPuzzleClick);
+  connect(bCheck, &QPushButton::clicked, this, &TNelvoMain::bCheckClick);
+  connect(bPrint, &QPushButton::clicked, this, &TNelvoMain::bPrintClick);
+  connect(showtimer, &QTimer::timeout, this, &TNelvoMain::showtimerTimer);
+  connect(pField, &TFieldWidget::MouseDown, this, &TNelvoMain::pFieldMouseDown);
+  connect(pField, &TFieldWidget::Resized, this, &TNelvoMain::FormResize);
+}
+
+// ---- state ----
+
+int TNelvoMain::State() const {
+  if (!bEdit->isChecked()) {
+    return kPlayState;
+  }
+  return eManual->isChecked() ? kManualState : kEditState;
+}
+
+void TNelvoMain::SetState(int v) {
+  if (v % 2 != 0) {
+    bPlay->setChecked(true);
+  } else {
+    bEdit->setChecked(true);
+    if (v == kManualState) {
+      eManual->setChecked(true);
+    }
+  }
+  FPuzzle->SetCurCell({-1, -1});
+}
+
+// ---- layout, painting, histogram ----
+
+void TNelvoMain::FormResize() {
+  const QRect area = pField->rect();
+  const TRect r{area.left() + 10, area.top() + 10, area.left() + area.width() - 10,
+                area.top() + area.height() - 10};
+  pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(*FPuzzle, cv, r); });
+  Repaint();
+}
+
+void TNelvoMain::Repaint() {
+  pField->update();
+}
+
+void TNelvoMain::ShowHistogram() {
+  eHistogram->clear();
+  for (const std::u16string& line : FPuzzle->CWList()->Histogram()) {
+    eHistogram->addItem(U16ToQt(line));
+  }
+}
+
+// ---- the size fields ----
+
+void TNelvoMain::ShowSizeFields() {
+  eFieldWidth->setText(QString::number(FPuzzle->FieldWidth()));
+  eFieldHeight->setText(QString::number(FPuzzle->FieldHeight()));
+}
+
+void TNelvoMain::RefuseSize(QLineEdit* sender, const QString& text) {
+  FDialogs.ShowError(this, text, "Confirm");
+  sender->setFocus();
+}
+
+void TNelvoMain::eFieldWidthExit(QLineEdit* sender) {
+  bool okw = false;
+  bool okh = false;
+  const int w = eFieldWidth->text().toInt(&okw);
+  const int h = eFieldHeight->text().toInt(&okh);
+  if (!okw || !okh) {
+    const QString bad = okw ? eFieldHeight->text() : eFieldWidth->text();
+    RefuseSize(sender, QString("'%1' is not a valid integer value").arg(bad));
+    return;
+  }
+  if (h <= 1 || w <= 3) {
+    RefuseSize(sender, "Size must be > (1,3)");
+    return;
+  }
+  if (h > kMaxFieldSize || w > kMaxFieldSize) {
+    RefuseSize(sender, QString("Size must be at most %1 x %1").arg(kMaxFieldSize));
+    return;
+  }
+  FPuzzle->SetSize(w, h);
+  FormResize();
+}
+
+// ---- events the window sees first ----
+
+bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // Key preview: the window sees every key of its own controls before they do.
+      if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
+        break;
+      }
+      int key = VirtualKeyOf(static_cast<QKeyEvent*>(event)->key());
+      FormKeyDown(key);
+      if (key == 0) {
+        return true;
+      }
+      break;
+    }
+    case QEvent::FocusOut: {
+      // Leaving a size field; a focus lost to another window or a popup is not leaving it.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if ((watched == eFieldWidth || watched == eFieldHeight) &&
+          reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        eFieldWidthExit(static_cast<QLineEdit*>(watched));
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease:
+      if (watched == pEdit) {  // a click on the background of the edit panel
+        FPuzzle->SetStopOnFail(eStopOnFail->isChecked());
+      }
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TNelvoMain::closeEvent(QCloseEvent* event) {
+  if (FFilling) {
+    // The search is running below this event: it is stopped at its next failure, and the
+    // window closes when the fill has returned.
+    FCloseRequested = true;
+    event->ignore();
+    return;
+  }
+  FWordList->hide();
+  QMainWindow::closeEvent(event);
+}

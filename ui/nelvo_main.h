@@ -1,0 +1,173 @@
+// The main window: the field area on the left, where the grid is drawn and clicked, and the
+// control column on the right. It owns the one puzzle of the run.
+//
+// The window works in one of three states — edit (0), play (1) and manual (2) — which are never
+// stored but read from the Edit/Play buttons and the Manual box each time; the state decides what
+// a mouse press on the grid and a key press do. The commands are spread over several files by
+// topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
+// fill (nelvo_main_fill.cpp), mouse and keys (nelvo_main_input.cpp), printing
+// (nelvo_main_print.cpp) and the command-line open (nelvo_main_open.cpp).
+//
+// Every dialog goes through TNelvoDialogs, so the tests answer them.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "nelvo_types.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class TCrossWord;
+class TCrossWordList;
+class TFieldWidget;
+class TNelvoDialogs;
+class TPuzzle;
+class TWordList;
+
+class TNelvoMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `exePath` is the program's executable: the default word list lies next to it and carries
+  // its name, and a puzzle named by `args` (the arguments after the program name) is also
+  // looked for in its folder.
+  TNelvoMain(TNelvoDialogs& dialogs, const QString& exePath, const QStringList& args,
+             QWidget* parent = nullptr);
+  ~TNelvoMain() override;
+
+  static constexpr int kEditState = 0;
+  static constexpr int kPlayState = 1;
+  static constexpr int kManualState = 2;
+  int State() const;
+  void SetState(int v);
+
+  TPuzzle& Puzzle() const { return *FPuzzle; }
+  TCrossWordList* Cwl() const { return FCwl; }
+  void SetCwl(TCrossWordList* v) { FCwl = v; }
+  const QString& CWLFileName() const { return FCWLFileName; }
+  TWordList* WordPicker() const { return FWordList; }
+  TFieldWidget* FieldArea() const { return pField; }
+  // Whether a fill is running (the commands that could change the grid are held back).
+  bool Filling() const { return FFilling; }
+
+  // Lays the grid out for the field area and repaints.
+  void FormResize();
+  // The key table of the play and manual states; `key` is a virtual-key code, set to 0 when
+  // the key is consumed.
+  void PlayKeyDown(int& key);
+  // Whether `name` names a file, as given or in the program's folder; `found` is the name to use.
+  bool FindFile(const QString& name, QString& found) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // ---- construction (nelvo_main.cpp) ----
+  void CreateControls();
+  QWidget* CreateConfColumn();
+  QFrame* CreateEditPanel();
+  QFrame* CreatePlayPanel();
+  void ConnectControls();
+  void FormCreate();
+  void ShowHistogram();
+  void Repaint();
+  void ShowSizeFields();
+  void eFieldWidthExit(QLineEdit* sender);
+  void RefuseSize(QLineEdit* sender, const QString& text);
+
+  // ---- the buttons (nelvo_main_commands.cpp) ----
+  void bEditClick();
+  void bPlayClick();
+  void eStopOnFailClick();
+  void bSaveLayoutClick();
+  void bLoadLayoutClick();
+  void bSavePuzzleClick();
+  void bLoadPuzzleClick();
+  void bLoadCWLClick();
+  void bEditCWLClick();
+  void bClearClick();
+  void bClearPuzzleClick();
+  void bCheckClick();
+  // Runs a command that may raise a library error and shows the error's message; the command
+  // ends at that point and the program goes on.
+  bool RunFileCommand(const std::function<void()>& command);
+  void ReleasePicker();
+
+  // ---- the fill (nelvo_main_fill.cpp) ----
+  void bFillClick();
+  void DoFill();
+  void PuzzleFailure(bool& docontinue);
+  void showtimerTimer();
+  void SetFilling(bool filling);
+
+  // ---- mouse and keys (nelvo_main_input.cpp) ----
+  // The virtual-key code of a Qt key (letters, space, editing and arrow keys); -1 for a key
+  // outside the key table.
+  static int VirtualKeyOf(int qtKey);
+  void FormKeyDown(int& key);
+  void pFieldMouseDown(Qt::MouseButton button, int x, int y);
+  void EditMouseDown(int x, int y);
+  void PlayMouseDown(int x, int y);
+  void ManualMouseDown(Qt::MouseButton button, int x, int y);
+  void WordListSelectCrossWord();
+  void WordListAddCrossWord(TCrossWord* cw);
+
+  // ---- printing (nelvo_main_print.cpp) ----
+  void bPrintClick();
+
+  // ---- the command-line open (nelvo_main_open.cpp) ----
+  void OpenCommandLineFile();
+
+  TNelvoDialogs& FDialogs;
+  QString FExePath;
+  QStringList FArgs;
+
+  TCrossWordList* FCwl = nullptr;
+  TPuzzle* FPuzzle = nullptr;
+  QString FCWLFileName;
+  TWordList* FWordList = nullptr;
+
+  // The file dialogs keep the last name chosen.
+  QString FOpenFileName;
+  QString FSaveFileName;
+
+  bool FFilling = false;
+  bool FCloseRequested = false;
+  QElapsedTimer FSinceEvents;  // since the failure handler last let the window handle events
+
+  TFieldWidget* pField = nullptr;
+  QWidget* pConf = nullptr;
+  QToolButton* bEdit = nullptr;
+  QToolButton* bPlay = nullptr;
+  QFrame* pEdit = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* eFieldWidth = nullptr;
+  QLineEdit* eFieldHeight = nullptr;
+  QPushButton* bSaveLayout = nullptr;
+  QPushButton* bLoadLayout = nullptr;
+  QPushButton* bSavePuzzle = nullptr;
+  QPushButton* bClear = nullptr;
+  QPushButton* bLoadCWL = nullptr;
+  QPushButton* bClearPuzzle = nullptr;
+  QCheckBox* eManual = nullptr;
+  QCheckBox* eStopOnFail = nullptr;
+  QPushButton* bEditCWL = nullptr;
+  QPushButton* bFill = nullptr;
+  QFrame* pPlay = nullptr;
+  QPushButton* bLoadPuzzle = nullptr;
+  QPushButton* bCheck = nullptr;
+  QPushButton* bPrint = nullptr;
+  QListWidget* eHistogram = nullptr;
+  QTimer* showtimer = nullptr;
+};

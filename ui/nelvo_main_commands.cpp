@@ -1,0 +1,155 @@
+// The buttons of the main window: the edit and play states, the file commands, the word-list
+// editor, clearing and checking.
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QToolButton>
+#include <exception>
+
+#include "nelvo_dialogs.h"
+#include "nelvo_editcwl.h"
+#include "nelvo_main.h"
+#include "nelvo_puzzle.h"
+#include "nelvo_qt_text.h"
+#include "nelvo_wordlist.h"
+
+namespace {
+
+const QString kLayoutFilter = "Puzzle layouts|*.plo|All files|*.*";
+
+}  // namespace
+
+bool TNelvoMain::RunFileCommand(const std::function<void()>& command) {
+  try {
+    command();
+    return true;
+  } catch (const std::exception& e) {
+    FDialogs.ShowError(this, QString::fromUtf8(e.what()), "Nelvo");
+    return false;
+  }
+}
+
+void TNelvoMain::ReleasePicker() {
+  FWordList->SetCwl(nullptr);
+  FWordList->hide();
+}
+
+// ---- the edit and play states ----
+
+void TNelvoMain::bEditClick() {
+  pEdit->show();
+  pPlay->hide();
+  ShowSizeFields();
+  FPuzzle->ClearField();
+  Repaint();
+}
+
+void TNelvoMain::bPlayClick() {
+  if (!FPuzzle->Filled()) {
+    bLoadPuzzleClick();
+  }
+  if (FPuzzle->Filled()) {
+    FPuzzle->ClearContent();
+    pEdit->hide();
+    pPlay->show();
+    Repaint();
+  } else {
+    FDialogs.ShowError(this, "Puzzle is not ready", "Error");
+  }
+}
+
+void TNelvoMain::eStopOnFailClick() {
+  FPuzzle->SetStopOnFail(eStopOnFail->isChecked());
+}
+
+// ---- files ----
+
+void TNelvoMain::bSaveLayoutClick() {
+  const QString name =
+      FDialogs.SaveFileName(this, {kLayoutFilter, "plo", FSaveFileName, false, true});
+  if (name.isEmpty()) {
+    return;
+  }
+  FSaveFileName = name;
+  RunFileCommand([&] { FPuzzle->SaveToFile(QtToU16(name)); });
+}
+
+void TNelvoMain::bLoadLayoutClick() {
+  const QString name = FDialogs.OpenFileName(this, {kLayoutFilter, "", FOpenFileName, true, false});
+  if (name.isEmpty()) {
+    return;
+  }
+  FOpenFileName = name;
+  RunFileCommand([&] {
+    FPuzzle->LoadFromFile(QtToU16(name));
+    // The clue entries are derived anew from the loaded shape.
+    FPuzzle->ChangeState({-1, -1});
+    ShowSizeFields();
+  });
+  FormResize();
+}
+
+void TNelvoMain::bSavePuzzleClick() {
+  const QString name = FDialogs.SaveFileName(
+      this, {"Puzzles|*.pzl|All Files|*.*", "pzl", FSaveFileName, false, true});
+  if (name.isEmpty()) {
+    return;
+  }
+  FSaveFileName = name;
+  RunFileCommand([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); });
+  Repaint();
+}
+
+void TNelvoMain::bLoadPuzzleClick() {
+  const QString name = FDialogs.OpenFileName(
+      this, {"Puzzles|*.pzl|All files|*.*", "pzl", FOpenFileName, true, false});
+  if (name.isEmpty()) {
+    return;
+  }
+  FOpenFileName = name;
+  RunFileCommand([&] { FPuzzle->LoadFromFile(QtToU16(name)); });
+  FormResize();
+}
+
+void TNelvoMain::bLoadCWLClick() {
+  const QString name = FDialogs.OpenFileName(
+      this, {"Crossword Lists|*.cwl|All files|*.*", "", FCWLFileName, true, false});
+  if (name.isEmpty()) {
+    return;
+  }
+  FCWLFileName = name;
+  // The picker's candidates are words of the list about to be replaced.
+  ReleasePicker();
+  RunFileCommand([&] { FPuzzle->LoadCrossWordList(QtToU16(name)); });
+  ShowHistogram();
+}
+
+// ---- the word list ----
+
+void TNelvoMain::bEditCWLClick() {
+  // The editor may take words out of the list that the picker's candidates refer to.
+  ReleasePicker();
+  auto* editor = new TEditCWL(this);
+  editor->SetCWList(FPuzzle->CWList());
+  if (FDialogs.ExecModal(*editor) == QDialog::Accepted) {
+    RunFileCommand([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
+  }
+  delete editor;
+  // Users expect the histogram to match the list they have just edited.
+  ShowHistogram();
+}
+
+void TNelvoMain::bClearClick() {
+  FPuzzle->CWList()->ClearUsedCount();
+}
+
+void TNelvoMain::bClearPuzzleClick() {
+  FPuzzle->ClearField();
+  bClearClick();
+  Repaint();
+}
+
+void TNelvoMain::bCheckClick() {
+  FPuzzle->Check();
+  Repaint();
+}

@@ -1,0 +1,208 @@
+// Mouse presses on the grid and keys, routed by the window's state; the word picker's events.
+#include <QPushButton>
+
+#include "field_widget.h"
+#include "grid_layout.h"
+#include "nelvo_main.h"
+#include "nelvo_puzzle.h"
+#include "nelvo_qt_text.h"
+#include "nelvo_wordlist.h"
+
+namespace {
+
+// Virtual-key codes of the key table.
+enum : int {
+  vk_back = 8,
+  vk_space = 32,
+  vk_prior = 33,
+  vk_next = 34,
+  vk_left = 37,
+  vk_up = 38,
+  vk_right = 39,
+  vk_down = 40,
+  vk_delete = 46,
+  vk_a = 65,
+  vk_z = 90,
+};
+
+}  // namespace
+
+// ---- keys ----
+
+int TNelvoMain::VirtualKeyOf(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+    return vk_a + (qtKey - Qt::Key_A);
+  }
+  switch (qtKey) {
+    case Qt::Key_Space:
+      return vk_space;
+    case Qt::Key_Backspace:
+      return vk_back;
+    case Qt::Key_Delete:
+      return vk_delete;
+    case Qt::Key_PageUp:
+      return vk_prior;
+    case Qt::Key_PageDown:
+      return vk_next;
+    case Qt::Key_Left:
+      return vk_left;
+    case Qt::Key_Up:
+      return vk_up;
+    case Qt::Key_Right:
+      return vk_right;
+    case Qt::Key_Down:
+      return vk_down;
+    default:
+      return -1;
+  }
+}
+
+void TNelvoMain::FormKeyDown(int& key) {
+  if (FFilling) {
+    return;
+  }
+  if (State() != kEditState) {
+    PlayKeyDown(key);
+  }
+  // In the edit state every key goes on to the focused control.
+}
+
+void TNelvoMain::PlayKeyDown(int& key) {
+  TPuzzle& p = *FPuzzle;
+  if (key >= vk_a && key <= vk_z) {
+    p.SetCurCellContent(std::u16string(1, static_cast<char16_t>(key)));
+  } else {
+    switch (key) {
+      case vk_space:
+        p.SetCurCellContent(u" ");
+        break;
+      case vk_delete:
+        p.ClearCellContent(p.CurCell());
+        break;
+      case vk_back:
+        if (p.PrevSelectedCell()) {
+          p.ClearCellContent(p.CurCell());
+        }
+        break;
+      case vk_right:
+      case vk_down:
+        p.NextSelectedCell();
+        break;
+      case vk_left:
+      case vk_up:
+        p.PrevSelectedCell();
+        break;
+      case vk_next: {
+        TPoint cp = p.NextCell(p.CurCell());
+        if (p.FindNextCrossWord(cp.X, cp.Y)) {
+          p.PlayCell(cp, 0);
+        }
+        break;
+      }
+      case vk_prior: {
+        TPoint cp = p.CurCell();
+        if (p.FindPrevCrossWord(cp.X, cp.Y)) {
+          p.PlayCell(cp, 0);
+        }
+        break;
+      }
+      default:
+        return;  // not a key of the table: left to the focused control
+    }
+  }
+  key = 0;
+  Repaint();
+}
+
+// ---- mouse ----
+
+void TNelvoMain::pFieldMouseDown(Qt::MouseButton button, int x, int y) {
+  if (FFilling) {
+    return;
+  }
+  switch (State()) {
+    case kEditState:
+      EditMouseDown(x, y);
+      break;
+    case kPlayState:
+      PlayMouseDown(x, y);
+      break;
+    default:
+      ManualMouseDown(button, x, y);
+      break;
+  }
+}
+
+void TNelvoMain::EditMouseDown(int x, int y) {
+  TPoint cellPos;
+  int ix = -1;
+  if (HitCell(*FPuzzle, {x, y}, cellPos, ix) != nullptr) {
+    FPuzzle->ChangeState(cellPos);
+    Repaint();
+  }
+}
+
+void TNelvoMain::PlayMouseDown(int x, int y) {
+  TPoint cellPos;
+  int ix = -1;
+  if (HitCell(*FPuzzle, {x, y}, cellPos, ix) != nullptr) {
+    FPuzzle->PlayCell(cellPos, ix);
+    Repaint();
+  }
+}
+
+void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
+  TPoint cellPos;
+  int ix = -1;
+  TCell* cell = HitCell(*FPuzzle, {x, y}, cellPos, ix);
+  if (cell == nullptr || cell->CellType() == ct_text) {
+    return;
+  }
+  TCrossWord* entry = cell->Crossword(ix);
+  if (entry == nullptr) {
+    return;
+  }
+  if (button == Qt::LeftButton) {
+    if (entry->usedcount != 0) {
+      FPuzzle->FillSolution(cellPos, entry, entry);
+    } else {
+      // The picker takes the candidate list over.
+      FWordList->SetCwl(FPuzzle->FillCell(cellPos, ix));
+      FWordList->SetCp(cellPos);
+      FWordList->SetIx(ix);
+      FWordList->SetNumCells(entry->NumCells);
+      if (FWordList->Cwl() != nullptr) {
+        FWordList->show();
+      }
+    }
+    Repaint();
+  } else if (button == Qt::RightButton) {
+    const TLongStringArray wm(static_cast<size_t>(entry->NumCells));
+    if (TCrossWord* word = FPuzzle->CWList()->GetCrossWordOnSolution(entry->Solution)) {
+      word->usedcount = 0;
+    }
+    FPuzzle->ClearSolution(cellPos, entry, wm);
+    Repaint();
+  }
+}
+
+// ---- the word picker ----
+
+void TNelvoMain::WordListSelectCrossWord() {
+  TCrossWord* chosen = FWordList->Cw();
+  const TPoint cp = FWordList->Cp();
+  TCell* cell = FPuzzle->Cells(cp.X, cp.Y);
+  TCrossWord* entry = cell != nullptr ? cell->Crossword(FWordList->Ix()) : nullptr;
+  if (chosen != nullptr && entry != nullptr) {
+    FPuzzle->FillSolution(cp, entry, chosen);
+    Repaint();
+  }
+}
+
+void TNelvoMain::WordListAddCrossWord(TCrossWord* cw) {
+  FPuzzle->AddCrossWord(cw);
+  if (!FCWLFileName.isEmpty()) {
+    RunFileCommand([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
+  }
+  WordListSelectCrossWord();
+}

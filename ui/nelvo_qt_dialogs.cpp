@@ -1,0 +1,79 @@
+#include "nelvo_qt_dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+
+#include "vek_confirm.h"
+
+namespace {
+
+// "Puzzles|*.pzl|All files|*.*" in Qt's form "Puzzles (*.pzl);;All files (*)". On this
+// platform "*.*" would miss names without a dot, so it becomes "*".
+QString QtFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList pairs;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    if (patterns == "*.*") {
+      patterns = "*";
+    }
+    pairs << QString("%1 (%2)").arg(parts[i], patterns);
+  }
+  return pairs.join(";;");
+}
+
+QString RunFileDialog(QWidget* owner, const TFileDialogSpec& spec, bool save) {
+  QFileDialog dialog(owner);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save || !spec.FileMustExist ? QFileDialog::AnyFile
+                                                 : QFileDialog::ExistingFile);
+  dialog.setNameFilter(QtFilter(spec.Filter));
+  dialog.setDefaultSuffix(spec.DefaultExt);
+  if (!spec.PromptOverwrite) {
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  if (!spec.FileName.isEmpty()) {
+    const QFileInfo info(spec.FileName);
+    if (info.isAbsolute()) {
+      dialog.setDirectory(info.absolutePath());
+    }
+    dialog.selectFile(info.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString TQtDialogs::OpenFileName(QWidget* owner, const TFileDialogSpec& spec) {
+  return RunFileDialog(owner, spec, false);
+}
+
+QString TQtDialogs::SaveFileName(QWidget* owner, const TFileDialogSpec& spec) {
+  return RunFileDialog(owner, spec, true);
+}
+
+void TQtDialogs::ShowError(QWidget* owner, const QString& text, const QString& title) {
+  QMessageBox::critical(owner, title, text);
+}
+
+int TQtDialogs::Confirm(QWidget* owner, const QString& text, const QString& title, int flags) {
+  return ShowConfirm(owner, text, title, flags);
+}
+
+bool TQtDialogs::SetupPrinter(QWidget* owner, QPrinter& printer) {
+  QPrintDialog dialog(&printer, owner);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+int TQtDialogs::ExecModal(QDialog& dialog) {
+  return dialog.exec();
+}
