@@ -32,3 +32,9 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
   });
   timer->start();
 }
+
+// The first member of a fixture whose other members are windows: makes the application object
+// before them.
+struct TTestAppFirst {
+  TTestAppFirst() { EnsureTestApp(); }
+};

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "dialogs_test_support.h"
+#include "nelvo_crosswordlist.h"
+#include "nelvo_editcwl.h"
+#include "nelvo_letters.h"
+
+namespace {
+
+using Word = std::pair<const char16_t*, const char16_t*>;  // description, solution
+
+class EditCWLTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnsureTestApp(); }
+  void TearDown() override { FWords.ClearAll(); }
+
+  void Load(std::initializer_list<Word> words) {
+    for (const auto& [desc, sol] : words) {
+      auto* cw = new TCrossWord;
+      cw->Description = desc;
+      cw->Solution = sol;
+      cw->NumCells = LetterCount(cw->Solution);
+      FWords.Add(cw);
+    }
+    FWords.SortCrossWords();
+    FEditor.SetCWList(&FWords);
+  }
+
+  static QStringList Lines(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+      out << list->item(i)->text();
+    return out;
+  }
+
+  // The words of the list as "description/SOLUTION", in list order.
+  QStringList Words() const {
+    QStringList out;
+    for (int i = 0; i < FWords.Count(); ++i) {
+      const TCrossWord* cw = FWords.GetCrossWord(i);
+      out << QString::fromStdU16String(cw->Description + u"/" + cw->Solution);
+    }
+    return out;
+  }
+
+  QString SelectedDesc() const {
+    const auto selected = FEditor.eDescList->selectedItems();
+    return selected.isEmpty() ? QString("<none>") : selected.first()->text();
+  }
+
+  void Type(QLineEdit* field, const QString& text) {
+    field->clear();
+    QTest::keyClicks(field, text);
+  }
+
+  TTestAppFirst FApp;
+  TCrossWordList FWords;  // stands for the puzzle's list: owns the words
+  TEditCWL FEditor;
+};
+
+TEST_F(EditCWLTest, DescriptionListIsUniqueAndSortedIgnoringCase) {
+  Load({{u"beta", u"BB"}, {u"Alpha", u"AAA"}, {u"alpha", u"AA"}, {u"", u"XY"}, {u"Gamma", u"G"}});
+  // The first spelling in list order (by answer length) is the one shown.
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"", "alpha", "beta", "Gamma"}));
+  EXPECT_EQ(FEditor.windowTitle(), "EditCWL");
+}
+
+TEST_F(EditCWLTest, ClickingADescriptionShowsItsSolutions) {
+  Load({{u"Planet", u"VENUS"}, {u"Planet", u"MARS"}, {u"God of war", u"MARS"}});
+  FEditor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FEditor));
+  const QRect line = FEditor.eDescList->visualItemRect(FEditor.eDescList->item(1));
+  QTest::mouseClick(FEditor.eDescList->viewport(), Qt::LeftButton, {}, line.center());
+  EXPECT_EQ(FEditor.eDesc->text(), "Planet");
+  EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"MARS", "VENUS"}));
+}
+
+TEST_F(EditCWLTest, DescriptionsAreMatchedExactlyButSelectedIgnoringCase) {
+  Load({{u"Planet", u"MARS"}});
+  Type(FEditor.eDesc, "planet");
+  EXPECT_TRUE(Lines(FEditor.eSol).isEmpty());
+  EXPECT_EQ(SelectedDesc(), "Planet");
+  EXPECT_EQ(FEditor.eDesc->text(), "planet");  // selecting the line does not retype the field
+
+  Type(FEditor.eSolution, "ceres");
+  QTest::mouseClick(FEditor.bAddSol, Qt::LeftButton);
+  EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"CERES"}));
+  EXPECT_EQ(Words(), (QStringList{"Planet/MARS", "planet/CERES"}));
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Planet"}));
+
+  Type(FEditor.eDesc, "Plan");
+  EXPECT_EQ(SelectedDesc(), "<none>");
+}
+
+TEST_F(EditCWLTest, EnterInTheSolutionFieldAddsANewDescription) {
+  Load({{u"Planet", u"MARS"}, {u"Star", u"SUN"}});
+  Type(FEditor.eDesc, "Moon");
+  Type(FEditor.eSolution, "phobos");
+  QTest::keyClick(FEditor.eSolution, Qt::Key_Return);
+  EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"PHOBOS"}));
+  EXPECT_EQ(FEditor.eSolution->text(), "");
+  EXPECT_EQ(Words(), (QStringList{"Star/SUN", "Planet/MARS", "Moon/PHOBOS"}));
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Moon", "Planet", "Star"}));
+  EXPECT_EQ(FEditor.result(), 0);  // Enter does not close the editor
+
+  Type(FEditor.eSolution, "Deimos");
+  QTest::keyClick(FEditor.eSolution, Qt::Key_Enter);
+  EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"DEIMOS", "PHOBOS"}));
+  EXPECT_EQ(Words().size(), 4);
+}
+
+TEST_F(EditCWLTest, PlusWithoutANewSolutionAddsNothing) {
+  Load({{u"Planet", u"MARS"}, {u"Planet", u"VENUS"}});
+  Type(FEditor.eDesc, "Planet");
+  QTest::mouseClick(FEditor.bAddSol, Qt::LeftButton);
+  EXPECT_EQ(Words().size(), 2);
+
+  Type(FEditor.eSolution, "mArS");  // already shown, in another case
+  QTest::mouseClick(FEditor.bAddSol, Qt::LeftButton);
+  EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"MARS", "VENUS"}));
+  EXPECT_EQ(FEditor.eSolution->text(), "mArS");
+  EXPECT_EQ(Words().size(), 2);
+}
+
+TEST_F(EditCWLTest, EmptyDescriptionMakesAWordAndAnEmptyLine) {
+  Load({{u"Planet", u"MARS"}});
+  Type(FEditor.eSolution, "xy");
+  QTest::mouseClick(FEditor.bAddSol, Qt::LeftButton);
+  EXPECT_EQ(Words(), (QStringList{"/XY", "Planet/MARS"}));
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"", "Planet"}));
+}
+
+TEST_F(EditCWLTest, DeleteRemovesEveryWordWithThatSolution) {
+  Load({{u"Planet", u"MARS"}, {u"Planet", u"VENUS"}, {u"God of war", u"MARS"}, {u"Bar", u"Mars"}});
+  Type(FEditor.eDesc, "Planet");
+  FEditor.eSol->setCurrentRow(0);
+  ASSERT_EQ(FEditor.eSol->currentItem()->text(), "MARS");
+  QTest::keyClick(FEditor.eSol, Qt::Key_Delete);
+  // Exactly that solution goes, whatever the description; LeakSanitizer checks it is freed.
+  EXPECT_EQ(Words(), (QStringList{"Bar/Mars", "Planet/VENUS"}));
+  EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"VENUS"}));
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Bar", "God of war", "Planet"}));
+
+  FEditor.eSol->clearSelection();
+  QTest::keyClick(FEditor.eSol, Qt::Key_Delete);  // nothing selected: nothing happens
+  EXPECT_EQ(Words().size(), 2);
+}
+
+TEST_F(EditCWLTest, OkAnswersOkAndClosingKeepsTheChanges) {
+  Load({{u"Planet", u"MARS"}});
+  Type(FEditor.eDesc, "Planet");
+  Type(FEditor.eSolution, "venus");
+  QTest::keyClick(FEditor.eSolution, Qt::Key_Return);
+  FEditor.show();
+  FEditor.close();
+  EXPECT_EQ(FEditor.result(), QDialog::Rejected);
+  EXPECT_EQ(Words().size(), 2);
+
+  FEditor.show();
+  QTest::mouseClick(FEditor.bOk, Qt::LeftButton);
+  EXPECT_EQ(FEditor.result(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "nelvo_editcwl.h"
+
+#include <QGridLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+#include "nelvo_crosswordlist.h"
+#include "nelvo_letters.h"
+#include "nelvo_qt_text.h"
+#include "vek_utils.h"
+
+namespace {
+
+// Lines are equal, and ordered, by their case-folded text.
+QString LineKey(const QString& line) {
+  return line.toCaseFolded();
+}
+
+QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);  // Enter in the fields must not press a button
+  return b;
+}
+
+}  // namespace
+
+TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("EditCWL"));
+  eDesc = new QLineEdit(this);
+  eDesc->setObjectName(QStringLiteral("eDesc"));
+  eSol = new QListWidget(this);
+  eSol->setObjectName(QStringLiteral("eSol"));
+  eSolution = new QLineEdit(this);
+  eSolution->setObjectName(QStringLiteral("eSolution"));
+  eDescList = new QListWidget(this);
+  eDescList->setObjectName(QStringLiteral("eDescList"));
+  eDescList->setUniformItemSizes(true);
+  bAddSol = MakeButton(QStringLiteral("bAddSol"), QStringLiteral("+"), this);
+  bOk = MakeButton(QStringLiteral("bOk"), QStringLiteral("Ok"), this);
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel(QStringLiteral("Description"), this), 0, 0, 1, 2);
+  grid->addWidget(eDesc, 1, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Solutions"), this), 2, 0, 1, 2);
+  grid->addWidget(eSol, 3, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Edit solution"), this), 4, 0, 1, 2);
+  grid->addWidget(eSolution, 5, 0);
+  grid->addWidget(bAddSol, 5, 1);
+  grid->addWidget(bOk, 6, 0, 1, 2, Qt::AlignLeft);
+  grid->addWidget(eDescList, 0, 2, 7, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(2, 2);
+  setTabOrder(eDesc, eSol);
+  setTabOrder(eSol, eSolution);
+  setTabOrder(eSolution, eDescList);
+  setTabOrder(eDescList, bAddSol);
+  setTabOrder(bAddSol, bOk);
+  resize(640, 420);
+
+  connect(eDesc, &QLineEdit::textChanged, this, &TEditCWL::eDescChange);
+  connect(eDescList, &QListWidget::itemClicked, this, &TEditCWL::eDescListClick);
+  connect(eDescList, &QListWidget::currentRowChanged, this, [this] {
+    if (!FSelectingDesc)
+      eDescListClick();
+  });
+  connect(bAddSol, &QPushButton::clicked, this, &TEditCWL::bAddSolClick);
+  connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
+  eSol->installEventFilter(this);
+  eSolution->installEventFilter(this);
+}
+
+void TEditCWL::SetCWList(TCrossWordList* v) {
+  FCWList = v;
+  eDescList->clear();
+  FDescKeys.clear();
+  if (!v)
+    return;
+  // The first spelling of a description (in list order) is the one shown.
+  QHash<QString, QString> lines;
+  lines.reserve(v->Count());
+  for (int i = 0; i < v->Count(); ++i) {
+    const QString d = U16ToQt(v->GetCrossWord(i)->Description);
+    const QString key = LineKey(d);
+    if (!lines.contains(key))
+      lines.insert(key, d);
+  }
+  FDescKeys = lines.keys();
+  std::sort(FDescKeys.begin(), FDescKeys.end());
+  QStringList shown;
+  shown.reserve(FDescKeys.size());
+  for (const QString& key : FDescKeys)
+    shown << lines.value(key);
+  eDescList->addItems(shown);
+}
+
+int TEditCWL::FindDescLine(const QString& text) const {
+  const QString key = LineKey(text);
+  const auto it = std::lower_bound(FDescKeys.begin(), FDescKeys.end(), key);
+  return it != FDescKeys.end() && *it == key ? static_cast<int>(it - FDescKeys.begin()) : -1;
+}
+
+void TEditCWL::AddDescLine(const QString& text) {
+  const QString key = LineKey(text);
+  const auto it = std::lower_bound(FDescKeys.begin(), FDescKeys.end(), key);
+  if (it != FDescKeys.end() && *it == key)
+    return;
+  const int row = static_cast<int>(it - FDescKeys.begin());
+  FDescKeys.insert(row, key);
+  eDescList->insertItem(row, text);
+}
+
+void TEditCWL::SelectDescLine(int row) {
+  FSelectingDesc = true;
+  if (row < 0) {
+    eDescList->setCurrentRow(-1);
+    eDescList->clearSelection();
+  } else {
+    eDescList->setCurrentRow(row);
+    eDescList->scrollToItem(eDescList->item(row));
+  }
+  FSelectingDesc = false;
+}
+
+int TEditCWL::FindSolLine(const QString& text) const {
+  const QString key = LineKey(text);
+  for (int i = 0; i < eSol->count(); ++i)
+    if (LineKey(eSol->item(i)->text()) == key)
+      return i;
+  return -1;
+}
+
+void TEditCWL::SortSolLines() {
+  QStringList lines;
+  for (int i = 0; i < eSol->count(); ++i)
+    lines << eSol->item(i)->text();
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const QString& a, const QString& b) { return LineKey(a) < LineKey(b); });
+  eSol->clear();
+  eSol->addItems(lines);
+}
+
+void TEditCWL::eDescListClick() {
+  const QList<QListWidgetItem*> selected = eDescList->selectedItems();
+  if (!selected.isEmpty())
+    eDesc->setText(selected.first()->text());
+}
+
+void TEditCWL::eDescChange() {
+  eSol->clear();
+  const QString text = eDesc->text();
+  if (text.isEmpty() || !FCWList)
+    return;
+  for (const std::u16string& s : FCWList->FindDescription(QtToU16(text)))
+    eSol->addItem(U16ToQt(s));
+  SelectDescLine(FindDescLine(text));
+}
+
+void TEditCWL::bAddSolClick() {
+  const QString s = U16ToQt(UpperCaseAscii(QtToU16(eSolution->text())));
+  if (!s.isEmpty() && FindSolLine(s) < 0) {
+    eSol->addItem(s);
+    SortSolLines();
+    eSolution->clear();
+    eSolution->setFocus();
+  }
+  StoreSolutions();
+}
+
+void TEditCWL::StoreSolutions() {
+  if (!FCWList)
+    return;
+  const QString d = eDesc->text();
+  AddDescLine(d);
+  const std::u16string desc = QtToU16(d);
+  for (int i = 0; i < eSol->count(); ++i) {
+    auto* cw = new TCrossWord;
+    cw->Description = desc;
+    cw->Solution = QtToU16(eSol->item(i)->text());
+    cw->NumCells = LetterCount(cw->Solution);
+    if (FCWList->InList(cw)) {
+      delete cw;
+    } else {
+      FCWList->Add(cw);
+    }
+  }
+  FCWList->SortCrossWords();
+}
+
+void TEditCWL::eSolKeyDown(int key) {
+  if (key != Qt::Key_Delete)
+    return;
+  const QList<QListWidgetItem*> selected = eSol->selectedItems();
+  if (selected.isEmpty())
+    return;
+  DeleteSolution(eSol->row(selected.first()));
+}
+
+// Every word with exactly this solution goes, whatever its description. The list only takes
+// them out; they are freed here, as nothing else refers to them while the editor is open.
+void TEditCWL::DeleteSolution(int row) {
+  const std::u16string solution = QtToU16(eSol->item(row)->text());
+  if (FCWList) {
+    std::vector<TCrossWord*> removed;
+    for (int i = 0; i < FCWList->Count(); ++i)
+      if (TCrossWord* cw = FCWList->GetCrossWord(i); cw->Solution == solution)
+        removed.push_back(cw);
+    FCWList->RemoveSolution(solution);
+    for (TCrossWord* cw : removed)
+      delete cw;
+  }
+  delete eSol->takeItem(row);
+}
+
+bool TEditCWL::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == eSolution && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      bAddSolClick();
+      return true;
+    }
+    if (watched == eSol)
+      eSolKeyDown(key);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TEditCWL::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (QScreen* s = screen())
+    move(s->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,75 @@
+// The word picker of the manual state: a window beside the grid that lists the answers of the
+// words fitting one slot. A double-click places the chosen word; Insert makes a new word in the
+// entry dialog. The main window makes one picker, hidden, and shows it again and again.
+//
+// The picker holds a candidate list only while it is shown. That list is a view of the puzzle's
+// word list, so the main window releases it (SetCwl(nullptr)) before that list changes.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "nelvo_types.h"
+
+class QListWidget;
+class TCrossWord;
+class TCrossWordList;
+class TNelvoDialogs;
+
+// The picker's order: ordinal comparison of the answers (16-bit units, case-sensitive).
+int CompareSolutions(const TCrossWord* a, const TCrossWord* b);
+
+using TAddCrossWordEvent = std::function<void(QObject* Sender, TCrossWord* cw)>;
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+
+class TWordList : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The entry dialog is shown through `dialogs`.
+  TWordList(TNelvoDialogs& dialogs, QWidget* parent = nullptr);
+  ~TWordList() override;
+
+  // The candidate list shown; the picker releases the list object (never its words) when it
+  // gets another one, is hidden or is destroyed. Setting it sorts it and fills the list box.
+  TCrossWordList* Cwl() const { return FCwl; }
+  void SetCwl(TCrossWordList* v);
+  TPoint Cp() const { return FCp; }
+  void SetCp(TPoint cp) { FCp = cp; }
+  int Ix() const { return FIx; }
+  void SetIx(int ix) { FIx = ix; }
+  int NumCells() const { return FNumCells; }
+  void SetNumCells(int n) { FNumCells = n; }
+  // The word of the selected line; null when no line is selected.
+  TCrossWord* Cw() const;
+
+  // Raised with a word made in the entry dialog. The handler takes the word over into the
+  // puzzle's word list: the candidate list does not own it.
+  TAddCrossWordEvent OnAddCrossWord;
+  // Raised when the user picks a line (double-click) and after a new word was made.
+  TNotifyEvent OnSelectCrossWord;
+
+  QListWidget* eWordList = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormDblClick();
+  void FormKeyDown(int key);
+  bool NewCrossWord();
+  void ReleaseCwl();
+
+  TNelvoDialogs& FDialogs;
+  TCrossWordList* FCwl = nullptr;
+  TPoint FCp{-1, -1};
+  int FIx = 0;
+  int FNumCells = 0;
+  // New words nobody took over (no OnAddCrossWord handler); freed with the picker.
+  std::vector<std::unique_ptr<TCrossWord>> FUnclaimed;
+};
