@@ -1,0 +1,52 @@
+// nelvo-cli histogram: the histogram of answer lengths of a word list, as the window shows it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli_command.h"
+#include "nelvo_puzzle.h"
+#include "vek_utils.h"
+
+namespace {
+
+const char kHistogramHelp[] =
+    "usage: nelvo-cli histogram WORDS\n"
+    "\n"
+    "Reads the word-list file WORDS (.cwl) as the program does and prints its histogram of\n"
+    "answer lengths on stdout: one line per length present, in ascending order, the length\n"
+    "padded with blanks to 8 characters followed by the number of words of that length.\n"
+    "\n"
+    "Messages of the reading go to stderr as 'warning: <message>' lines: a missing file gives\n"
+    "'warning: CrossWordList file not found' and an empty histogram; a line without a solution\n"
+    "gives 'warning: line N has no solution', N counting the file's lines from 0.\n"
+    "\n"
+    "exit status: 0 success (warnings included), 2 error (a file that exists but cannot be read;\n"
+    "one stderr line 'error: <message>').\n";
+
+// The word list reports a line without a solution by the line's number alone.
+std::string WarningText(const std::u16string& text) {
+  const bool lineNumber =
+      !text.empty() && text.find_first_not_of(u"0123456789") == std::u16string::npos;
+  return lineNumber ? "line " + Utf16ToUtf8(text) + " has no solution" : Utf16ToUtf8(text);
+}
+
+int RunHistogram(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    return CliError("histogram wants one word-list file (see nelvo-cli histogram --help)");
+  }
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  setup.OnMessage = [](const std::u16string& text, const std::u16string&) {
+    std::fprintf(stderr, "warning: %s\n", WarningText(text).c_str());
+  };
+  TPuzzle puzzle(setup);
+  puzzle.LoadCrossWordList(Utf8ToUtf16(args[0]));
+  for (const std::u16string& line : puzzle.CWList()->Histogram()) {
+    std::printf("%s\n", Utf16ToUtf8(line).c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+NELVO_CLI_COMMAND({"histogram", "histogram WORDS", kHistogramHelp, RunHistogram});
