@@ -1,0 +1,118 @@
+// nelvo-cli render: the grid of a layout or puzzle file as a PNG, SVG or PDF file.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli_command.h"
+#include "nelvo_puzzle.h"
+#include "puzzle_export.h"
+#include "vek_files.h"
+#include "vek_utils.h"
+
+namespace {
+
+constexpr int kMaxImageSide = 20000;
+
+// Qt's notes about its surroundings (no runtime folder, no display) are not errors of the
+// command: stderr carries only the command's own "error:" line and Qt's failures.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  }
+}
+
+// Fonts need a GUI application; without a display it runs on the offscreen platform.
+std::unique_ptr<QGuiApplication> MakeGuiApplication() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  qInstallMessageHandler(QuietQtMessages);
+  static int argc = 1;
+  static char name[] = "nelvo-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool ParseSize(const std::string& text, QSize& size) {
+  static const std::regex pattern("([0-9]{1,6})x([0-9]{1,6})");
+  std::smatch m;
+  if (!std::regex_match(text, m, pattern)) {
+    return false;
+  }
+  size = QSize(std::stoi(m[1]), std::stoi(m[2]));
+  return size.width() >= 1 && size.height() >= 1 && size.width() <= kMaxImageSide &&
+         size.height() <= kMaxImageSide;
+}
+
+std::string Extension(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    return "";
+  }
+  return Utf16ToUtf8(LowerCaseAscii(Utf8ToUtf16(path.substr(dot))));
+}
+
+int RunRender(const std::vector<std::string>& args) {
+  std::vector<std::string> files;
+  QSize size(1600, 1200);
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--size") {
+      if (i + 1 >= args.size() || !ParseSize(args[i + 1], size)) {
+        return CliError("--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxImageSide));
+      }
+      ++i;
+    } else if (args[i].starts_with("--")) {
+      return CliError("unknown option '" + args[i] + "'");
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.size() != 2) {
+    return CliError("render wants FILE and OUT (see nelvo-cli render --help)");
+  }
+  const std::string ext = Extension(files[1]);
+  if (ext != ".png" && ext != ".svg" && ext != ".pdf") {
+    return CliError("OUT must end in .png, .svg or .pdf: '" + files[1] + "'");
+  }
+
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  TPuzzle puzzle(setup);
+  puzzle.LoadFromFile(Utf8ToUtf16(files[0]));
+
+  auto app = MakeGuiApplication();
+  QByteArray bytes;
+  if (ext == ".png") {
+    bytes = PuzzlePng(puzzle, size);
+  } else if (ext == ".svg") {
+    bytes = PuzzleSvg(puzzle, size);
+  } else {
+    bytes = PuzzlePdf(puzzle);
+  }
+  if (bytes.isEmpty()) {
+    return CliError("could not draw '" + files[1] + "'");
+  }
+  WriteFileAtomic(Utf8ToUtf16(files[1]), bytes.toStdString());
+  return 0;
+}
+
+}  // namespace
+
+NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH]",
+                   "usage: nelvo-cli render FILE OUT [--size WxH]\n"
+                   "\n"
+                   "Draws the grid of FILE (a layout or a puzzle, as it is) into OUT. The\n"
+                   "extension of OUT picks the format:\n"
+                   "  .png, .svg  the grid as the window shows it, on a white image of\n"
+                   "              WxH pixels (default 1600x1200)\n"
+                   "  .pdf        one landscape A4 page laid out as printing does\n"
+                   "              (--size does not apply)\n",
+                   RunRender});
