@@ -220,3 +220,14 @@ TEST(CwlFile, AnEmptySolutionIsSavedAsALoneCommaAndReportedOnReload) {
   EXPECT_EQ(t.Puzzle.CWList()->Count(), 0);
   EXPECT_EQ(MessageTexts(t), std::vector<std::u16string>{u"0"});
 }
+
+TEST(CwlFile, AnEmptyNameReadsTheDefaultWordList) {
+  TempDir dir;
+  const std::u16string file = dir.File("nelvo.cwl");
+  WriteFileAtomic(file, "Planet,mars\r\n");
+  TPuzzle puzzle(TPuzzleSetup{file, nullptr});
+  EXPECT_EQ(Words(puzzle), (std::vector<Word>{{u"Planet", u"MARS", 4}}));
+  puzzle.CWList()->ClearAll();
+  puzzle.LoadCrossWordList(u"");
+  EXPECT_EQ(puzzle.CWList()->Count(), 1);
+}
