@@ -231,3 +231,7 @@ TEST(CwlFile, AnEmptyNameReadsTheDefaultWordList) {
   puzzle.LoadCrossWordList(u"");
   EXPECT_EQ(puzzle.CWList()->Count(), 1);
 }
+
+TEST(CwlFile, AnUnreadableDefaultListFailsTheConstructionWithoutLeaks) {
+  EXPECT_THROW(TPuzzle(TPuzzleSetup{u"/proc/self/mem", nullptr}), EFileError);
+}
