@@ -1,0 +1,176 @@
+// The file commands, the command-line open and printing.
+#include <QDir>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+class MainWindowFilesTest : public MainWindowTest {
+ protected:
+  // A filled square saved as a puzzle under `name`; the window stays open.
+  void SavePuzzle(const QString& name) {
+    Open();
+    WordSquare();
+    Fill();
+    FDialogs.FileNames = {PathOf(name)};
+    Button("bSavePuzzle")->click();
+    ASSERT_TRUE(QFile::exists(PathOf(name)));
+  }
+};
+
+TEST_F(MainWindowFilesTest, SaveDialogsHaveTheirFiltersAndOptions) {
+  Open();
+  Button("bSaveLayout")->click();
+  Button("bSavePuzzle")->click();
+  Button("bLoadLayout")->click();
+  const auto saved = FDialogs.CallsOf(TScriptedDialogs::dk_save);
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].File.Filter, "Puzzle layouts|*.plo|All files|*.*");
+  EXPECT_EQ(saved[0].File.DefaultExt, "plo");
+  EXPECT_TRUE(saved[0].File.PromptOverwrite);
+  EXPECT_EQ(saved[1].File.Filter, "Puzzles|*.pzl|All Files|*.*");
+  EXPECT_EQ(saved[1].File.DefaultExt, "pzl");
+  EXPECT_TRUE(saved[1].File.PromptOverwrite);
+  const auto opened = FDialogs.CallsOf(TScriptedDialogs::dk_open);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].File.Filter, "Puzzle layouts|*.plo|All files|*.*");
+  EXPECT_EQ(opened[0].File.DefaultExt, "");
+  EXPECT_TRUE(opened[0].File.FileMustExist);
+}
+
+TEST_F(MainWindowFilesTest, SavePuzzleEmptiesTheLettersAndLoadLayoutDerivesTheEntriesAnew) {
+  SavePuzzle("game.pzl");
+  EXPECT_EQ(Letters(1), "");
+  EXPECT_TRUE(Puzzle().Filled());
+
+  Puzzle().SetSize(5, 5);
+  FDialogs.FileNames = {PathOf("game.pzl")};
+  Button("bLoadLayout")->click();
+  EXPECT_EQ(Puzzle().FieldWidth(), 4);
+  EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
+  EXPECT_EQ(Edit("eFieldHeight")->text(), "4");
+  EXPECT_EQ(Puzzle().Cells(0, 1)->CellType(), ct_cross);
+  EXPECT_FALSE(Puzzle().Filled());  // no clue texts
+
+  FDialogs.FileNames = {PathOf("game.pzl")};
+  Button("bLoadPuzzle")->click();
+  EXPECT_TRUE(Puzzle().Filled());
+  EXPECT_TRUE(FDialogs.Errors().empty());
+}
+
+TEST_F(MainWindowFilesTest, AFileErrorIsShownAndNothingIsLost) {
+  Open();
+  WordSquare();
+  WriteFile("broken.plo", "{ \"Field\": [");
+  FDialogs.FileNames = {PathOf("broken.plo"), PathOf("no/such/folder/x.plo")};
+  Button("bLoadLayout")->click();
+  Button("bSaveLayout")->click();
+  ASSERT_EQ(FDialogs.Errors().size(), 2u);
+  EXPECT_FALSE(FDialogs.Errors()[0].isEmpty());
+  EXPECT_FALSE(FDialogs.Errors()[1].isEmpty());
+  EXPECT_EQ(Puzzle().FieldWidth(), 4);
+  EXPECT_EQ(Puzzle().Cells(0, 1)->CellType(), ct_cross);
+  EXPECT_TRUE(Window().isVisible());
+}
+
+TEST_F(MainWindowFilesTest, CommandLinePuzzleOpensInThePlayState) {
+  SavePuzzle("game.pzl");
+  FWindow.reset();
+  ASSERT_TRUE(QFile::rename(PathOf("game.pzl"), PathOf("GAME.PZL")));
+  FDialogs.Calls.clear();
+
+  Open({PathOf("GAME.PZL")});
+  EXPECT_EQ(Window().State(), TNelvoMain::kPlayState);
+  EXPECT_FALSE(PanelShown("pEdit"));
+  EXPECT_TRUE(PanelShown("pPlay"));
+  EXPECT_TRUE(Puzzle().Filled());
+  EXPECT_TRUE(FDialogs.Calls.empty());
+}
+
+TEST_F(MainWindowFilesTest, ABareNameIsFoundNextToTheProgram) {
+  SavePuzzle("game.pzl");
+  FWindow.reset();
+  const QString saved = QDir::currentPath();
+  QDir::setCurrent(QDir::tempPath());
+  Open({"game.pzl"});
+  QDir::setCurrent(saved);
+  EXPECT_EQ(Window().State(), TNelvoMain::kPlayState);
+  QString found;
+  EXPECT_TRUE(Window().FindFile("elsewhere/game.pzl", found));
+  EXPECT_EQ(found, QDir::toNativeSeparators(PathOf("game.pzl")));
+  EXPECT_FALSE(Window().FindFile("missing.pzl", found));
+}
+
+TEST_F(MainWindowFilesTest, OtherArgumentsAreIgnored) {
+  WriteFile("layout.plo", "{}");
+  for (const QString& arg : {PathOf("layout.plo"), PathOf("nelvo.cwl"), PathOf("none.pzl")}) {
+    Open({arg});
+    EXPECT_EQ(Window().State(), TNelvoMain::kEditState) << arg.toStdString();
+    EXPECT_TRUE(FDialogs.Calls.empty()) << arg.toStdString();
+  }
+}
+
+TEST_F(MainWindowFilesTest, PrintsOneLandscapePageAndKeepsTheScreenLayout) {
+  Open();
+  WordSquare();
+  Fill();
+  const TRect screen = Puzzle().FieldRect();
+  const double cellSize = Puzzle().CellSize();
+  const QString pdf = PathOf("print.pdf");
+  FDialogs.PrinterSetup = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageOrientation(QPageLayout::Portrait);  // printing turns it anyway
+    return true;
+  };
+  Button("bPrint")->click();
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  EXPECT_EQ(Puzzle().FieldRect(), screen);
+  EXPECT_EQ(Puzzle().CellSize(), cellSize);
+
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(
+      bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+  const QRegularExpression box(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])");
+  const auto match = box.match(QString::fromLatin1(bytes));
+  ASSERT_TRUE(match.hasMatch());
+  EXPECT_GT(match.captured(1).toDouble(), match.captured(2).toDouble());
+  // The job's name is the document's title, written in UTF-16.
+  const QByteArray title = QByteArray("\xfe\xff\0P\0u\0z\0z\0l\0e", 14);
+  EXPECT_TRUE(bytes.contains("/Title (" + title + ")")) << bytes.left(2000).toStdString();
+}
+
+TEST_F(MainWindowFilesTest, CancellingThePrintDialogPrintsNothing) {
+  Open();
+  FDialogs.PrinterSetup = [](QPrinter&) { return false; };
+  const TRect screen = Puzzle().FieldRect();
+  Button("bPrint")->click();
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_print).size(), 1u);
+  EXPECT_EQ(Puzzle().FieldRect(), screen);
+  EXPECT_FALSE(QFile::exists(PathOf("print.pdf")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, EditCwlSavesTheWordListOnlyWhenLeftWithOk) {
+  Open();
+  QFile::remove(PathOf("nelvo.cwl"));
+  FDialogs.ModalScript = [](QDialog&) { return int(QDialog::Rejected); };
+  Button("bEditCWL")->click();
+  EXPECT_FALSE(QFile::exists(PathOf("nelvo.cwl")));
+  FDialogs.ModalScript = [](QDialog&) { return int(QDialog::Accepted); };
+  Button("bEditCWL")->click();
+  EXPECT_TRUE(QFile::exists(PathOf("nelvo.cwl")));
+  const auto modal = FDialogs.CallsOf(TScriptedDialogs::dk_modal);
+  ASSERT_EQ(modal.size(), 2u);
+  EXPECT_EQ(modal[0].Text, "EditCWL");
+}
+
+}  // namespace
