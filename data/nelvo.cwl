@@ -1,22 +1,15 @@
 Abdominal,ab
 About,re
 Actinium,ac
-Adult male,ex
 Advertising,ad
 Alaska,ak
-Along,on
 Aluminum,al
-Americium,am
 Ante meridiem,am
 Antimony,sb
-Antique,ex
 Argon,ar
-Associate in Nursing,an
-Astatine,at
 Atop,on
 Autopsy,pm
 Azimuth,az
-Bachelor of Arts,ab
 Bachelor of Science,bs
 Barium,ba
 Be quiet,sh
@@ -26,8 +19,6 @@ Belonging to me,my
 Berkelium,bk
 Bismuth,bi
 Bromine,br
-Buckeye State,oh
-Cadmium,cd
 Calcium,ca
 Californium,cf
 Candle,cd
@@ -38,16 +29,12 @@ Centiliter,cl
 Centimeter,cm
 Cerium,ce
 Cesium,cs
-Chemical element,ne
-Chlorine,cl
 Chromium,cr
 Computer memory unit,kb
 Copper,cu
 Crosstalk,xt
-Curie,ci
 Curriculum vitae,cv
 Dad,pa
-Daddy,pa
 Disc jockey,dj
 Displaced person,dp
 District attorney,da
@@ -57,20 +44,16 @@ Dysprosium,dy
 Edge tool,ax
 Ego's partner,id
 Einsteinium,es
-Eleven,xi
 Energy,ki
 ,qi
-Engineering,it
-Equally,as
 Equivalent,eq
 Erbium,er
 Erectile dysfunction,ed
 Europium,eu
 Exclamation,oh
-Execute,do
 Exist,be
 Exists,is
-Fecal matter,bm
+Former partner,ex
 Forty,xl
 Forty-nine,il
 Four,iv
@@ -87,26 +70,20 @@ Greek letter,mu
 ,pi
 ,xi
 Hafnium,hf
-Half dozen,vi
 Hassium,hs
 Headquarters,hq
-Helium,he
 Hello,hi
 Hemoglobin,hb
 Hertz,hz
 Hesitant sound,um
 Hesitation,uh
 Hey,yo
-Holmium,ho
 Horsepower,hp
 Hour,hr
-Hour angle,ha
 Hundred and one,ci
-Idaho,id
 Indefinite article,an
 Information science,ip
 Internet Explorer,ie
-Inward,in
 Iridium,ir
 Iron,fe
 Junior,jr
@@ -114,17 +91,13 @@ Junior varsity,jv
 Kilocycle,kc
 Kitchen police,kp
 Knockout,ko
-Knot,mi
 Krypton,kr
-Lanthanum,la
 Laugh,ha
 Lava,aa
 Lawrencium,lr
 Lead,pb
 Leave,go
-Letter,mu
-,nu
-,pe
+Letter,pe
 Linear unit,en
 Lithium,li
 Located by,at
@@ -132,7 +105,6 @@ Luminous flux unit,lm
 Luteinizing hormone,lh
 Lutetium,lu
 Maid,io
-Maine,me
 Manganese,mn
 Medium frequency,mf
 Megabit,mb
@@ -140,7 +112,6 @@ Megahertz,mc
 Meitnerium,mt
 Mendelevium,md
 Mercury,hg
-Metallic element,sn
 Metric linear unit,hm
 ,nm
 Military policeman,mp
@@ -152,29 +123,26 @@ Mister,mr
 Movement,bm
 Multiple sclerosis,ms
 Mum,ma
-Mummy,ma
 Mutton quad,em
 National Trust,nt
 Near,by
 Negative,no
 Neodymium,nd
+Neon,ne
 Neptunium,np
 New Jersey,nj
 New York,ny
 Nickel,ni
 Ninety-nine,ic
 Niobium,nb
-Northeast,ne
 Northwest,nw
 Not down,up
 Obstetrics,ob
-Operating room,or
 Orifice,os
 Otherwise,or
 Ouch,ow
 Palladium,pd
 Pardon,eh
-Past,by
 Perform,do
 Personal computer,pc
 Phonograph record,lp
@@ -184,17 +152,14 @@ Polonium,po
 Post exchange,px
 Postscript,ps
 Praseodymium,pr
-Private detective,pi
 Provided that,if
 Radium,ra
 Radon,rn
 Ratio,iq
 Recreational vehicle,rv
 Releasing factor,rf
-Rhenium,re
 Rhesus factor,rh
 Rhode Island,ri
-River in Siberia,ob
 Rubidium,rb
 Ruthenium,ru
 Samarium,sm
@@ -203,7 +168,6 @@ Sarin,gb
 Scandium,sc
 Schutzstaffel,ss
 Seaborgium,sg
-Secret Service,ss
 Selenium,se
 Seventh note,ti
 Shanghai dialect,wu
@@ -211,10 +175,10 @@ Shot,bb
 Sigh of relief,ah
 Silicon,si
 Silver,ag
+Six,vi
 Sixth note,la
 Sixty,lx
 Sodium,na
-Solfa syllable,fa
 Soman,gd
 Southwest,sw
 Strontium,sr
@@ -232,15 +196,11 @@ That thing,it
 Therefore,so
 Third note,mi
 Thulium,tm
-Thus,so
-Titanium,ti
+Tin,sn
 Toward,to
-Travel,go
 Ultraviolet,uv
 United Kingdom,uk
 United Nations,un
-United States,us
-Upwards,up
 Virginia,va
 Weber,wb
 West Virginia,wv
@@ -253,10 +213,8 @@ You and me,us
 You of old,ye
 Yours truly,me
 Ytterbium,yb
-Zero,no
 Zinc,zn
 Zirconium,zr
-Accident,hap
 Accountant,cpa
 Acid,zen
 Acquire,get
@@ -269,7 +227,6 @@ Adult male,bey
 ,esq
 ,man
 ,sir
-Aerosol,fog
 Affirmative,yea
 ,yes
 Afghan monetary unit,pul
@@ -283,15 +240,12 @@ Agency,cdc
 ,irs
 ,nih
 ,ois
-,way
 Agent,fed
 Air-dried,dry
 Aircraft landing,gca
-Airplane,jet
 Alert,eas
 Allow,let
 Also,too
-Altogether,all
 Amount of money,sum
 Amphibious assault,iwo
 And not,nor
@@ -299,16 +253,12 @@ Anger,ira
 ,ire
 Angular shape,zag
 ,zig
-Animal,pet
-Animal disease,pip
-Animal foot,paw
 Animal product,lac
 Annex,ell
 Annoy,vex
 Aortic aneurysm,aaa
 Apply,use
 Architect in China,pei
-Argument,con
 Armored vehicle,apc
 Arrest,nab
 Articulator,lip
@@ -322,17 +272,13 @@ Astern,aft
 At present,now
 Athletic facility,gym
 Atmosphere,air
-,sky
 Atone,aby
 Attempt,try
-Attract,tug
 Automobile,car
 Avoirdupois unit,ton
 Away,off
 Bachelor of Laws,llb
 Badger,bug
-Badly,ill
-Band,lot
 Bang,bam
 Barrel,tun
 Base,bag
@@ -342,9 +288,7 @@ Bath,tub
 Beam,ray
 Bean,soy
 Beard,awn
-Become,get
 Beer,ale
-Behave,act
 Belonging to him,his
 Belonging to it,its
 Belonging to us,our
@@ -355,27 +299,20 @@ Black tie,tux
 Blame,rap
 Blare,din
 Bleat,baa
-Block,bar
-,nog
+Block,nog
 Boat,ark
 Body of water,bay
-,sea
-Body part,hip
-Bone,jaw
 Bosom,tit
-Bottle,jug
 Boundary,rim
 Bowel,gut
 Bozo,cat
 ,guy
-Brain,wit
 Bread,bap
 Brother,pal
 Brownie,elf
 ,imp
 Buffer solution,pbs
 Build,bod
-Bulge,nub
 Bull,cop
 Bulletin board,bbs
 Bump,jut
@@ -387,17 +324,11 @@ Busyness,hum
 By way of,via
 Cackle,yak
 Call,cry
-Canine,dog
-,fox
 Canister,tin
 Card,wag
 Cardinal,ane
-,one
-,ten
-,two
 Carpet,rug
 Carve,hew
-Case,kit
 Cathode-ray tube,crt
 Cattle,cow
 Caustic,lye
@@ -419,8 +350,7 @@ Chlorofluorocarbon,cfc
 Choose,opt
 Chuck,pat
 Church bench,pew
-Circular function,cos
-,sec
+Circular function,sec
 City in Brazil,rio
 City in Morocco,fes
 ,fez
@@ -439,13 +369,9 @@ Coin,sou
 Collect,due
 Colloid,gel
 ,sol
-Color property,hue
 Combine,mix
 Command post,ghq
 Committee,pac
-Commotion,din
-Communicate,nod
-Compartment,cab
 Compete,vie
 Complete blood count,cbc
 Compose,pen
@@ -454,15 +380,11 @@ Confederate soldier,reb
 Congressman,rep
 Conical buoy,nun
 Consecrate,vow
-Conserve,jam
 Consist,lie
 Constellation,ara
 Consume,eat
 Consumer price index,cpi
-Container,bag
-,bin
-,box
-,can
+Container,bin
 ,cup
 Cooking pan,wok
 Cooking utensil,pan
@@ -473,9 +395,6 @@ Corvine bird,daw
 Country in Novgorod,rus
 Couple,duo
 Court,woo
-Cover,wax
-Crack,gap
-Crazy,mad
 Creation,art
 Crest,cap
 Crib,cot
@@ -492,7 +411,6 @@ Curse,hex
 Cut down,mow
 Cut of pork,ham
 Cyberspace,net
-Damp,wet
 Dance,jig
 Dandy,fop
 Dash,dah
@@ -501,8 +419,6 @@ Deal,lot
 Decade,ten
 Deed,act
 Defense,dod
-Define,fix
-,set
 Definite article,the
 Defraud,con
 Degree,spf
@@ -515,7 +431,6 @@ Department of Energy,doe
 Department of State,dos
 Design,aim
 Dessert,pud
-Determine,set
 Deuce,two
 Digit,toe
 Digital audiotape,dat
@@ -523,15 +438,12 @@ Digital display,lcd
 Dignitary,vip
 Dike,dam
 Diplomat in United,jay
-Direct,aim
 Discharge,arc
 Disciple,tao
 Discolor,dye
 Dish,poi
-Disk,dot
 Distant,yon
 Distress signal,sos
-Doctor,vet
 Doctor of Laws,lld
 Dodger,fox
 Domestic dog,pug
@@ -539,8 +451,6 @@ Dominion,raj
 Douse,dip
 Draw,tow
 Drink,sip
-Drive,ram
-Drivel,pap
 Drunk,sot
 Dynasty,han
 ,wei
@@ -554,7 +464,6 @@ Electrocardiogram,ecg
 ,ekg
 Electroencephalogram,eeg
 Electromagnetic unit,emu
-Emotion,joy
 Emulator,ape
 Enemy,foe
 Energy,chi
@@ -569,12 +478,9 @@ Escape,lam
 Ethnic group,abo
 Every one,all
 Ex-serviceman,vet
-Excessively,too
-Excited,mad
 Exclaim,aah
 ,ooh
 Exclamation,oho
-Exclude,bar
 Executive agency,aec
 ,nsc
 ,omb
@@ -588,30 +494,23 @@ Eye infection,sty
 Eyeball,orb
 Facsimile,fax
 Fairy,fay
-Fall back,ebb
 Family,kin
 Fashion,way
-Fasten,zip
 Favorite,pet
 Fawn,dun
 Fear,awe
 Federal Reserve,frs
-Feed,cud
-Feline,cat
 Female sibling,sis
 Festering,pus
 Fill in,sub
 Film,pic
-Find,get
 Fish,eel
 Five,fin
-Fixed charge,fee
 Flag,sag
 Flip,sky
 Floor cover,mat
 Flop,dud
 Flower,bud
-Fluid,gas
 Flutter,bat
 Flying saucer,ufo
 Fodder,hay
@@ -632,11 +531,9 @@ Game,biz
 Ganoid,gar
 Garland,lei
 Garlic,ail
-Gear,rig
 Gentile,goy
 Geological time,eon
-Gesticulate,bow
-,nod
+Gesticulate,nod
 Gigabyte,gib
 Ginger,pep
 Girl,gal
@@ -646,16 +543,13 @@ Gonadotropin,fsh
 Gossip,gab
 Grade point average,gpa
 Grain,rye
-Grandma,nan
 Grandmother,nan
-Gratuity,tip
 Gray sea eagle,ern
 Greek deity,ate
 ,eos
 ,nyx
 Greenhorn,cub
 Grippe,flu
-Guide,rub
 Guided missile,abm
 ,sam
 Hack,cab
@@ -664,13 +558,10 @@ Half dozen,six
 Hallucinogen,lsd
 Hand,paw
 Hand tool,awl
-Hand-me-down,old
 Hands,men
 Hankering,yen
-Hawthorn,may
 Hazelnut,cob
-Headdress,cap
-,hat
+Headdress,hat
 Health insurance,hmo
 Health professional,pcp
 Heat,fry
@@ -684,18 +575,14 @@ Herb of grace,rue
 Herd,gam
 Hero,zep
 Hint,jot
-,tip
 Hip to,hep
 Hiss,boo
 Historic period,age
-Hitherto,yet
 Hockey player,orr
 Hole,maw
-Hollow,dig
 Homer,kor
 Hook,rob
 Hooter,owl
-Hostility,war
 Hovel,hut
 However,but
 Humor,mot
@@ -712,14 +599,12 @@ Imbue,hue
 Immunoglobulin G,igg
 Impair,mar
 Implement,oar
-,rod
 Imprison,jug
 In favour of,for
 In no way,not
 In the past,ago
 In what way,how
-Increase,add
-,rev
+Increase,rev
 Independent agency,cia
 ,epa
 ,fcc
@@ -733,7 +618,6 @@ Independent agency,cia
 Informal term,vac
 Information,gen
 Initial offering,ipo
-Insect,bug
 Insecticide,ddt
 Intensive care unit,icu
 Interface,gui
@@ -743,59 +627,45 @@ Ischemia,tia
 Jack,gob
 ,jak
 Jerk,tug
-Jiggle,wag
 Joke,gag
 Jurisprudence,law
-Just,but
 King,rex
 Kiss of life,cpr
 Kiss of peace,pax
-Label,tag
 Lair,den
 Lamb,teg
 Lance,gig
 Large,big
 Leader,pol
-Legal document,act
-,law
 Legume,pea
 Letter,eta
 ,khi
 ,phi
 ,rho
 ,tau
-,taw
 ,waw
 ,wye
 ,zed
 ,zee
-Levy,tax
-Light,sun
 Light-emitting diode,led
 Lighted,lit
 Lighter,hoy
 Like,ilk
-Limb,arm
-,leg
+Limb,leg
 Line,row
 Linear unit,kos
-,lea
 Lion,leo
 Lipid,oil
-,wax
 Lipoprotein,hdl
 ,ldl
 Liquid,ink
 Liquid oxygen,lox
-Liquor,gin
-,rum
 List,faq
 Litigate,sue
 Lobby,nra
 Local area network,lan
 Lodge,inn
 Loge,box
-Lover,fan
 Lump,oaf
 Lunar module,lem
 Lupus,sle
@@ -813,16 +683,13 @@ Marsh,fen
 Marsh elder,iva
 Master in Business,mba
 Mayan,mam
-Meet,fit
 Megabyte,mib
 Menagerie,zoo
 Meow,mew
 Merriment,fun
-Metallic element,tin
 Metric capacity unit,dkl
 Might,may
 Military action,war
-Military personnel,man
 Million,meg
 Mineral,ore
 Mistake,err
@@ -849,7 +716,6 @@ Musician in Japan,ono
 Mythical monster,roc
 Natural,raw
 Navigational system,gps
-Negative,nay
 Neural network,ras
 New Year,tet
 New wave,van
@@ -860,9 +726,7 @@ Noose,gin
 North northeast,nne
 North northwest,nnw
 Not anti,pro
-Not glad,sad
 Not good,bad
-Not gross,net
 Not high,low
 Not in,out
 Not lost,won
@@ -871,7 +735,6 @@ Not near,far
 Not thin,fat
 Not young,old
 Note,iou
-,jot
 Nothing,nil
 ,nix
 ,zip
@@ -883,7 +746,6 @@ Ocean,sea
 Offer,bid
 Official,ref
 ,ump
-Opening,gap
 Opposition,inc
 Optic,eye
 Ordinal,nth
@@ -905,11 +767,9 @@ Particle,ion
 Pass,bye
 ,col
 ,die
-Past,ago
 Pastry,pie
 Pasture,lea
 ,ley
-Peak,top
 Peck,nag
 Pelt,fur
 Pelvis,hip
@@ -917,11 +777,9 @@ Perfluorocarbon,pfc
 Performed,did
 Pericarp,bur
 Personal,ain
-,own
 Petrol,gas
 Philosophy,ism
 Physician,doc
-Piece of cloth,bib
 Pilgrimage,haj
 Pimple,zit
 Pistol,gat
@@ -931,14 +789,11 @@ Place,lay
 ,set
 Placental,das
 Plastic,abs
-Play,fun
 Plaything,toy
 Pleasing,fab
-Pledge,vow
 Plug,cud
 Plus,and
 Pocket,sac
-Pocketbook,bag
 Poke,jab
 Pole,rod
 Political movement,plo
@@ -949,15 +804,12 @@ Pound,ram
 Power takeoff,pto
 Practical nurse,lpn
 Pray,beg
-Press,bid
-Primate,ape
 Principle,yin
 Prise,pry
 Prisoner of war,pow
 Processor,cpu
 Produce,veg
 Projection,jag
-Propose,aim
 Protective fold,lid
 Protocol,ftp
 Provide,ply
@@ -974,29 +826,21 @@ Ratite,moa
 Read-only memory,rom
 Realise,see
 Reciprocal ohm,mho
-Record,log
 Reduce,cut
 Reformer in Catholic,hus
-Relative,sib
-Religious,nun
 Repair,fix
-Repose,lay
 Repose on,owe
-Represent,map
 Representation,map
 Reptile genus,uta
 Republican Party,gop
-Request,ask
 Residue,ash
 Resist,jib
 Resistance unit,ohm
 Revenue enhancement,tax
 Ribonucleic acid,rna
-Right,due
 Riot,wow
 Rise,wax
 Rock,tor
-Rodent,rat
 Roll,bun
 Romaine,cos
 Roman deity,dis
@@ -1017,37 +861,30 @@ Scab,rat
 Scarf,boa
 Scarlet,red
 Sclerosis,als
-Score,par
 Scratch,rub
 Seabird,auk
 Seafood,roe
 Sebaceous cyst,wen
-Secure,fix
 Sedimentation rate,esr
 Seed,nut
 ,sow
 Selective Service,sss
 Self-importance,ego
 Sense organ,ear
-Separate,cut
 Set up,rig
 Seventy,lxx
 Sever,lop
 Shade,tad
 Shag rug,rya
-Sheath,cot
 Sheep,ewe
 ,tup
-Shelter,hut
 Shilling,bob
 Shooter,taw
-Shout,cry
 Shred,rag
 Shrub,haw
 Sick,ill
 Sign language,asl
 Silent,mum
-Sing,hum
 Single,ace
 ,one
 Single-reed woodwind,sax
@@ -1055,16 +892,12 @@ Site,tee
 Skeletal muscle,lat
 Skip,hop
 Slack,lax
-Sleep,kip
-,nap
-Small boat,gig
+Sleep,nap
 Snap up,hog
-Snoop,spy
 Snout,neb
 Soap,max
 Soft diet,pap
 Solfa syllable,lah
-Solicit,beg
 Sore,mad
 Sorry,sad
 Sound,tap
@@ -1074,7 +907,6 @@ South southwest,ssw
 Sport utility,suv
 Spot,bit
 ,pip
-,spy
 Spread,gap
 Sprocket,cog
 Spur,gad
@@ -1085,8 +917,6 @@ Standard pressure,atm
 Star,sun
 Start,pop
 Startle,shy
-State of matter,gas
-Steal,rob
 Step,pas
 Stick,peg
 Still,yet
@@ -1095,18 +925,15 @@ Stimulant,kat
 Stitch,sew
 Stomach,tum
 Story,fib
-Strike,rap
 Stub,nub
 Stud,dot
 Subdued,dim
 Submit,bow
-Subordinate,cog
 Subunit,sen
 Suffering,woe
 Suit,fit
 Supply,add
 Support,rib
-Supreme Being,god
 Swab,dab
 Swallow,sup
 Sweet,gum
@@ -1116,15 +943,12 @@ Syphilis,pox
 Table game,nim
 Tablet,pad
 Tape recorder,vcr
-Task,job
 Technical knockout,tko
 Teeny,wee
 Telegraphic signal,dit
 Tell,say
 Tender loving care,tlc
-Terminal,end
-,tip
-Terminate,end
+Terminal,tip
 Terrorist group,abb
 ,ela
 ,mak
@@ -1136,25 +960,19 @@ Theologian in Martin,eck
 Thigh,lap
 Throw,lob
 Ticket,tag
-Time,day
 Tipple,bib
 Title,aga
 ,mrs
-Today,now
 Toddler,tot
 Toilet,pot
 Tool,hoe
-Total,sum
 Tote,lug
 Touched,fey
 Tough,yob
 Tough guy,ted
 Track,dog
-Transgress,sin
-Transgression,sin
 Transistor,fet
 Trap,pin
-Travel rapidly,run
 Treasure,gem
 Tree,dak
 ,elm
@@ -1171,7 +989,6 @@ UN agency,fao
 ,ilo
 ,imf
 ,imo
-,who
 US film maker,lee
 US prizefighter,ali
 US reformer,dix
@@ -1191,16 +1008,13 @@ Utter,caw
 ,moo
 ,tsk
 ,tut
-Vague,dim
 Value,gdp
 ,gnp
 Value-added tax,vat
 Vaporize,zap
 Vase,urn
 Very low frequency,vlf
-Vessel,jar
-,pot
-,vas
+Vessel,vas
 Vestment,alb
 Vine,ivy
 Viper,asp
@@ -1217,21 +1031,17 @@ Watch pocket,fob
 Water,pee
 Waterbuck,kob
 Watering hole,spa
-Weapon,gun
-,wmd
+Weapon,wmd
 Weekday,fri
 ,mon
 ,sat
-Weep,cry
-,sob
+Weep,sob
 Weight unit,oka
 ,tod
 West northwest,wnw
 West southwest,wsw
 Wetland,bog
-Whatever,any
 Whelp,pup
-Wherefore,why
 Which person,who
 Whichever,any
 Wickedness,sin
@@ -1239,10 +1049,8 @@ Wildebeest,gnu
 Wing,ala
 ,fly
 Wipe up,mop
-Wish,bid
 Witch,hag
 Woman,deb
-Wonder,awe
 Wood,fir
 ,log
 ,oak
@@ -1254,7 +1062,6 @@ World Wide Web,www
 World organization,cis
 ,oas
 ,wto
-Writing implement,pen
 Writing paper,ola
 Years,eld
 Yelp,yap

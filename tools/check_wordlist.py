@@ -48,7 +48,7 @@ def check(words):
             problems.append(f"{where}: answer holds IJ")
         if clue[:1] != clue[:1].upper():
             problems.append(f"{where}: not sentence case")
-        if shares_stem(answer, clue):
+        if shares_stem(answer, clue, expansion=len(answer) <= 2):  # Neon for NE
             problems.append(f"{where}: clue gives the answer away")
         if clue in VAGUE:
             problems.append(f"{where}: bare technical parent")

@@ -198,8 +198,10 @@ def root(word):
     return word
 
 
-def shares_stem(answer, clue):
-    """Whether the clue gives the answer away: the answer, a part of it or a variant of it."""
+def shares_stem(answer, clue, expansion=False):
+    """Whether the clue gives the answer away: the answer, a part of it or a variant of it.
+
+    An expansion is what a symbol stands for; it may begin with the symbol (Neon for NE)."""
     for word in re.split(r"[ \-]+", clue.lower()):
         w = letters_only(word)
         if not w:
@@ -209,7 +211,7 @@ def shares_stem(answer, clue):
         if len(answer) <= 2:
             # Symbols are clued by what they stand for, which may begin with them (Ohio);
             # a word barely longer than the answer is a spelling of it (Axe, Upon).
-            if len(w) <= 4 and (w.startswith(answer) or w.endswith(answer)):
+            if not expansion and len(w) <= 4 and (w.startswith(answer) or w.endswith(answer)):
                 return True
             continue
         if answer in w or (len(w) >= 3 and (answer.startswith(w) or answer.endswith(w))):
@@ -234,8 +236,8 @@ def tidy(text):
     return text[:1].upper() + text[1:] if text else text
 
 
-def fits_cell(clue):
-    return (4 <= len(clue) <= MAX_CLUE_CHARS and len(clue.split()) <= MAX_CLUE_WORDS
+def fits_cell(clue, shortest=4):
+    return (shortest <= len(clue) <= MAX_CLUE_CHARS and len(clue.split()) <= MAX_CLUE_WORDS
             and not BAD_CLUE.search(clue))
 
 
@@ -269,9 +271,10 @@ class ClueMaker:
         """(score, clue) pairs for one sense; lower scores are better."""
         out = []
 
-        def add(score, text):
+        def add(score, text, expansion=False):
             clue = tidy(text)
-            if fits_cell(clue) and not shares_stem(answer, clue):
+            if (fits_cell(clue, 3 if expansion else 4)
+                    and not shares_stem(answer, clue, expansion)):
                 out.append((round(score, 3), clue))
 
         is_abbrev = (len(answer) <= 4 and lemma_form != lemma_form.lower()
@@ -282,7 +285,7 @@ class ClueMaker:
             # An abbreviation or symbol is clued by what it stands for.
             for l in others:
                 if not re.search(r"\d", l) and len(letters_only(l)) > len(answer):
-                    add(0.5 + self.level(l) / 200, l)
+                    add(0.5 + self.level(l) / 200, l, expansion=True)
                     break
         for l in others:
             if re.search(r"\d|\.", l):
@@ -386,7 +389,8 @@ class ClueMaker:
         best.sort()
         chosen = []
         for score, rank, common, clue in best:
-            if len(chosen) == MAX_CLUES:
+            # A short answer with two clues could stand twice in one grid.
+            if len(chosen) == (1 if len(answer) <= 3 else MAX_CLUES):
                 break
             if chosen and (score > 2.4 or not common):
                 continue
@@ -423,8 +427,9 @@ def build(count):
         if answers[a][0] >= UNKNOWN_LEVEL and len(a) > 3:
             continue
         clues = maker.clues(a)
-        if a in FUNCTION_WORDS and a not in ("can", "ox", "ad", "ex", "em", "en"):
-            clues = [FUNCTION_WORDS[a]] + [c for c in clues if c != FUNCTION_WORDS[a]][:1]
+        if a in FUNCTION_WORDS and a not in ("can", "ox", "ad", "em", "en"):
+            clues = [FUNCTION_WORDS[a]] + ([] if len(a) <= 3 else
+                                           [c for c in clues if c != FUNCTION_WORDS[a]][:1])
         elif a in FUNCTION_WORDS:
             clues = clues or [FUNCTION_WORDS[a]]
         if not clues:
