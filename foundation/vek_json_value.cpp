@@ -206,12 +206,14 @@ void TJsonValue::LoadFromFile(const std::u16string& fnm) {
     throw EFileError(u"File does not exist: '" + fnm + u"'");
   }
   Clear();
-  std::string bytes = ReadFileBytes(fnm);
-  if (bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) {
-    bytes.erase(0, kUtf8Bom.size());
-  }
+  LoadFromBytes(ReadFileBytes(fnm));
+}
+
+void TJsonValue::LoadFromBytes(const std::string& bytes) {
+  const bool bom = bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0;
   std::u16string text;
-  for (const std::u16string& line : SplitLines(Utf8ToUtf16(bytes))) {
+  for (const std::u16string& line :
+       SplitLines(Utf8ToUtf16(std::string_view(bytes).substr(bom ? kUtf8Bom.size() : 0)))) {
     text += line;
     text += u"\r\n";
   }

@@ -80,6 +80,9 @@ class TJsonValue : public TVekObj {
   // "File does not exist: '<fnm>'" (and changes nothing) when there is no such file.
   void LoadFromFile(const std::u16string& fnm) override;
   void SaveToFile(const std::u16string& fnm) override;
+  // Reads the bytes of a file in the file form (what LoadFromFile does once the file is read):
+  // a leading byte-order mark is skipped and every line ends with CR LF.
+  void LoadFromBytes(const std::string& bytes);
 
   // Reads one value at `p` (the reader); `p` ends after it and the white space behind it.
   void ParseText(const std::u16string& text, int& p);

@@ -1,0 +1,35 @@
+// nelvo-cli puzzle: turns a layout file into a puzzle file to be played, as the window's
+// "Save puzzle" does.
+#include <string>
+#include <vector>
+
+#include "cli_command.h"
+#include "nelvo_puzzle.h"
+#include "vek_utils.h"
+
+namespace {
+
+const char kPuzzleHelp[] =
+    "usage: nelvo-cli puzzle LAYOUT OUT\n"
+    "\n"
+    "Reads the layout file LAYOUT (.plo or .pzl) as it is - its clue entries are not derived\n"
+    "anew - and writes it to the puzzle file OUT (.pzl) with every letter emptied; the clue\n"
+    "texts and solutions stay. No word list is read.\n"
+    "\n"
+    "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
+
+int RunPuzzle(const std::vector<std::string>& args) {
+  if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) {
+    return CliError("puzzle wants LAYOUT and OUT (see nelvo-cli puzzle --help)");
+  }
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  TPuzzle puzzle(setup);
+  puzzle.LoadFromFile(Utf8ToUtf16(args[0]));
+  puzzle.SavePuzzleToFile(Utf8ToUtf16(args[1]));
+  return 0;
+}
+
+}  // namespace
+
+NELVO_CLI_COMMAND({"puzzle", "puzzle LAYOUT OUT", kPuzzleHelp, RunPuzzle});
