@@ -78,6 +78,7 @@ void TNelvoMain::PuzzleFailure(bool& docontinue) {
     docontinue = true;
     return;
   }
+  Repaint();  // the prompt's own event loop shows the attempt that failed
   const int answer = FDialogs.Confirm(this, "Falure\r\n\r\nContinue?", "Failure", cb_yes + cb_no);
   docontinue = answer == mr_yes;
   if (docontinue) {

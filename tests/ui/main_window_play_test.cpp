@@ -1,5 +1,6 @@
 // The play state, the key table, the manual state's clicks and Check.
 #include "main_window_fixture.h"
+#include "nelvo_editcrossword.h"
 #include "nelvo_wordlist.h"
 
 namespace {
@@ -183,6 +184,42 @@ TEST_F(MainWindowPlayTest, LoadingAWordListReleasesThePickersCandidates) {
   const auto opened = FDialogs.CallsOf(TScriptedDialogs::dk_open);
   EXPECT_EQ(opened[0].File.Filter, "Crossword Lists|*.cwl|All files|*.*");
   EXPECT_EQ(opened[0].File.FileName, PathOf("nelvo.cwl"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowPlayTest, ANewWordMadeInThePickerJoinsTheListIsSavedAndPlaced) {
+  Open();
+  WordSquare();
+  Box("eManual")->setChecked(true);
+  ClickCell(0, 1);
+  TWordList* picker = Window().WordPicker();
+  ASSERT_FALSE(picker->isHidden());
+  FDialogs.ModalScript = [](QDialog& dialog) {
+    auto& entry = dynamic_cast<TEditCrossWord&>(dialog);
+    entry.eDescription->setText("Rodent");
+    entry.eSolution->setText("rat");
+    entry.done(QDialog::Accepted);
+    return dialog.result();
+  };
+  QTest::keyClick(picker->eWordList, Qt::Key_Insert);
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_EQ(Letters(1), "RAT");
+  EXPECT_EQ(Puzzle().Cells(0, 1)->Crossword(0)->Description, u"Rodent");
+  EXPECT_EQ(Puzzle().CWList()->Count(), 7);
+  QFile saved(PathOf("nelvo.cwl"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("Rodent,rat"));
+}
+
+TEST_F(MainWindowPlayTest, AClickOnTheEditPanelCopiesStopOnFail) {
+  Open();
+  Box("eStopOnFail")->setChecked(true);  // ticked without its click command
+  EXPECT_FALSE(Puzzle().StopOnFail());
+  QTest::mouseClick(Child<QFrame>("pEdit"), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_TRUE(Puzzle().StopOnFail());
 }
 
 }  // namespace
