@@ -1,0 +1,57 @@
+// Reading the default word list at start: a new puzzle reads data/nelvo.cwl, and "Load CWL" reads
+// it into an existing puzzle. Both must stay well under a tenth of a second.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "nelvo_crosswordlist.h"
+#include "nelvo_puzzle.h"
+#include "vek_utils.h"
+
+namespace {
+
+// The default list of the source tree, unless $NELVO_WORDLIST names another.
+std::string DefaultWordListPath() {
+  if (const char* env = std::getenv("NELVO_WORDLIST")) {
+    return env;
+  }
+  return NELVO_DEFAULT_WORDS;
+}
+
+std::u16string DefaultWordList(benchmark::State& state) {
+  const std::string path = DefaultWordListPath();
+  if (!std::filesystem::exists(path)) {
+    state.SkipWithError("default word list not found (set NELVO_WORDLIST)");
+  }
+  return Utf8ToUtf16(path);
+}
+
+void BM_NewPuzzleReadsDefaultList(benchmark::State& state) {
+  TPuzzleSetup setup;
+  setup.DefaultWordListFile = DefaultWordList(state);
+  int words = 0;
+  for (auto _ : state) {
+    TPuzzle puzzle(setup);
+    words = puzzle.CWList()->Count();
+    benchmark::DoNotOptimize(words);
+  }
+  state.counters["words"] = words;
+}
+BENCHMARK(BM_NewPuzzleReadsDefaultList)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCrossWordList(benchmark::State& state) {
+  const std::u16string file = DefaultWordList(state);
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  TPuzzle puzzle(setup);
+  for (auto _ : state) {
+    puzzle.LoadCrossWordList(file);
+    benchmark::DoNotOptimize(puzzle.CWList());
+  }
+  state.counters["words"] = puzzle.CWList()->Count();
+}
+BENCHMARK(BM_LoadCrossWordList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
