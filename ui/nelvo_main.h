@@ -101,7 +101,7 @@ class TNelvoMain : public QMainWindow {
   void bCheckClick();
   // Runs a command that may raise a library error and shows the error's message; the command
   // ends at that point and the program goes on.
-  bool RunFileCommand(const std::function<void()>& command);
+  bool RunAndReport(const std::function<void()>& command);
   void ReleasePicker();
 
   // ---- the fill (nelvo_main_fill.cpp) ----

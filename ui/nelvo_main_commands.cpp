@@ -19,7 +19,7 @@ const QString kLayoutFilter = "Puzzle layouts|*.plo|All files|*.*";
 
 }  // namespace
 
-bool TNelvoMain::RunFileCommand(const std::function<void()>& command) {
+bool TNelvoMain::RunAndReport(const std::function<void()>& command) {
   try {
     command();
     return true;
@@ -71,7 +71,7 @@ void TNelvoMain::bSaveLayoutClick() {
     return;
   }
   FSaveFileName = name;
-  RunFileCommand([&] { FPuzzle->SaveToFile(QtToU16(name)); });
+  RunAndReport([&] { FPuzzle->SaveToFile(QtToU16(name)); });
 }
 
 void TNelvoMain::bLoadLayoutClick() {
@@ -80,7 +80,7 @@ void TNelvoMain::bLoadLayoutClick() {
     return;
   }
   FOpenFileName = name;
-  RunFileCommand([&] {
+  RunAndReport([&] {
     FPuzzle->LoadFromFile(QtToU16(name));
     // The clue entries are derived anew from the loaded shape.
     FPuzzle->ChangeState({-1, -1});
@@ -96,7 +96,7 @@ void TNelvoMain::bSavePuzzleClick() {
     return;
   }
   FSaveFileName = name;
-  RunFileCommand([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); });
+  RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); });
   Repaint();
 }
 
@@ -107,7 +107,7 @@ void TNelvoMain::bLoadPuzzleClick() {
     return;
   }
   FOpenFileName = name;
-  RunFileCommand([&] { FPuzzle->LoadFromFile(QtToU16(name)); });
+  RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(name)); });
   FormResize();
 }
 
@@ -118,9 +118,10 @@ void TNelvoMain::bLoadCWLClick() {
     return;
   }
   FCWLFileName = name;
+  FOpenFileName = name;
   // The picker's candidates are words of the list about to be replaced.
   ReleasePicker();
-  RunFileCommand([&] { FPuzzle->LoadCrossWordList(QtToU16(name)); });
+  RunAndReport([&] { FPuzzle->LoadCrossWordList(QtToU16(name)); });
   ShowHistogram();
 }
 
@@ -132,7 +133,7 @@ void TNelvoMain::bEditCWLClick() {
   auto* editor = new TEditCWL(this);
   editor->SetCWList(FPuzzle->CWList());
   if (FDialogs.ExecModal(*editor) == QDialog::Accepted) {
-    RunFileCommand([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
+    RunAndReport([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
   }
   delete editor;
   // Users expect the histogram to match the list they have just edited.

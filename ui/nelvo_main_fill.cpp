@@ -46,20 +46,16 @@ void TNelvoMain::DoFill() {
   SetFilling(true);
   showtimer->start();
   bool done = false;
-  try {
-    done = FPuzzle->Fill(doclear);
-  } catch (...) {
-    showtimer->stop();
-    SetFilling(false);
-    throw;
-  }
+  // An error must not escape into the event loop, and must not leave the commands disabled.
+  const bool ran = RunAndReport([&] { done = FPuzzle->Fill(doclear); });
   showtimer->stop();
   SetFilling(false);
   if (FCloseRequested) {
+    FCloseRequested = false;
     close();
     return;
   }
-  if (!done) {
+  if (ran && !done) {
     FDialogs.ShowError(this, "No solution found", "Error");
   }
   Repaint();

@@ -202,7 +202,7 @@ void TNelvoMain::WordListSelectCrossWord() {
 void TNelvoMain::WordListAddCrossWord(TCrossWord* cw) {
   FPuzzle->AddCrossWord(cw);
   if (!FCWLFileName.isEmpty()) {
-    RunFileCommand([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
+    RunAndReport([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
   }
   WordListSelectCrossWord();
 }

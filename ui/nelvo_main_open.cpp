@@ -23,7 +23,7 @@ void TNelvoMain::OpenCommandLineFile() {
   if (!FindFile(FArgs.constFirst(), found) || QFileInfo(found).suffix().toLower() != "pzl") {
     return;
   }
-  if (!RunFileCommand([&] { FPuzzle->LoadFromFile(QtToU16(found)); })) {
+  if (!RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(found)); })) {
     FormResize();
     return;
   }

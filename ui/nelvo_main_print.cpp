@@ -16,7 +16,7 @@ void TNelvoMain::bPrintClick() {
   }
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName("Puzzle");
-  RunFileCommand([&] {
+  RunAndReport([&] {
     QPainter painter;
     if (!painter.begin(&printer)) {
       throw EVekError(u"The printer could not be started");
