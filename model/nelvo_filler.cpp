@@ -2,29 +2,13 @@
 // chooses one unfilled slot, tries its candidates in description order, looks ahead after each
 // placement whether every other unfilled slot can still be filled, and goes one level deeper.
 //
-// The run state (whether to go on, the failure event) stays in Fill, FillPuzzle and
+// The run state (whether to go on, the failure event) stays in Fill, FillPuzzle, FillLevel and
 // RaiseFailure; the search steps (choose a slot, take its mask and candidates, place, look
-// ahead, undo) are the small functions below, each usable on its own.
-#include <memory>
-
+// ahead, undo) are TFillSearch's, on the word list's index. FindLeastFreeCell and FillCell
+// stay in their plain form for the window and the tests; they give what the steps give.
+#include "nelvo_fill_search.h"
 #include "nelvo_puzzle.h"
-
-namespace {
-
-// A slot with more free cells than this is never chosen.
-constexpr int kMaxFreeForChoice = 100;
-
-// What one level of the search holds: its slot, the slot's mask before anything was tried,
-// and the candidates still to try (a view of the word list).
-struct TFillLevel {
-  TPoint Pos;
-  int Ix = 0;
-  TCrossWord* Entry = nullptr;
-  TLongStringArray Mask;
-  std::unique_ptr<TCrossWordList> Candidates;
-};
-
-}  // namespace
+#include "nelvo_word_index.h"
 
 bool TPuzzle::Fill(bool doclear) {
   if (doclear) {
@@ -80,8 +64,33 @@ TCrossWordList* TPuzzle::FillCell(TPoint cp, int ix) const {
   return FCWList->MatchWords(wm);
 }
 
+TWordIndex& TPuzzle::WordIndex() const {
+  if (!FWordIndex) {
+    FWordIndex = std::make_shared<TWordIndex>();
+  }
+  FWordIndex->Sync(*FCWList);
+  return *FWordIndex;
+}
+
+bool TPuzzle::HasFittingWord(TWordIndex& index, TPoint cp, const TCrossWord* cw) const {
+  TLongStringArray wm;
+  MakeWordMask(cp, cw, wm);
+  const TWordIndex::TGroup* group = index.GroupFor(static_cast<int>(wm.size()));
+  if (group == nullptr) {
+    return false;
+  }
+  std::vector<TWordIndex::TLetterId> mask;
+  mask.reserve(wm.size());
+  for (const auto& letter : wm) {
+    mask.push_back(index.IdOf(letter));
+  }
+  int witness = -1;
+  return TWordIndex::FindFitting(*group, mask, witness);
+}
+
 // Columns outer, rows inner.
 bool TPuzzle::HasBlockedCells() const {
+  TWordIndex& index = WordIndex();
   for (int col = 0; col < FieldWidth(); ++col) {
     for (int row = 0; row < FieldHeight(); ++row) {
       const TCell* cell = FField[row][col];
@@ -89,7 +98,8 @@ bool TPuzzle::HasBlockedCells() const {
         continue;
       }
       for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-        if (cell->GetCrossWord(k)->usedcount == 0 && !HasSolution({col, row}, k)) {
+        const TCrossWord* cw = cell->GetCrossWord(k);
+        if (cw->usedcount == 0 && !HasFittingWord(index, {col, row}, cw)) {
           return true;
         }
       }
@@ -104,29 +114,31 @@ void TPuzzle::RaiseFailure() {
   }
 }
 
-bool TPuzzle::FillPuzzle(const std::u16string& indent) {
+// The levels below the top are FillLevel's; the indent has no effect.
+bool TPuzzle::FillPuzzle(const std::u16string& /*indent*/) {
   if (!FDoContinue) {
     return false;
   }
-  TFillLevel level;
-  if (!FindLeastFreeCell(level.Pos.X, level.Pos.Y, level.Ix)) {
+  TFillSearch search(*this, WordIndex());
+  return FillLevel(search);
+}
+
+bool TPuzzle::FillLevel(TFillSearch& search) {
+  if (!FDoContinue) {
+    return false;
+  }
+  TFillSearch::TLevel level;
+  if (!search.OpenLevel(level)) {
     return true;  // nothing left that qualifies: the grid counts as full
   }
-  level.Entry = FField[level.Pos.Y][level.Pos.X]->GetCrossWord(level.Ix);
-  MakeWordMask(level.Pos, level.Entry, level.Mask);
-  level.Candidates.reset(FCWList->MatchWords(level.Mask));
-
   bool success = false;
-  while (level.Candidates->Count() > 0 && !success && FDoContinue) {
-    TCrossWord* w = level.Candidates->GetCrossWord(0);
-    FillSolution(level.Pos, level.Entry, w);
-    success = !HasBlockedCells() && FillPuzzle(indent + u" ");
+  while (!success && FDoContinue && search.NextCandidate(level)) {
+    search.Place(level);
+    success = !search.HasBlockedSlot() && FillLevel(search);
     if (!success && FDoContinue) {
       // The event sees the failed attempt still in place; it is undone whatever the answer.
       RaiseFailure();
-      ClearSolution(level.Pos, level.Entry, level.Mask);
-      w->usedcount = 0;
-      level.Candidates->RemoveSolution(w->Solution);
+      search.Undo(level);
     }
   }
   return success;

@@ -104,13 +104,5 @@ void TPuzzle::ClearSolution(TPoint cpos, TCrossWord* cw, const TLongStringArray&
 bool TPuzzle::HasSolution(TPoint cp, int ix) const {
   const TCell* cell = GetCells(cp.X, cp.Y);
   const TCrossWord* cw = cell != nullptr ? cell->GetCrossWord(ix) : nullptr;
-  if (cw == nullptr) {
-    return false;
-  }
-  TLongStringArray wm;
-  MakeWordMask(cp, cw, wm);
-  TCrossWordList* candidates = FCWList->MatchWords(wm);
-  const bool found = candidates->Count() > 0;
-  delete candidates;
-  return found;
+  return cw != nullptr && HasFittingWord(WordIndex(), cp, cw);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@
 #include "nelvo_types.h"
 #include "vek_obj.h"
 
+class TFillSearch;
 class TJsonValue;
 class TPuzzle;
+class TWordIndex;
 
 // The cells, indexed [row][column]: Field[y][x]. Every slot holds its own cell.
 using TField = std::vector<std::vector<TCell*>>;
@@ -158,6 +161,12 @@ class TPuzzle : public TVekObj {
   void ShowMessage(const std::u16string& text, const std::u16string& caption) const;
   // Raises OnFailure (when set) with FDoContinue as its docontinue.
   void RaiseFailure();
+  // One level of the filler's search and, through itself, every level below it.
+  bool FillLevel(TFillSearch& search);
+  // The word list's index, brought in line with the list first.
+  TWordIndex& WordIndex() const;
+  // Whether a word of the list that is not in use fits the slot of `cw` at `cp` as it is now.
+  bool HasFittingWord(TWordIndex& index, TPoint cp, const TCrossWord* cw) const;
 
   double FCellSize = 0;
   TPoint FCurCell{-1, -1};
@@ -170,6 +179,8 @@ class TPuzzle : public TVekObj {
   bool FStopOnFail = false;
   int FTextFntSz = 0;
   std::u16string FDefaultWordListFile;
+  // Built on first use and checked against the list before every use (see TWordIndex).
+  mutable std::shared_ptr<TWordIndex> FWordIndex;
 };
 
 // The pending I of typing (one for the whole program): empties it. Defined with play.

@@ -1,0 +1,177 @@
+#include "nelvo_fill_search.h"
+
+#include <algorithm>
+
+#include "nelvo_letters.h"
+#include "nelvo_puzzle.h"
+
+TFillSearch::TFillSearch(TPuzzle& puzzle, TWordIndex& index) : FPuzzle(puzzle), FIndex(index) {
+  FWidth = puzzle.FieldWidth();
+  const int height = puzzle.FieldHeight();
+  FCellSlots.resize(static_cast<size_t>(FWidth) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < FWidth; ++x) {
+      const TCell* cell = puzzle.GetCells(x, y);
+      if (cell->CellType() != ct_cross) {
+        continue;
+      }
+      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
+        TSlot slot;
+        slot.Pos = {x, y};
+        slot.Entry = cell->GetCrossWord(k);
+        slot.Length = std::max(slot.Entry->NumCells, 0);
+        slot.Group = index.GroupFor(slot.Length);
+        slot.Mask.assign(slot.Length, TWordIndex::kNoMatch);
+        TPoint step;
+        TPoint p = FirstCell(slot, step);
+        const int s = static_cast<int>(FSlots.size());
+        for (int i = 0; i < slot.Length; ++i, p = {p.X + step.X, p.Y + step.Y}) {
+          if (!puzzle.LegalPosition(p)) {
+            slot.Cells.push_back(-1);  // never fits: MakeWordMask marks it the same way
+            continue;
+          }
+          const int c = p.Y * FWidth + p.X;
+          slot.Cells.push_back(c);
+          FCellSlots[c].emplace_back(s, i);
+          slot.Mask[i] = index.IdOf(puzzle.GetCells(p.X, p.Y)->CellChar());
+        }
+        slot.FreeCount =
+            static_cast<int>(std::count(slot.Mask.begin(), slot.Mask.end(), TWordIndex::kFree));
+        FSlots.push_back(std::move(slot));
+      }
+    }
+  }
+}
+
+TPoint TFillSearch::FirstCell(const TSlot& slot, TPoint& step) const {
+  TPoint p = slot.Pos;
+  step = FPuzzle.MakeDPos(slot.Entry->Direction, p);
+  return p;
+}
+
+// The same sequential rule as FindLeastFreeCell: a slot replaces the one chosen so far only
+// when it has no more free cells and is strictly longer.
+int TFillSearch::ChooseSlot() const {
+  int best = -1;
+  int bestFree = kMaxFreeForChoice;
+  int bestLength = -1;
+  for (size_t s = 0; s < FSlots.size(); ++s) {
+    const TSlot& slot = FSlots[s];
+    if (slot.Entry->usedcount == 0 && slot.FreeCount <= bestFree && slot.Length > bestLength) {
+      best = static_cast<int>(s);
+      bestFree = slot.FreeCount;
+      bestLength = slot.Length;
+    }
+  }
+  return best;
+}
+
+bool TFillSearch::OpenLevel(TLevel& level) {
+  level.Slot = ChooseSlot();
+  if (level.Slot < 0) {
+    return false;
+  }
+  const TSlot& slot = FSlots[level.Slot];
+  FPuzzle.MakeWordMask(slot.Pos, slot.Entry, level.Mask);
+  if (slot.Group != nullptr) {
+    level.Candidates = TWordIndex::Fitting(*slot.Group, slot.Mask);
+    level.Dropped.assign(slot.Group->SolutionCount, 0);
+  }
+  level.Next = 0;
+  return true;
+}
+
+bool TFillSearch::NextCandidate(TLevel& level) const {
+  const TWordIndex::TGroup* group = FSlots[level.Slot].Group;
+  while (level.Next < level.Candidates.size() &&
+         level.Dropped[group->SolutionId[level.Candidates[level.Next]]]) {
+    ++level.Next;
+  }
+  if (level.Next >= level.Candidates.size()) {
+    return false;
+  }
+  level.Word = level.Candidates[level.Next];
+  return true;
+}
+
+void TFillSearch::Place(const TLevel& level) {
+  TSlot& slot = FSlots[level.Slot];
+  TCrossWord* w = slot.Group->Words[level.Word];
+  FPuzzle.FillSolution(slot.Pos, slot.Entry, w);
+  // The placement writes as many cells as the solution has letters, which may differ from the
+  // slot's length for a word made by hand.
+  TPoint step;
+  const TPoint first = FirstCell(slot, step);
+  RefreshRun(first, step, LetterCount(w->Solution));
+  TWordIndex::SetFree(*slot.Group, level.Word, w->usedcount == 0);
+}
+
+void TFillSearch::Undo(TLevel& level) {
+  TSlot& slot = FSlots[level.Slot];
+  FPuzzle.ClearSolution(slot.Pos, slot.Entry, level.Mask);
+  TPoint step;
+  const TPoint first = FirstCell(slot, step);
+  RefreshRun(first, step, static_cast<int>(level.Mask.size()));
+  slot.Group->Words[level.Word]->usedcount = 0;
+  TWordIndex::SetFree(*slot.Group, level.Word, true);
+  level.Dropped[slot.Group->SolutionId[level.Word]] = 1;
+}
+
+void TFillSearch::RefreshRun(TPoint first, TPoint step, int count) {
+  TPoint p = first;
+  for (int i = 0; i < count; ++i, p = {p.X + step.X, p.Y + step.Y}) {
+    if (FPuzzle.LegalPosition(p)) {
+      RefreshCell(p.Y * FWidth + p.X);
+    }
+  }
+}
+
+void TFillSearch::RefreshCell(int cell) {
+  const TWordIndex::TLetterId id =
+      FIndex.IdOf(FPuzzle.GetCells(cell % FWidth, cell / FWidth)->CellChar());
+  for (const auto& [s, position] : FCellSlots[cell]) {
+    TSlot& slot = FSlots[s];
+    TWordIndex::TLetterId& old = slot.Mask[position];
+    if (old == id) {
+      continue;
+    }
+    slot.FreeCount += (id == TWordIndex::kFree) - (old == TWordIndex::kFree);
+    old = id;
+    ++slot.MaskVersion;
+  }
+}
+
+// The look-ahead's answer does not depend on the order in which slots are asked, so the slot
+// that blocked last time is asked first.
+bool TFillSearch::HasBlockedSlot() {
+  const size_t count = FSlots.size();
+  for (size_t k = 0; k < count; ++k) {
+    const size_t s = (FLastBlocked + k) % count;
+    TSlot& slot = FSlots[s];
+    if (slot.Entry->usedcount == 0 && IsBlocked(slot)) {
+      FLastBlocked = s;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TFillSearch::IsBlocked(TSlot& slot) const {
+  if (slot.Group == nullptr) {
+    return true;
+  }
+  const TWordIndex::TGroup& group = *slot.Group;
+  if (slot.Witness >= 0 && group.IsFree(slot.Witness) &&
+      TWordIndex::Fits(group, slot.Witness, slot.Mask)) {
+    return false;
+  }
+  if (slot.KnownBlocked && slot.BlockedMaskVersion == slot.MaskVersion &&
+      slot.BlockedFreed == group.Freed) {
+    return true;
+  }
+  const bool found = TWordIndex::FindFitting(group, slot.Mask, slot.Witness);
+  slot.KnownBlocked = !found;
+  slot.BlockedMaskVersion = slot.MaskVersion;
+  slot.BlockedFreed = group.Freed;
+  return !found;
+}

@@ -1,0 +1,87 @@
+// The search steps of the automatic filler on an indexed word list: choosing the next slot,
+// taking its candidates, placing a word, looking ahead and undoing an attempt. The run state
+// (whether to go on, the failure event) stays with the puzzle, which drives these steps level
+// by level (TPuzzle::FillLevel).
+//
+// The steps give exactly what the plain operations give (FindLeastFreeCell, MatchWords,
+// HasBlockedCells), only faster: every slot keeps its mask as letter ids, updated from the
+// cells after each write instead of being rebuilt, and the look-ahead remembers per slot a word
+// that fitted (checked again in a few steps) or that none fitted (valid until the slot's mask
+// changes or a word of its length becomes free again). The grid itself is still written through
+// FillSolution and ClearSolution, so the window sees every attempt.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "nelvo_types.h"
+#include "nelvo_word_index.h"
+
+class TPuzzle;
+class TCrossWord;
+
+// The filler never chooses a slot with more free cells than this.
+constexpr int kMaxFreeForChoice = 100;
+
+class TFillSearch {
+ public:
+  // One level of the search: its slot, the slot's mask before any word was tried (for the
+  // undo), its candidates in order and the solutions dropped after failed attempts.
+  struct TLevel {
+    int Slot = -1;
+    TLongStringArray Mask;
+    std::vector<int> Candidates;  // word indexes in the slot's group
+    size_t Next = 0;
+    int Word = -1;              // the candidate being tried
+    std::vector<char> Dropped;  // per solution id of the group
+  };
+
+  // The slots of the grid in scan order (rows, then columns, then the cell's entries). The
+  // index must be in line with the word list.
+  TFillSearch(TPuzzle& puzzle, TWordIndex& index);
+
+  // Chooses the level's slot and takes its mask and candidates; false when no unfilled slot
+  // qualifies.
+  bool OpenLevel(TLevel& level);
+  // Moves to the first candidate not dropped; false when none is left.
+  bool NextCandidate(TLevel& level) const;
+  // Writes the level's current candidate into its slot.
+  void Place(const TLevel& level);
+  // Whether some unfilled slot has no free word that fits it any more.
+  bool HasBlockedSlot();
+  // Takes the current candidate out again: the slot gets its saved letters back, the word its
+  // use count 0, and every candidate with the same solution is dropped.
+  void Undo(TLevel& level);
+
+ private:
+  struct TSlot {
+    TPoint Pos;
+    TCrossWord* Entry = nullptr;
+    int Length = 0;
+    std::vector<int> Cells;  // field index per position, -1 outside the field
+    TWordIndex::TGroup* Group = nullptr;
+    std::vector<TWordIndex::TLetterId> Mask;
+    int FreeCount = 0;
+    uint64_t MaskVersion = 0;
+    // Look-ahead memory: a word that fitted, or that none fitted at these versions.
+    int Witness = -1;
+    bool KnownBlocked = false;
+    uint64_t BlockedMaskVersion = 0;
+    uint64_t BlockedFreed = 0;
+  };
+
+  int ChooseSlot() const;
+  bool IsBlocked(TSlot& slot) const;
+  // Reads the cell at field index `cell` again into the masks of every slot through it.
+  void RefreshCell(int cell);
+  void RefreshRun(TPoint first, TPoint step, int count);
+  TPoint FirstCell(const TSlot& slot, TPoint& step) const;
+
+  TPuzzle& FPuzzle;
+  TWordIndex& FIndex;
+  int FWidth = 0;
+  std::vector<TSlot> FSlots;
+  // Per field index: (slot, position) of every slot through that cell.
+  std::vector<std::vector<std::pair<int, int>>> FCellSlots;
+  size_t FLastBlocked = 0;
+};
