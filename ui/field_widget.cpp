@@ -34,7 +34,7 @@ void TFieldWidget::paintEvent(QPaintEvent*) {
 }
 
 void TFieldWidget::mousePressEvent(QMouseEvent* event) {
-  QWidget::mousePressEvent(event);
+  event->accept();
   const QPoint pos = event->position().toPoint();
   emit MouseDown(event->button(), pos.x(), pos.y());
 }

@@ -330,9 +330,10 @@ bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::FocusOut: {
-      // Leaving a size field; a focus lost to another window or a popup is not leaving it.
+      // Leaving a size field. Focus lost to another window or a popup, or while the window
+      // closes, is not leaving it.
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
-      if ((watched == eFieldWidth || watched == eFieldHeight) &&
+      if ((watched == eFieldWidth || watched == eFieldHeight) && isVisible() &&
           reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         eFieldWidthExit(static_cast<QLineEdit*>(watched));
       }
