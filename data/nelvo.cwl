@@ -3297,7 +3297,8 @@ Articulation,joint
 Ashen,woody
 Aside,apart
 Assassin,bravo
-Assembly,forum
+Assembly,coven
+,forum
 Assert,swear
 Assertion,claim
 Assertive,cocky
@@ -3373,7 +3374,8 @@ Beam,shine
 Bear,bruin
 Bearskin,busby
 Beast,brute
-Beat,pulse
+Beat,metre
+,pulse
 Beat up,rally
 Beauty,peach
 Beauty shop,salon
@@ -3423,7 +3425,6 @@ Black,angry
 ,negro
 Black music,blues
 Blackened,smoky
-Blare,blast
 Blast,shoot
 ,smash
 Blaze,glare
@@ -3454,8 +3455,6 @@ Body,corps
 ,torso
 Body of water,ocean
 Body part,organ
-Bogey,bogie
-Bogie,bogey
 Boil,churn
 Bole,trunk
 Bone,ivory
@@ -3486,7 +3485,6 @@ Bound,limit
 Bowler,derby
 Brace,poise
 Bracing,fresh
-Bracken,brake
 Braided,woven
 Brand,steel
 ,sword
@@ -3599,6 +3597,8 @@ Catch,charm
 ,hitch
 Category,class
 Cautious,timid
+Cavalry sword,saber
+,sabre
 Celebrated,known
 Cell,cadre
 Cement,putty
@@ -3618,19 +3618,20 @@ Chancy,dicey
 Channel,canal
 Char,singe
 ,snuff
+Character,fibre
 Charge,blame
 Charged,polar
 Charming,magic
 Chart,graph
 Chartered,hired
+Chase,trail
 Chasm,abyss
 Chatty,gabby
 ,newsy
 Cheap,gaudy
 ,tacky
 ,tinny
-Cheat,chess
-,welsh
+Cheat,welsh
 Check,assay
 ,baulk
 Cheeky,brash
@@ -3679,8 +3680,8 @@ Citrus,lemon
 City manager,mayor
 Civil rights leader,parks
 Clamor,blare
-Clang,clash
-,crash
+Clang,crash
+Clangor,clash
 Clapper valve,clack
 Clappers,bones
 Class,caste
@@ -3712,8 +3713,7 @@ Clothe,dress
 Cloudy,murky
 Clowning,prank
 Club,guild
-Clump,clunk
-,plunk
+Clump,plunk
 Clumsy,gawky
 Cluster,bunch
 Clutch,seize
@@ -3859,8 +3859,6 @@ Crawl,creep
 Crazy,loony
 Creation,world
 Creator,maker
-Credo,creed
-Creed,credo
 Creek,brook
 Creep,crawl
 ,sneak
@@ -4036,6 +4034,8 @@ Dizzy,giddy
 ,woozy
 Dock,wharf
 Doctor,quack
+Doctrine,credo
+,creed
 Dodge,evade
 ,hedge
 ,skirt
@@ -4162,6 +4162,7 @@ Evaluate,judge
 Even-toed ungulate,camel
 ,llama
 ,swine
+Evil spirit,bogie
 Examine,probe
 ,study
 Excavation,ditch
@@ -4248,9 +4249,7 @@ Felicitous,happy
 Fell,cruel
 Female,filly
 Fence,hedge
-Fiber,fibre
 Fiber bundle,nerve
-Fibre,fiber
 Fiction,fable
 ,novel
 ,story
@@ -4267,6 +4266,7 @@ Finger,thumb
 Fire,blaze
 ,evoke
 ,flame
+,flare
 Fire-raising,arson
 Firearm,rifle
 Fish,smelt
@@ -4274,7 +4274,6 @@ Fish,smelt
 Fishing line,trawl
 Fixed,taped
 Flag,droop
-Flair,flare
 Flamboyant,showy
 Flare,erupt
 Flash,jiffy
@@ -4426,7 +4425,6 @@ Girl,belle
 Give up,spare
 Give way,yield
 Glass,chalk
-,glaze
 ,pyrex
 Glaze,candy
 Gleam,shine
@@ -4447,6 +4445,7 @@ Good,solid
 Good fortune,fluke
 Goodbye,adieu
 Goofy,silly
+Gospel,creed
 Govern,reign
 Grab,catch
 Grace,adorn
@@ -4687,6 +4686,7 @@ Jeweled,beady
 Jewelled headdress,tiara
 Jewelry,bling
 Jinni,genie
+Join,unite
 Joint,roast
 Jolly,chaff
 ,merry
@@ -4702,6 +4702,7 @@ Jury,panel
 Justice,judge
 Keen,sharp
 Keyboard instrument,piano
+Keyed,tonal
 Kill,lynch
 ,shoot
 Kin group,totem
@@ -4721,7 +4722,6 @@ Laconically,drily
 ,dryly
 Ladder,ravel
 Laddie,sonny
-Laden,ladle
 Lady,madam
 Lake,bayou
 Lament,dirge
@@ -4797,8 +4797,6 @@ Liquid,water
 Liquor,booze
 ,vodka
 List,codex
-Liter,litre
-Litre,liter
 Little,short
 ,small
 Littoral,sands
@@ -4842,6 +4840,7 @@ Main,briny
 Maintain,exert
 ,wield
 Maize,lemon
+Make noise,blast
 Male,macho
 Malice,spite
 Mallet,gavel
@@ -4878,11 +4877,13 @@ Mentality,brain
 Mention,refer
 Meow,miaow
 Merchant,baker
-Merge,unite
+Merge,unify
+,unite
 Merry,jolly
 Metal,alloy
-Meter,metre
-Metre,meter
+Metric capacity unit,liter
+,litre
+Metric linear unit,meter
 Metric weight unit,carat
 ,tonne
 Microorganism,virus
@@ -4895,7 +4896,6 @@ Minor,child
 Misgiving,qualm
 Mistaken,false
 Misuse,abuse
-Mitre,miter
 Mitt,glove
 Mix up,stump
 Mixed drink,toddy
@@ -4932,6 +4932,7 @@ Multitude,laity
 Mummy,mamma
 Muscle,brawn
 Musical composition,suite
+Musical notation,stave
 Musician,piper
 Musty,moldy
 Mythical monster,troll
@@ -5025,7 +5026,6 @@ Oblivion,limbo
 Obscure,befog
 ,vague
 Occupation,sport
-Ochre,ocher
 Octet,eight
 Ocular,optic
 Odd-toed ungulate,rhino
@@ -5051,6 +5051,7 @@ Opposition,enemy
 Oppress,crush
 Optical device,laser
 Oral cavity,mouth
+Orange yellow,ocher
 Orchard,grove
 Ordain,enact
 Order,edict
@@ -5150,6 +5151,7 @@ Phone,vowel
 Photocopy,xerox
 Photograph,frame
 Physical phenomenon,cloud
+Piazza,plaza
 Pick,blame
 ,clean
 ,cream
@@ -5176,7 +5178,6 @@ Pinpoint,speck
 Pipe,riser
 Piquant,salty
 Place,niche
-,plaza
 ,shoes
 ,stead
 Placeholder,proxy
@@ -5232,7 +5233,6 @@ Poser,model
 Position,place
 ,polls
 ,right
-Possessing sweep,swept
 Possessor,owner
 Potty,tipsy
 Pouch,bulge
@@ -5407,7 +5407,6 @@ Result,ensue
 Return,repay
 Reverent,godly
 Review,recap
-,revue
 Revise,amend
 Revolve,orbit
 ,wheel
@@ -5446,8 +5445,10 @@ Rough,bumpy
 ,harsh
 ,raspy
 ,uncut
+Roughage,fiber
 Round,cycle
 ,purse
+,stave
 ,troll
 Rout,gouge
 Rubber-base paint,latex
@@ -5465,9 +5466,7 @@ Run off,elope
 Run out,drain
 Rush,hurry
 ,surge
-Saber,sabre
 Sable,ebony
-Sabre,saber
 Sacked,raped
 Sacred text,psalm
 Sail,royal
@@ -5688,11 +5687,11 @@ Spot,patch
 ,place
 Spread,ranch
 ,strew
+Spring chicken,youth
 Squash,crush
 Squeeze,pinch
 Squirt,spurt
 Stacked,buxom
-Staff,stave
 Staff of life,bread
 Stag,snoop
 Stage,phase
@@ -5866,6 +5865,7 @@ Throw,fling
 Throw out,expel
 Thrum,strum
 Thrust,lunge
+Thud,clunk
 Thwack,smack
 Tied,laced
 Tilt,joust
@@ -5886,11 +5886,9 @@ Toilet,potty
 Token,relic
 Tomb,grave
 Tonal,keyed
-,toned
 Tone,chant
 ,shade
 Tongue,knife
-Tonic,tonal
 Topographic point,mecca
 Torture,agony
 Toss,chuck
@@ -5901,7 +5899,6 @@ Tough,bully
 Tour,visit
 Tower,pylon
 Track,rails
-,trail
 Tract,field
 ,oasis
 Trade,craft
@@ -5977,10 +5974,8 @@ Unemotional person,stoic
 Unfashionable,dated
 Unfasten,unzip
 Unhappily,sadly
-Unify,unite
 Unit of measurement,karat
 Unite,merge
-,unify
 Unjustified,undue
 Unlace,untie
 Unmarried,unwed
@@ -6003,6 +5998,7 @@ Vague,faint
 Valley,gully
 Vapors,blues
 Variety meat,tripe
+Variety show,revue
 Vary,alter
 Vascular tissue,xylem
 Vaulted,domed
@@ -6137,7 +6133,6 @@ Written record,entry
 Wrong,amiss
 Yellow-brown,amber
 Yield,fruit
-Young person,youth
 Youth subculture,beats
 ,punks
 Zeal,ardor
@@ -6513,12 +6508,12 @@ Bland,smooth
 Blanket,afghan
 ,mantle
 Blare,clamor
-Blasted,blamed
 Blemish,deface
 Blemished,flawed
 ,marred
 ,pimply
 Bless,hallow
+Blessed,blamed
 Blight,plague
 Blighted,spoilt
 Blind,dazzle
@@ -6779,6 +6774,7 @@ Chemical analysis,dating
 Chemical element,carbon
 ,helium
 ,oxygen
+,sulfur
 Cherry,cerise
 Chest,breast
 Child,orphan
@@ -6847,7 +6843,6 @@ Clothed,draped
 Cloudy,smoggy
 Clowning,comedy
 Cloying,syrupy
-Clumsy,clunky
 Clumsy person,duffer
 Cluster,huddle
 Clutter,muddle
@@ -7115,7 +7110,6 @@ Dear,costly
 ,pricey
 Dearly-won,costly
 Death,demise
-Deathly,deadly
 Debacle,fiasco
 Debunk,unmask
 Decanter,carafe
@@ -7397,7 +7391,6 @@ Employee,typist
 Emptiness,vacuum
 Empty,vacant
 Enact,ordain
-Enclose,encase
 Enclosed space,cavity
 Enclosure,cavern
 Encroach upon,invade
@@ -7541,6 +7534,7 @@ Fasten,clinch
 ,velcro
 Fastener,buckle
 Fastidious,choosy
+Fatal,deadly
 Faucet,spigot
 Fear,fright
 ,horror
@@ -7632,6 +7626,7 @@ Flood,deluge
 Floor,storey
 Flora,botany
 Flounder,plaice
+Flow,influx
 Flower,orchid
 Flower child,hippie
 Flowered,floral
@@ -7734,6 +7729,7 @@ Gasoline,napalm
 ,petrol
 Gathering,quorum
 Gawky,clumsy
+,clunky
 Gear,pinion
 Gender,neuter
 Generally,mostly
@@ -7882,6 +7878,7 @@ Hate,detest
 Haven,harbor
 Havoc,mayhem
 Hawk,falcon
+Hawker,pedlar
 Head,psyche
 Headdress,turban
 Header,coping
@@ -7950,6 +7947,8 @@ Hopped-up,stoned
 Horn,antler
 ,cornet
 Horse,knight
+Horse barn,stable
+,stalls
 Horse-drawn vehicle,limber
 Horseman,jockey
 Host,legion
@@ -8051,8 +8050,6 @@ Infinite,myriad
 Inflame,kindle
 Inflammatory disease,angina
 Inflorescence,catkin
-Inflow,influx
-Influx,inflow
 Inform,update
 Information,secret
 Infrequency,rarity
@@ -8202,6 +8199,7 @@ Legume,lentil
 Length,radius
 Leotards,tights
 Leporid,rabbit
+Lethal,deadly
 Letter,lambda
 Letting,rental
 Level,degree
@@ -8698,7 +8696,6 @@ Pear-shaped,rotund
 Peasant,cotter
 Pedant,purist
 Peddler,hawker
-,pedlar
 ,pusher
 Pedestrian,limper
 ,passer
@@ -9044,6 +9041,7 @@ Reinforcement,reward
 Reiterate,repeat
 Reject,refuse
 Rejected,jilted
+Rejoin,retort
 Relative,cousin
 Relax,loosen
 Release,waiver
@@ -9114,7 +9112,6 @@ Retread,rework
 Retreat,ashram
 Retrograde,rehash
 Return,rejoin
-,retort
 ,revert
 Revaluation,review
 Reveal,unveil
@@ -9297,7 +9294,6 @@ Serviceman,gunner
 Serviette,napkin
 Serving dish,tureen
 Settlement,colony
-Sewerage,sewage
 Sewing,stitch
 Sexuality,gender
 Shade,nuance
@@ -9398,7 +9394,6 @@ Slash,thresh
 Slatternly,blowsy
 ,blowzy
 Slayer,killer
-Sledge,sleigh
 Sleek,silken
 Sliced,carved
 Slick,glossy
@@ -9520,7 +9515,6 @@ Spur,urging
 Squashy,spongy
 Squat,crouch
 Squirm,wiggle
-Stable,stalls
 Staff,crutch
 Stage dancing,cancan
 Stagger,careen
@@ -9529,7 +9523,6 @@ Stairs,ladder
 Stale,putrid
 Stalk,branch
 Stall,carrel
-Stalls,stable
 Stamp,emboss
 Stark,severe
 Start,depart
@@ -9606,7 +9599,6 @@ Sufferer,martyr
 Suit,wooing
 Sulky,gloomy
 Sullenly,glumly
-Sulphur,sulfur
 Sum of money,amount
 Summerhouse,gazebo
 Sundown,sunset
@@ -9728,7 +9720,6 @@ Thoroughfare,street
 Thread,ribbon
 Threat,menace
 Three,troika
-Three times,thrice
 Three-base hit,triple
 Throw,bemuse
 ,leaner
@@ -9917,6 +9908,7 @@ Varying,varied
 Vault,hurdle
 Vegetable,veggie
 Vegetation,browse
+Vehicle,sleigh
 Vendor,seller
 Veneer,facing
 Venue,locale
@@ -9973,6 +9965,7 @@ Warmer,heater
 Warning,threat
 Wash,dampen
 Waste,barren
+,sewage
 Watch,picket
 ,sentry
 ,spying
@@ -10586,7 +10579,6 @@ Braggart,boaster
 Braid,pigtail
 Brain disorder,aphasia
 Brainstorm,insight
-Brake,bracken
 Branching,forking
 Brass,clarion
 Bravado,bluster
@@ -10789,6 +10781,7 @@ Cheekily,brashly
 Cheer,barrack
 ,hearten
 Cheese,cheddar
+Chemical element,sulphur
 Chemical process,gassing
 Chemical weapon,teargas
 Chemistry,alchemy
@@ -11150,10 +11143,10 @@ Cut off,severed
 Cut with,scissor
 Cutaneous sensation,itching
 Cutlet,scallop
-Cutter,cutlery
 Cutting,carving
 ,haircut
 ,pruning
+Cutting tool,cutlery
 Cyclone,typhoon
 Cylindrical lining,bushing
 Dagger,obelisk
@@ -11178,7 +11171,6 @@ Dead,drained
 Deaden,petrify
 Deadlock,impasse
 Deadly,baneful
-,deathly
 Deal,bargain
 ,conduct
 Dealings,traffic
@@ -11516,6 +11508,7 @@ Effort,attempt
 ,exploit
 Egotistic,selfish
 Ejection,ousting
+Elaborate,expound
 Electric motor,starter
 Electrical device,circuit
 ,reactor
@@ -11637,8 +11630,7 @@ Exhibit,display
 Exile,refugee
 Exist,subsist
 ,survive
-Expand,expound
-,inflate
+Expand,inflate
 Experiment,testing
 Expert,analyst
 ,skilful
@@ -11712,7 +11704,8 @@ Fast,dieting
 Fasten,tighten
 Fastening,welding
 Faster,quicker
-Fatal,fateful
+Fatal,deathly
+,fateful
 Fate,destine
 ,destiny
 Father,founder
@@ -11778,6 +11771,7 @@ Fish,anchovy
 Fisherman,trawler
 Fishing,angling
 Fistful,handful
+Fitted or covered,glassed
 Five,quintet
 Fix up,arrange
 Fixing,mending
@@ -11861,7 +11855,8 @@ Foremost,firstly
 Forenoon,morning
 Foreword,preface
 Forge,fashion
-Formal,logical
+Formal,courtly
+,logical
 Formation,forging
 Former,onetime
 Formulation,cleaner
@@ -11990,7 +11985,6 @@ Glad,beaming
 ,willing
 Gladden,overjoy
 Glance,glimpse
-Glazed,glassed
 Gleam,glimmer
 Glean,harvest
 Glimmer,inkling
@@ -12102,6 +12096,7 @@ Hassle,scuffle
 Hated,scorned
 Hauling,carting
 Haven,harbour
+Hawker,peddler
 Hawking,vending
 Heading,bearing
 Headstrong,willful
@@ -12968,6 +12963,7 @@ Pain,agonise
 Paint,blusher
 ,pigment
 Painting,picture
+Pair,couplet
 Pallet,palette
 Pancake,blintze
 Pant,trouser
@@ -13028,7 +13024,6 @@ Peach,apricot
 Pearly,chopper
 Pedestrian,rambler
 ,stalker
-Pedlar,peddler
 Peeing,pissing
 Pelagic,oceanic
 Pelt,bombard
@@ -13743,7 +13738,6 @@ Slice,section
 Sliced,chopped
 Slicker,cheater
 Slide,slither
-Slider,slipper
 Slight,slender
 ,tenuous
 Slip,cutting
@@ -13967,7 +13961,6 @@ Sugar-coated,candied
 Suggestion,proffer
 Suitability,fitness
 Suite,retinue
-Sulfur,sulphur
 Sum of money,peanuts
 Summation,rundown
 Summon,convoke
@@ -14709,6 +14702,7 @@ Army unit,division
 ,regiment
 ,vanguard
 Arousal,alerting
+,wakening
 Arouse,rekindle
 Aroused,awakened
 Array,spectrum
@@ -18328,7 +18322,6 @@ Vote,election
 Wading bird,flamingo
 Waffle,hesitate
 Wakeful,vigilant
-Waking up,wakening
 Walk,marching
 Wallet,billfold
 Wandering,drifting
@@ -19142,6 +19135,7 @@ Conceit,posturing
 Concentrated,saturated
 Concession,franchise
 Concoction,mincemeat
+Concubine,courtesan
 Condemn,excoriate
 Condenser,capacitor
 Conduct,behaviour
@@ -22902,6 +22896,7 @@ Enticement,temptation
 Entreaty,adjuration
 Entropy,randomness
 Entry,submission
+Enviously,covetously
 Epicurean,hedonistic
 Episode,instalment
 Episodic,occasional
@@ -25256,6 +25251,7 @@ Elaborately,intricately
 Electric,galvanising
 ,galvanizing
 Electrical device,transformer
+Elegance,courtliness
 Embarrassment,bashfulness
 Embodiment,incarnation
 Emit,scintillate

@@ -198,6 +198,15 @@ def root(word):
     return word
 
 
+def edit_distance(a, b):
+    row = list(range(len(b) + 1))
+    for i, ca in enumerate(a, 1):
+        prev, row[0] = row[0], i
+        for j, cb in enumerate(b, 1):
+            prev, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, prev + (ca != cb))
+    return row[-1]
+
+
 def shares_stem(answer, clue, expansion=False):
     """Whether the clue gives the answer away: the answer, a part of it or a variant of it.
 
@@ -221,6 +230,9 @@ def shares_stem(answer, clue, expansion=False):
         if len(common) >= 5 or (shorter >= 4 and len(common) >= shorter - 1):
             return True
         if 4 <= shorter <= 6 and edit_distance_at_most_one(w, answer):
+            return True
+        # Spelling variants: FIBER / fibre, CREDO / creed.
+        if 4 <= shorter <= 6 and len(common) >= 3 and edit_distance(w, answer) <= 2:
             return True
         # Same word behind a different prefix: INBOARD / outboard.
         suffix = len(os.path.commonprefix([w[::-1], answer[::-1]]))
