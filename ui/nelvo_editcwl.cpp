@@ -1,14 +1,18 @@
 #include "nelvo_editcwl.h"
 
 #include <QGridLayout>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "nelvo_crosswordlist.h"
@@ -40,9 +44,12 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   eSol->setObjectName(QStringLiteral("eSol"));
   eSolution = new QLineEdit(this);
   eSolution->setObjectName(QStringLiteral("eSolution"));
-  eDescList = new QListWidget(this);
+  eDescList = new QListView(this);
   eDescList->setObjectName(QStringLiteral("eDescList"));
   eDescList->setUniformItemSizes(true);
+  eDescList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FDescLines = new QStringListModel(this);
+  eDescList->setModel(FDescLines);
   bAddSol = MakeButton(QStringLiteral("bAddSol"), QStringLiteral("+"), this);
   bOk = MakeButton(QStringLiteral("bOk"), QStringLiteral("Ok"), this);
 
@@ -66,8 +73,8 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   resize(640, 420);
 
   connect(eDesc, &QLineEdit::textChanged, this, &TEditCWL::eDescChange);
-  connect(eDescList, &QListWidget::itemClicked, this, &TEditCWL::eDescListClick);
-  connect(eDescList, &QListWidget::currentRowChanged, this, [this] {
+  connect(eDescList, &QListView::clicked, this, &TEditCWL::eDescListClick);
+  connect(eDescList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     if (!FSelectingDesc)
       eDescListClick();
   });
@@ -79,26 +86,33 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
 
 void TEditCWL::SetCWList(TCrossWordList* v) {
   FCWList = v;
-  eDescList->clear();
   FDescKeys.clear();
-  if (!v)
-    return;
-  // The first spelling of a description (in list order) is the one shown.
-  QHash<QString, QString> lines;
-  lines.reserve(v->Count());
-  for (int i = 0; i < v->Count(); ++i) {
-    const QString d = U16ToQt(v->GetCrossWord(i)->Description);
-    const QString key = LineKey(d);
-    if (!lines.contains(key))
-      lines.insert(key, d);
-  }
-  FDescKeys = lines.keys();
-  std::sort(FDescKeys.begin(), FDescKeys.end());
   QStringList shown;
-  shown.reserve(FDescKeys.size());
-  for (const QString& key : FDescKeys)
-    shown << lines.value(key);
-  eDescList->addItems(shown);
+  if (v) {
+    // Distinct descriptions first (most repeat), then one line per case-folded key; the
+    // stable sort keeps the first spelling in list order in front of the others.
+    std::unordered_set<std::u16string_view> seen;
+    seen.reserve(v->Count());
+    std::vector<std::pair<QString, QString>> lines;  // key, shown text
+    for (int i = 0; i < v->Count(); ++i) {
+      const std::u16string& d = v->GetCrossWord(i)->Description;
+      if (seen.insert(d).second) {
+        QString text = U16ToQt(d);
+        lines.emplace_back(LineKey(text), std::move(text));
+      }
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    FDescKeys.reserve(static_cast<qsizetype>(lines.size()));
+    shown.reserve(static_cast<qsizetype>(lines.size()));
+    for (auto& [key, text] : lines) {
+      if (!FDescKeys.isEmpty() && FDescKeys.last() == key)
+        continue;
+      FDescKeys << std::move(key);
+      shown << std::move(text);
+    }
+  }
+  FDescLines->setStringList(shown);
 }
 
 int TEditCWL::FindDescLine(const QString& text) const {
@@ -114,17 +128,18 @@ void TEditCWL::AddDescLine(const QString& text) {
     return;
   const int row = static_cast<int>(it - FDescKeys.begin());
   FDescKeys.insert(row, key);
-  eDescList->insertItem(row, text);
+  FDescLines->insertRows(row, 1);
+  FDescLines->setData(FDescLines->index(row), text);
 }
 
 void TEditCWL::SelectDescLine(int row) {
   FSelectingDesc = true;
   if (row < 0) {
-    eDescList->setCurrentRow(-1);
+    eDescList->setCurrentIndex(QModelIndex());
     eDescList->clearSelection();
   } else {
-    eDescList->setCurrentRow(row);
-    eDescList->scrollToItem(eDescList->item(row));
+    eDescList->setCurrentIndex(FDescLines->index(row));
+    eDescList->scrollTo(FDescLines->index(row));
   }
   FSelectingDesc = false;
 }
@@ -148,9 +163,9 @@ void TEditCWL::SortSolLines() {
 }
 
 void TEditCWL::eDescListClick() {
-  const QList<QListWidgetItem*> selected = eDescList->selectedItems();
+  const QModelIndexList selected = eDescList->selectionModel()->selectedIndexes();
   if (!selected.isEmpty())
-    eDesc->setText(selected.first()->text());
+    eDesc->setText(selected.first().data().toString());
 }
 
 void TEditCWL::eDescChange() {
@@ -158,9 +173,13 @@ void TEditCWL::eDescChange() {
   const QString text = eDesc->text();
   if (text.isEmpty() || !FCWList)
     return;
-  for (const std::u16string& s : FCWList->FindDescription(QtToU16(text)))
-    eSol->addItem(U16ToQt(s));
-  SelectDescLine(FindDescLine(text));
+  // Every description of the list has a line, so without a line (ignoring case) no word has
+  // exactly this description: most keys typed skip the walk over the whole list.
+  const int row = FindDescLine(text);
+  if (row >= 0)
+    for (const std::u16string& s : FCWList->FindDescription(QtToU16(text)))
+      eSol->addItem(U16ToQt(s));
+  SelectDescLine(row);
 }
 
 void TEditCWL::bAddSolClick() {
@@ -180,6 +199,7 @@ void TEditCWL::StoreSolutions() {
   const QString d = eDesc->text();
   AddDescLine(d);
   const std::u16string desc = QtToU16(d);
+  bool added = false;
   for (int i = 0; i < eSol->count(); ++i) {
     auto* cw = new TCrossWord;
     cw->Description = desc;
@@ -189,9 +209,11 @@ void TEditCWL::StoreSolutions() {
       delete cw;
     } else {
       FCWList->Add(cw);
+      added = true;
     }
   }
-  FCWList->SortCrossWords();
+  if (added)
+    FCWList->SortCrossWords();
 }
 
 void TEditCWL::eSolKeyDown(int key) {

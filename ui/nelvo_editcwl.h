@@ -16,7 +16,9 @@
 #include <QStringList>
 
 class QLineEdit;
+class QListView;
 class QListWidget;
+class QStringListModel;
 class QPushButton;
 class TCrossWordList;
 
@@ -33,7 +35,7 @@ class TEditCWL : public QDialog {
   QLineEdit* eDesc = nullptr;
   QListWidget* eSol = nullptr;
   QLineEdit* eSolution = nullptr;
-  QListWidget* eDescList = nullptr;
+  QListView* eDescList = nullptr;  // a plain view of FDescLines: quick on long lists
   QPushButton* bAddSol = nullptr;
   QPushButton* bOk = nullptr;
 
@@ -59,6 +61,7 @@ class TEditCWL : public QDialog {
   void SelectDescLine(int row);
 
   TCrossWordList* FCWList = nullptr;
+  QStringListModel* FDescLines = nullptr;
   QStringList FDescKeys;        // the case-folded eDescList lines, in their (ordinal) order
   bool FSelectingDesc = false;  // the program, not the user, moves the description selection
 };

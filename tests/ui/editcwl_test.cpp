@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,13 @@ class EditCWLTest : public ::testing::Test {
     FEditor.SetCWList(&FWords);
   }
 
+  static QStringList Lines(const QListView* list) {
+    QStringList out;
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+      out << list->model()->index(i, 0).data().toString();
+    return out;
+  }
+
   static QStringList Lines(const QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
@@ -52,8 +60,8 @@ class EditCWLTest : public ::testing::Test {
   }
 
   QString SelectedDesc() const {
-    const auto selected = FEditor.eDescList->selectedItems();
-    return selected.isEmpty() ? QString("<none>") : selected.first()->text();
+    const auto selected = FEditor.eDescList->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString("<none>") : selected.first().data().toString();
   }
 
   void Type(QLineEdit* field, const QString& text) {
@@ -77,7 +85,7 @@ TEST_F(EditCWLTest, ClickingADescriptionShowsItsSolutions) {
   Load({{u"Planet", u"VENUS"}, {u"Planet", u"MARS"}, {u"God of war", u"MARS"}});
   FEditor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FEditor));
-  const QRect line = FEditor.eDescList->visualItemRect(FEditor.eDescList->item(1));
+  const QRect line = FEditor.eDescList->visualRect(FEditor.eDescList->model()->index(1, 0));
   QTest::mouseClick(FEditor.eDescList->viewport(), Qt::LeftButton, {}, line.center());
   EXPECT_EQ(FEditor.eDesc->text(), "Planet");
   EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"MARS", "VENUS"}));
