@@ -48,7 +48,6 @@ Energy,ki
 ,qi
 Equivalent,eq
 Erbium,er
-Erectile dysfunction,ed
 Europium,eu
 Exclamation,oh
 Exist,be

@@ -51,7 +51,7 @@ VAGUE_PARENTS = {
 # A word with such a sense stays out of a puzzle for the whole family.
 UNWANTED_GLOSS = re.compile(
     r"\b(offensive|slur|obscene|vulgar|disparaging|derogatory|taboo|slang for the|"
-    r"pornograph\w*|sexual\w*|genital\w*)\b", re.I)
+    r"pornograph\w*|sexual\w*|genital\w*|erection|impotence)\b", re.I)
 
 FUNCTION_WORDS = {
     # Common short words WordNet leaves out or clues badly; clued by a synonym.
