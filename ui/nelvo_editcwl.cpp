@@ -139,7 +139,7 @@ void TEditCWL::SelectDescLine(int row) {
     eDescList->clearSelection();
   } else {
     eDescList->setCurrentIndex(FDescLines->index(row));
-    eDescList->scrollTo(FDescLines->index(row));
+    eDescList->scrollTo(FDescLines->index(row), QAbstractItemView::PositionAtCenter);
   }
   FSelectingDesc = false;
 }
@@ -239,6 +239,9 @@ void TEditCWL::DeleteSolution(int row) {
       delete cw;
   }
   delete eSol->takeItem(row);
+  // No line is selected afterwards, so a second Delete does not take the next solution.
+  eSol->setCurrentRow(-1);
+  eSol->clearSelection();
 }
 
 bool TEditCWL::eventFilter(QObject* watched, QEvent* event) {

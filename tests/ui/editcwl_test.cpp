@@ -157,8 +157,7 @@ TEST_F(EditCWLTest, DeleteRemovesEveryWordWithThatSolution) {
   EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"VENUS"}));
   EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Bar", "God of war", "Planet"}));
 
-  FEditor.eSol->clearSelection();
-  QTest::keyClick(FEditor.eSol, Qt::Key_Delete);  // nothing selected: nothing happens
+  QTest::keyClick(FEditor.eSol, Qt::Key_Delete);  // nothing is selected now: nothing happens
   EXPECT_EQ(Words().size(), 2);
 }
 
