@@ -257,7 +257,6 @@ Annex,ell
 Annoy,vex
 Aortic aneurysm,aaa
 Apply,use
-Architect in China,pei
 Armored vehicle,apc
 Arrest,nab
 Articulator,lip
@@ -436,7 +435,6 @@ Digital audiotape,dat
 Digital display,lcd
 Dignitary,vip
 Dike,dam
-Diplomat in United,jay
 Discharge,arc
 Disciple,tao
 Discolor,dye
@@ -711,7 +709,6 @@ Multiple,lcm
 Mummy,mom
 Murk,fog
 Murmur,coo
-Musician in Japan,ono
 Mythical monster,roc
 Natural,raw
 Navigational system,gps
@@ -826,7 +823,7 @@ Read-only memory,rom
 Realise,see
 Reciprocal ohm,mho
 Reduce,cut
-Reformer in Catholic,hus
+Reformer,hus
 Repair,fix
 Repose on,owe
 Representation,map
@@ -955,7 +952,7 @@ Tetrahydrocannabinol,thc
 That man,him
 That woman,her
 ,she
-Theologian in Martin,eck
+Theologian,eck
 Thigh,lap
 Throw,lob
 Ticket,tag
@@ -988,9 +985,14 @@ UN agency,fao
 ,ilo
 ,imf
 ,imo
+US architect,pei
+US diplomat,jay
 US film maker,lee
+US general,ike
+US musician,ono
 US prizefighter,ali
 US reformer,dix
+US sculptor,lin
 US writer,poe
 Ukulele,uke
 Ultrahigh frequency,uhf
@@ -2159,7 +2161,6 @@ Lather,suds
 Launder,wash
 Lawman,narc
 Lawsuit,moot
-Lawyer in United,hays
 Layer,snow
 Lazily,idly
 Leader,hero
@@ -3040,7 +3041,9 @@ Tussock,tuft
 Twenty-four hours,date
 Twerp,twit
 Twitch,jerk
+US actor,drew
 US film maker,ford
+US lawyer,hays
 Ugly,vile
 Unbroken,kept
 Uncommon,rare
@@ -3296,8 +3299,7 @@ Articulation,joint
 Ashen,woody
 Aside,apart
 Assassin,bravo
-Assembly,coven
-,forum
+Assembly,forum
 Assert,swear
 Assertion,claim
 Assertive,cocky
@@ -7681,6 +7683,7 @@ Free,aweigh
 ,exempt
 ,gratis
 Freed of dependence,weaned
+French bishop,martin
 Frequenter,patron
 Fresh,unused
 Fresh fish,fodder
@@ -8167,6 +8170,7 @@ Last,endure
 ,lowest
 Late,recent
 Latitude,tropic
+Latter-Day Saint,mormon
 Lattice,grille
 Launch,plunge
 Laurels,honour
@@ -9834,6 +9838,7 @@ US comedian,fields
 US evangelist,sunday
 US general,groves
 US literary critic,brooks
+US slave,turner
 US writer,warren
 ,wilder
 ,wright
@@ -11854,8 +11859,7 @@ Foremost,firstly
 Forenoon,morning
 Foreword,preface
 Forge,fashion
-Formal,courtly
-,logical
+Formal,logical
 Formation,forging
 Former,onetime
 Formulation,cleaner
@@ -22895,7 +22899,6 @@ Enticement,temptation
 Entreaty,adjuration
 Entropy,randomness
 Entry,submission
-Enviously,covetously
 Epicurean,hedonistic
 Episode,instalment
 Episodic,occasional
@@ -25250,7 +25253,6 @@ Elaborately,intricately
 Electric,galvanising
 ,galvanizing
 Electrical device,transformer
-Elegance,courtliness
 Embarrassment,bashfulness
 Embodiment,incarnation
 Emit,scintillate

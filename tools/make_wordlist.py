@@ -22,6 +22,7 @@ MIN_LEN, MAX_LEN = 2, 15
 MAX_CLUE_CHARS, MAX_CLUE_WORDS = 20, 3
 MAX_CLUES = 3
 RARE_CLUE_LEVEL = 60
+NOUN_PERSON_FILE = "18"  # WordNet's lexicographer file noun.person
 POS_OF_SS_TYPE = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
 
 # Parents too general to tell a solver anything.
@@ -114,10 +115,11 @@ def load_levels():
 # ---------------------------------------------------------------- WordNet
 
 class Synset:
-    __slots__ = ("key", "pos", "lemmas", "pointers", "gloss")
+    __slots__ = ("key", "pos", "lemmas", "pointers", "gloss", "is_person")
 
-    def __init__(self, key, pos, lemmas, pointers, gloss):
+    def __init__(self, key, pos, lemmas, pointers, gloss, is_person):
         self.key, self.pos, self.lemmas, self.pointers, self.gloss = key, pos, lemmas, pointers, gloss
+        self.is_person = is_person
 
 
 def parse_data(pos):
@@ -140,7 +142,7 @@ def parse_data(pos):
                              int(srctgt[2:], 16)))
         key = (pos, offset)
         synsets[key] = Synset(key, "a" if ss_type == "s" else pos, lemmas, pointers,
-                              gloss.strip())
+                              gloss.strip(), pos == "n" and f[1] == NOUN_PERSON_FILE)
     return synsets
 
 
@@ -347,7 +349,7 @@ class ClueMaker:
             m = re.search(r"\b(?:in|of)\s+(?:[a-z]+\s+){0,2}([A-Z][a-z]+)", syn.gloss)
             if m and m.group(1) in self.upper:
                 place = m.group(1)
-        if place:
+        if place and not syn.is_person:  # Ono is a Japanese musician, not one in Japan
             linker = "of" if kind.lower() in ("capital",) else "in"
             add(1.2, f"{kind} {linker} {place}")
         first = syn.gloss.split()[0] if syn.gloss else ""
