@@ -20,19 +20,21 @@ const uint64_t* TWordIndex::TGroup::LetterBits(int position, TLetterId letter) c
   return Bits.data() + offsets[letter];
 }
 
+// The free bits are compared with the use counts themselves, not with a copy of them: a fill
+// changes both behind Sync's back, and whoever changes a count next need not say so.
 void TWordIndex::Sync(const TCrossWordList& list) {
   if (!SameWords(list)) {
     Rebuild(list);
     return;
   }
   for (size_t i = 0; i < FSnapshot.size(); ++i) {
-    TSnapshot& snap = FSnapshot[i];
-    if (snap.Word->usedcount == snap.UsedCount) {
+    if (FWordGroup[i] < 0) {
       continue;
     }
-    snap.UsedCount = snap.Word->usedcount;
-    if (FWordGroup[i] >= 0) {
-      SetFree(*FGroups[FWordGroup[i]], FWordIndex[i], snap.UsedCount == 0);
+    TGroup& group = *FGroups[FWordGroup[i]];
+    const bool free = FSnapshot[i].Word->usedcount == 0;
+    if (group.IsFree(FWordIndex[i]) != free) {
+      SetFree(group, FWordIndex[i], free);
     }
   }
 }
@@ -60,7 +62,7 @@ void TWordIndex::Rebuild(const TCrossWordList& list) {
   FSnapshot.reserve(count);
   for (int i = 0; i < count; ++i) {
     TCrossWord* w = list.GetCrossWord(i);
-    FSnapshot.push_back({w, w->NumCells, w->usedcount, w->Description, w->Solution});
+    FSnapshot.push_back({w, w->NumCells, w->Description, w->Solution});
   }
   FCharIds.assign(kCharCount, 0);
   FIJId = 0;
@@ -120,7 +122,7 @@ std::unique_ptr<TWordIndex::TGroup> TWordIndex::BuildGroup(int first, int last) 
       group->Letters[static_cast<size_t>(i) * n + p] = LetterIdFor(s, at, len);
       at += len;
     }
-    if (snap.UsedCount == 0) {
+    if (snap.Word->usedcount == 0) {
       group->Free[i >> 6] |= uint64_t{1} << (i & 63);
     }
   }

@@ -49,8 +49,9 @@ class TWordIndex {
   TWordIndex(const TWordIndex&) = delete;
   TWordIndex& operator=(const TWordIndex&) = delete;
 
-  // Brings the index in line with `list`: a changed use count flips one free bit, any other
-  // difference (a word added, removed, moved or edited) rebuilds the whole index.
+  // Brings the index in line with `list`: a free bit that disagrees with its word's use count
+  // is flipped, any other difference (a word added, removed, moved or edited) rebuilds the
+  // whole index.
   void Sync(const TCrossWordList& list);
 
   // The group MatchWords would walk for a mask of `length` elements; null when it is empty.
@@ -74,7 +75,6 @@ class TWordIndex {
   struct TSnapshot {
     TCrossWord* Word;
     int NumCells;
-    int UsedCount;
     std::u16string Description;
     std::u16string Solution;
   };

@@ -146,38 +146,60 @@ void Record(TPuzzle& puzzle, TOutcome& outcome, int stopAt) {
   };
 }
 
+// Fills both puzzles and requires the same outcome; the second round starts from what the
+// first left (with or without "Clear used"), as a user filling again does.
+void FillBoth(TPuzzle& plain, TPuzzle& fast, bool doclear, int stopAt, unsigned seed, int round,
+              bool& filled, bool& stopped) {
+  TOutcome expected, actual;
+  Record(plain, expected, stopAt);
+  Record(fast, actual, stopAt);
+  TFillReference reference(plain);
+  expected.Result = reference.Fill(doclear);
+  expected.Final = State(plain);
+  actual.Result = fast.Fill(doclear);
+  actual.Final = State(fast);
+
+  ASSERT_EQ(actual.Result, expected.Result) << "seed " << seed << " round " << round;
+  ASSERT_EQ(fast.DoContinue(), reference.DoContinue()) << "seed " << seed << " round " << round;
+  ASSERT_EQ(actual.Events.size(), expected.Events.size()) << "seed " << seed << " round " << round;
+  ASSERT_TRUE(actual.Events == expected.Events) << "seed " << seed << " round " << round;
+  ASSERT_TRUE(actual.Final == expected.Final) << "seed " << seed << " round " << round;
+  filled = expected.Result;
+  stopped = !reference.DoContinue();
+}
+
 }  // namespace
 
 TEST(FillerDifferential, IndexedSearchEqualsThePlainOne) {
-  int filled = 0, stopped = 0, failed = 0, withEvents = 0;
+  int filled = 0, stopped = 0, failed = 0, refilled = 0;
   for (unsigned seed = 1; seed <= kCases; ++seed) {
     const TCase c = MakeCase(seed);
     auto plain = Build(c);
     auto fast = Build(c);
-    TOutcome expected, actual;
-    Record(*plain, expected, c.StopAt);
-    Record(*fast, actual, c.StopAt);
-    TFillReference reference(*plain);
-    expected.Result = reference.Fill(c.DoClear);
-    expected.Final = State(*plain);
-    actual.Result = fast->Fill(c.DoClear);
-    actual.Final = State(*fast);
+    bool done = false, halted = false;
+    FillBoth(*plain, *fast, c.DoClear, c.StopAt, seed, 1, done, halted);
+    if (HasFatalFailure()) {
+      return;
+    }
+    filled += done;
+    stopped += halted;
+    failed += !done && !halted;
 
-    ASSERT_EQ(actual.Result, expected.Result) << "seed " << seed;
-    ASSERT_EQ(fast->DoContinue(), reference.DoContinue()) << "seed " << seed;
-    ASSERT_EQ(actual.Events.size(), expected.Events.size()) << "seed " << seed;
-    ASSERT_TRUE(actual.Events == expected.Events) << "seed " << seed;
-    ASSERT_TRUE(actual.Final == expected.Final) << "seed " << seed;
-    filled += expected.Result;
-    stopped += !reference.DoContinue();
-    failed += !expected.Result && reference.DoContinue();
-    withEvents += !expected.Events.empty();
+    if (seed % 2 == 0) {
+      plain->CWList()->ClearUsedCount();
+      fast->CWList()->ClearUsedCount();
+    }
+    FillBoth(*plain, *fast, seed % 3 != 0, c.StopAt, seed, 2, done, halted);
+    if (HasFatalFailure()) {
+      return;
+    }
+    refilled += done;
   }
   // The generator must reach every outcome, or the comparison proves little.
   EXPECT_GT(filled, kCases / 10);
   EXPECT_GT(stopped, kCases / 50);
   EXPECT_GT(failed, kCases / 10);
-  EXPECT_GT(withEvents, kCases / 5);
+  EXPECT_GT(refilled, kCases / 10);
 }
 
 // The index follows changes made outside a fill: use counts set by hand, words added, a new list.
