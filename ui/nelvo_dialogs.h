@@ -12,7 +12,7 @@ class QWidget;
 
 // One open or save dialog: a filter of description and pattern pairs separated by vertical
 // bars ("Puzzles|*.pzl|All files|*.*"), whose first pair is selected, and its options.
-struct TFileDialogSpec {
+struct TFileDialogRequest {
   QString Filter;
   QString DefaultExt;  // without the dot; empty: none
   QString FileName;    // the name the dialog starts at
@@ -25,8 +25,8 @@ class TNelvoDialogs {
   virtual ~TNelvoDialogs() = default;
 
   // The chosen file name, or an empty string when the dialog was cancelled.
-  virtual QString OpenFileName(QWidget* owner, const TFileDialogSpec& spec) = 0;
-  virtual QString SaveFileName(QWidget* owner, const TFileDialogSpec& spec) = 0;
+  virtual QString OpenFileName(QWidget* owner, const TFileDialogRequest& request) = 0;
+  virtual QString SaveFileName(QWidget* owner, const TFileDialogRequest& request) = 0;
   // A modal message box with the error icon.
   virtual void ShowError(QWidget* owner, const QString& text, const QString& title) = 0;
   // The confirmation box (ShowConfirm): the answer code of the button pressed, 0 when the box

@@ -28,18 +28,18 @@ QString QtFilter(const QString& filter) {
   return pairs.join(";;");
 }
 
-QString RunFileDialog(QWidget* owner, const TFileDialogSpec& spec, bool save) {
+QString RunFileDialog(QWidget* owner, const TFileDialogRequest& request, bool save) {
   QFileDialog dialog(owner);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save || !spec.FileMustExist ? QFileDialog::AnyFile
+  dialog.setFileMode(save || !request.FileMustExist ? QFileDialog::AnyFile
                                                  : QFileDialog::ExistingFile);
-  dialog.setNameFilter(QtFilter(spec.Filter));
-  dialog.setDefaultSuffix(spec.DefaultExt);
-  if (!spec.PromptOverwrite) {
+  dialog.setNameFilter(QtFilter(request.Filter));
+  dialog.setDefaultSuffix(request.DefaultExt);
+  if (!request.PromptOverwrite) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
   }
-  if (!spec.FileName.isEmpty()) {
-    const QFileInfo info(spec.FileName);
+  if (!request.FileName.isEmpty()) {
+    const QFileInfo info(request.FileName);
     if (info.isAbsolute()) {
       dialog.setDirectory(info.absolutePath());
     }
@@ -53,12 +53,12 @@ QString RunFileDialog(QWidget* owner, const TFileDialogSpec& spec, bool save) {
 
 }  // namespace
 
-QString TQtDialogs::OpenFileName(QWidget* owner, const TFileDialogSpec& spec) {
-  return RunFileDialog(owner, spec, false);
+QString TQtDialogs::OpenFileName(QWidget* owner, const TFileDialogRequest& request) {
+  return RunFileDialog(owner, request, false);
 }
 
-QString TQtDialogs::SaveFileName(QWidget* owner, const TFileDialogSpec& spec) {
-  return RunFileDialog(owner, spec, true);
+QString TQtDialogs::SaveFileName(QWidget* owner, const TFileDialogRequest& request) {
+  return RunFileDialog(owner, request, true);
 }
 
 void TQtDialogs::ShowError(QWidget* owner, const QString& text, const QString& title) {

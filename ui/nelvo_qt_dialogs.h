@@ -6,8 +6,8 @@
 
 class TQtDialogs : public TNelvoDialogs {
  public:
-  QString OpenFileName(QWidget* owner, const TFileDialogSpec& spec) override;
-  QString SaveFileName(QWidget* owner, const TFileDialogSpec& spec) override;
+  QString OpenFileName(QWidget* owner, const TFileDialogRequest& request) override;
+  QString SaveFileName(QWidget* owner, const TFileDialogRequest& request) override;
   void ShowError(QWidget* owner, const QString& text, const QString& title) override;
   int Confirm(QWidget* owner, const QString& text, const QString& title, int flags) override;
   bool SetupPrinter(QWidget* owner, QPrinter& printer) override;

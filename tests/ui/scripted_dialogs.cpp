@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-QString TScriptedDialogs::NextFileName(TKind kind, const TFileDialogSpec& spec) {
-  Calls.push_back({kind, spec.Filter, spec.DefaultExt, 0, spec});
+QString TScriptedDialogs::NextFileName(TKind kind, const TFileDialogRequest& request) {
+  Calls.push_back({kind, request.Filter, request.DefaultExt, 0, request});
   if (FileNames.empty()) {
     return {};
   }
@@ -12,12 +12,12 @@ QString TScriptedDialogs::NextFileName(TKind kind, const TFileDialogSpec& spec) 
   return name;
 }
 
-QString TScriptedDialogs::OpenFileName(QWidget*, const TFileDialogSpec& spec) {
-  return NextFileName(dk_open, spec);
+QString TScriptedDialogs::OpenFileName(QWidget*, const TFileDialogRequest& request) {
+  return NextFileName(dk_open, request);
 }
 
-QString TScriptedDialogs::SaveFileName(QWidget*, const TFileDialogSpec& spec) {
-  return NextFileName(dk_save, spec);
+QString TScriptedDialogs::SaveFileName(QWidget*, const TFileDialogRequest& request) {
+  return NextFileName(dk_save, request);
 }
 
 void TScriptedDialogs::ShowError(QWidget*, const QString& text, const QString& title) {

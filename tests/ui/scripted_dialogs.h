@@ -19,7 +19,7 @@ class TScriptedDialogs : public TNelvoDialogs {
     QString Text;   // message or question; the filter of a file dialog
     QString Title;  // title; the default extension of a file dialog
     int Flags = 0;  // the confirmation box's flags
-    TFileDialogSpec File;
+    TFileDialogRequest File;
   };
 
   // Answers, taken in order. An empty queue answers as a user who cancels: no file name, the
@@ -35,8 +35,8 @@ class TScriptedDialogs : public TNelvoDialogs {
 
   std::vector<TCall> Calls;
 
-  QString OpenFileName(QWidget* owner, const TFileDialogSpec& spec) override;
-  QString SaveFileName(QWidget* owner, const TFileDialogSpec& spec) override;
+  QString OpenFileName(QWidget* owner, const TFileDialogRequest& request) override;
+  QString SaveFileName(QWidget* owner, const TFileDialogRequest& request) override;
   void ShowError(QWidget* owner, const QString& text, const QString& title) override;
   int Confirm(QWidget* owner, const QString& text, const QString& title, int flags) override;
   bool SetupPrinter(QWidget* owner, QPrinter& printer) override;
@@ -48,5 +48,5 @@ class TScriptedDialogs : public TNelvoDialogs {
   std::vector<QString> Errors() const;
 
  private:
-  QString NextFileName(TKind kind, const TFileDialogSpec& spec);
+  QString NextFileName(TKind kind, const TFileDialogRequest& request);
 };
