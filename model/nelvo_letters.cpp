@@ -1,6 +1,6 @@
 #include "nelvo_letters.h"
 
-bool IsIJAt(const std::u16string& s, size_t i) {
+bool IsIJAt(std::u16string_view s, size_t i) {
   return i + 1 < s.size() && s[i] == u'I' && s[i + 1] == u'J';
 }
 

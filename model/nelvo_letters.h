@@ -3,11 +3,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "nelvo_types.h"
 
 // Whether the text at `i` (0-based) starts the letter "IJ".
-bool IsIJAt(const std::u16string& s, size_t i);
+bool IsIJAt(std::u16string_view s, size_t i);
 // The number of letters (cells) of `s`.
 int LetterCount(const std::u16string& s);
 // One element per letter of `s`: a single character, or "IJ" for the pair.

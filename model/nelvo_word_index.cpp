@@ -48,8 +48,9 @@ bool TWordIndex::SameWords(const TCrossWordList& list) const {
   for (size_t i = 0; i < FSnapshot.size(); ++i) {
     const TCrossWord* w = list.GetCrossWord(static_cast<int>(i));
     const TSnapshot& snap = FSnapshot[i];
-    if (w != snap.Word || w->NumCells != snap.NumCells || w->Solution != snap.Solution ||
-        w->Description != snap.Description) {
+    if (w != snap.Word || w->NumCells != snap.NumCells ||
+        std::u16string_view(w->Solution) != Text(snap.Solution, snap.SolutionLength) ||
+        std::u16string_view(w->Description) != Text(snap.Description, snap.DescriptionLength)) {
       return false;
     }
   }
@@ -60,9 +61,15 @@ void TWordIndex::Rebuild(const TCrossWordList& list) {
   const int count = list.Count();
   FSnapshot.clear();
   FSnapshot.reserve(count);
+  FTexts.clear();
   for (int i = 0; i < count; ++i) {
     TCrossWord* w = list.GetCrossWord(i);
-    FSnapshot.push_back({w, w->NumCells, w->Description, w->Solution});
+    const auto description = static_cast<uint32_t>(FTexts.size());
+    FTexts += w->Description;
+    const auto solution = static_cast<uint32_t>(FTexts.size());
+    FTexts += w->Solution;
+    FSnapshot.push_back({w, w->NumCells, description, static_cast<uint32_t>(w->Description.size()),
+                         solution, static_cast<uint32_t>(w->Solution.size())});
   }
   FCharIds.assign(kCharCount, 0);
   FIJId = 0;
@@ -92,8 +99,7 @@ void TWordIndex::Rebuild(const TCrossWordList& list) {
   }
 }
 
-TWordIndex::TLetterId TWordIndex::LetterIdFor(const std::u16string& solution, size_t at,
-                                              size_t len) {
+TWordIndex::TLetterId TWordIndex::LetterIdFor(std::u16string_view solution, size_t at, size_t len) {
   TLetterId& id = len == 2 ? FIJId : FCharIds[solution[at]];
   if (id == 0) {
     id = FNextId++;
@@ -115,7 +121,7 @@ std::unique_ptr<TWordIndex::TGroup> TWordIndex::BuildGroup(int first, int last) 
   for (int i = 0; i < size; ++i) {
     const TSnapshot& snap = FSnapshot[first + i];
     group->Words.push_back(snap.Word);
-    const std::u16string& s = snap.Solution;
+    const std::u16string_view s = Text(snap.Solution, snap.SolutionLength);
     size_t at = 0;
     for (int p = 0; p < n && at < s.size(); ++p) {
       const size_t len = IsIJAt(s, at) ? 2 : 1;
@@ -147,20 +153,27 @@ std::unique_ptr<TWordIndex::TGroup> TWordIndex::BuildGroup(int first, int last) 
   for (int i = 0; i < size; ++i) {
     order[i] = i;
   }
-  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-    return FSnapshot[first + a].Description < FSnapshot[first + b].Description;
-  });
+  // A list just loaded or sorted is in description order already within a length.
+  auto byDescription = [&](int32_t a, int32_t b) {
+    const TSnapshot& x = FSnapshot[first + a];
+    const TSnapshot& y = FSnapshot[first + b];
+    return Text(x.Description, x.DescriptionLength) < Text(y.Description, y.DescriptionLength);
+  };
+  if (!std::is_sorted(order.begin(), order.end(), byDescription)) {
+    std::stable_sort(order.begin(), order.end(), byDescription);
+  }
   group->Rank.assign(size, 0);
   for (int r = 0; r < size; ++r) {
     group->Rank[order[r]] = r;
   }
 
-  std::unordered_map<std::u16string, int32_t> solutions;
+  std::unordered_map<std::u16string_view, int32_t> solutions;
   solutions.reserve(size);
   group->SolutionId.reserve(size);
   for (int i = 0; i < size; ++i) {
-    auto [it, added] = solutions.try_emplace(FSnapshot[first + i].Solution,
-                                             static_cast<int32_t>(solutions.size()));
+    auto [it, added] = solutions.try_emplace(
+        Text(FSnapshot[first + i].Solution, FSnapshot[first + i].SolutionLength),
+        static_cast<int32_t>(solutions.size()));
     group->SolutionId.push_back(it->second);
   }
   group->SolutionCount = static_cast<int>(solutions.size());

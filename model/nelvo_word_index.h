@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "nelvo_crosswordlist.h"
@@ -72,19 +73,28 @@ class TWordIndex {
   static bool Fits(const TGroup& group, int i, const std::vector<TLetterId>& mask);
 
  private:
+  // What the index was built from. The texts are kept in one buffer (FTexts), so taking and
+  // comparing a snapshot of a large list costs no allocation per word.
   struct TSnapshot {
     TCrossWord* Word;
     int NumCells;
-    std::u16string Description;
-    std::u16string Solution;
+    uint32_t Description;  // offset into FTexts; the text is DescriptionLength units long
+    uint32_t DescriptionLength;
+    uint32_t Solution;
+    uint32_t SolutionLength;
   };
 
   void Rebuild(const TCrossWordList& list);
   bool SameWords(const TCrossWordList& list) const;
-  TLetterId LetterIdFor(const std::u16string& solution, size_t at, size_t len);
+  TLetterId LetterIdFor(std::u16string_view solution, size_t at, size_t len);
   std::unique_ptr<TGroup> BuildGroup(int first, int last);
 
+  std::u16string_view Text(uint32_t offset, uint32_t length) const {
+    return std::u16string_view(FTexts).substr(offset, length);
+  }
+
   std::vector<TSnapshot> FSnapshot;
+  std::u16string FTexts;
   // Per snapshot word: its group and its index in the group (-1 when MatchWords never meets it).
   std::vector<int32_t> FWordGroup;
   std::vector<int32_t> FWordIndex;
