@@ -229,16 +229,6 @@ Adult male,bey
 Affirmative,yea
 ,yes
 Afghan monetary unit,pul
-Agency,cdc
-,faa
-,fda
-,fha
-,gao
-,gpo
-,ins
-,irs
-,nih
-,ois
 Agent,fed
 Air-dried,dry
 Aircraft landing,gca
@@ -264,7 +254,6 @@ Artificial language,ido
 Artillery,gun
 Assail,sic
 Associate degree,aas
-Association,vfw
 Assume,don
 Astern,aft
 At present,now
@@ -369,7 +358,7 @@ Colloid,gel
 ,sol
 Combine,mix
 Command post,ghq
-Committee,pac
+Committee formed,pac
 Compete,vie
 Complete blood count,cbc
 Compose,pen
@@ -497,6 +486,9 @@ Favorite,pet
 Fawn,dun
 Fear,awe
 Federal Reserve,frs
+Federal agency,cdc
+,fda
+,fha
 Female sibling,sis
 Festering,pus
 Fill in,sub
@@ -3203,7 +3195,6 @@ Affix,infix
 Afflict,smite
 Afford,yield
 After,later
-Agency,means
 Aggregate,total
 Agitate,shake
 Agony,throe
@@ -3299,7 +3290,8 @@ Articulation,joint
 Ashen,woody
 Aside,apart
 Assassin,bravo
-Assembly,forum
+Assembly,coven
+,forum
 Assert,swear
 Assertion,claim
 Assertive,cocky
@@ -3746,7 +3738,6 @@ Comfortable,homey
 Command,order
 Comment,input
 Commerce,trade
-Committee,board
 Common,green
 ,usual
 Common people,folks
@@ -4613,6 +4604,7 @@ Impertinent,saucy
 Impetus,drift
 Implement,flail
 ,stick
+Implementation,means
 Import,spell
 Imposing,noble
 Improper,wrong
@@ -5066,7 +5058,6 @@ Organ,gland
 Organic compound,ester
 ,resin
 Organic phenomenon,death
-Organization,party
 Orgy,binge
 Orifice,mouth
 Oscillate,hover
@@ -6197,8 +6188,6 @@ Afloat,adrift
 Afoul,fouled
 Afraid,hunted
 Agape,gaping
-Agency,bureau
-,office
 Agenda,docket
 Agilely,nimbly
 Agitate,foment
@@ -6366,6 +6355,8 @@ Aureole,corona
 Author,writer
 Authorities,regime
 Authority,agency
+,bureau
+,office
 Autobiography,memoir
 Autocrat,despot
 ,tyrant
@@ -10144,7 +10135,6 @@ Adieu,goodbye
 Adjudge,declare
 Adjust,conform
 Adjustment,voicing
-Administrative unit,council
 Administrator,prefect
 ,raffles
 Admit,involve
@@ -10327,6 +10317,7 @@ Asking,request
 Aspersion,slander
 Assail,bulldog
 Assault,mugging
+Assembly,council
 Assent,connive
 Assets,capital
 Assign,ascribe
@@ -10374,6 +10365,7 @@ August,revered
 Authorisation,mandate
 Authorise,empower
 Auto,minivan
+Automobile,machine
 Autonomy,liberty
 Avid,zealous
 Avoid,deflect
@@ -11859,7 +11851,8 @@ Foremost,firstly
 Forenoon,morning
 Foreword,preface
 Forge,fashion
-Formal,logical
+Formal,courtly
+,logical
 Formation,forging
 Former,onetime
 Formulation,cleaner
@@ -12924,7 +12917,6 @@ Organelle,nucleus
 Organic compound,cyanide
 ,steroid
 Organic process,folding
-Organization,machine
 Orgy,splurge
 Origin,descent
 ,lineage
@@ -17036,7 +17028,6 @@ Organic process,blooming
 Organise,unionise
 ,unionize
 Organiser,arranger
-Organization,ordering
 Organized crime,gangland
 Oriented,directed
 ,homeward
@@ -18526,7 +18517,6 @@ Adjust,acclimate
 Adjustment,allowance
 ,shakedown
 Administration,governing
-Administrative unit,committee
 Administrator,executive
 Admirer,worshiper
 Admonishing,reproving
@@ -20669,6 +20659,7 @@ Noel,christmas
 Noise,shrilling
 Noisy,colourful
 Noncombustible,fireproof
+Noncommercial,nonprofit
 Nonconductor,insulator
 Nondrinker,abstinent
 Nonexistence,nonentity
@@ -20762,7 +20753,6 @@ Organic process,crossover
 ,secretion
 Organised,unionised
 ,unionized
-Organization,nonprofit
 Origin,inception
 Original,archetype
 Orthogonal,unrelated
@@ -22063,7 +22053,6 @@ Adman,advertiser
 Administration,conducting
 ,management
 ,presidency
-Administrative unit,commission
 Admission,confession
 Adoption,acceptance
 Adored,worshipped
@@ -22899,12 +22888,14 @@ Enticement,temptation
 Entreaty,adjuration
 Entropy,randomness
 Entry,submission
+Enviously,covetously
 Epicurean,hedonistic
 Episode,instalment
 Episodic,occasional
 Equal,homogenise
 ,homogenize
 Equate,correspond
+Equip,commission
 Equitable,evenhanded
 Equivalent,tantamount
 Erroneously,mistakenly
@@ -23761,8 +23752,6 @@ Ordinariness,mediocrity
 Organic process,metabolism
 ,quickening
 Organise,coordinate
-Organization,enterprise
-,federation
 Organized,configured
 ,methodical
 Origin,extraction
@@ -24816,7 +24805,6 @@ Asphyxiation,suffocation
 Asserting,declarative
 Associate,interrelate
 ,participant
-Association,affiliation
 Astronomer,cosmologist
 Athlete,sportswoman
 Atmosphere,anticyclone
@@ -25253,6 +25241,7 @@ Elaborately,intricately
 Electric,galvanising
 ,galvanizing
 Electrical device,transformer
+Elegance,courtliness
 Embarrassment,bashfulness
 Embodiment,incarnation
 Emit,scintillate
@@ -25806,9 +25795,6 @@ Order,systematize
 Ordinary,nondescript
 Organic compound,hydrocarbon
 Organic process,segregation
-Organisation,arrangement
-Organization,association
-,syndication
 Organize,rationalise
 Organizer,coordinator
 Orthogonal,rectangular
@@ -26092,6 +26078,7 @@ Self-satisfaction,complacence
 ,complacency
 Self-seeker,opportunist
 Selling,bootlegging
+,syndication
 Send,interrogate
 Sender,transmitter
 Separate,distinguish
@@ -26247,6 +26234,7 @@ Thoughtful,considerate
 Throttle,accelerator
 Thrush,nightingale
 Thwarting,frustrating
+Tie-up,affiliation
 Tightfisted,closefisted
 Timbre,colouration
 Time of life,adolescence
@@ -27527,6 +27515,7 @@ Considerably,substantially
 Consolidation,incorporation
 Conspicuousness,obtrusiveness
 Constellation,configuration
+Constitution,establishment
 Contentious,argumentative
 Continuous,uninterrupted
 Conversion,afforestation
@@ -27785,7 +27774,6 @@ Opposition,contradiction
 ,orthogonality
 Organic process,agglutination
 ,metamorphosis
-Organisation,establishment
 Orienting,familiarising
 ,familiarizing
 Overhaul,redevelopment
@@ -27978,7 +27966,6 @@ Wrongdoing,transgression
 Accessible,comprehensible
 Achievement,accomplishment
 Advice,recommendation
-Agency,representation
 Aggregate,conglomeration
 Agonizingly,excruciatingly
 Agreement,correspondence
@@ -27986,7 +27973,6 @@ Allergic,hypersensitive
 Altruist,philanthropist
 Amateurish,unprofessional
 Anxiously,apprehensively
-Association,fraternisation
 Assortment,classification
 Authentic,unquestionable
 Base,infrastructure
@@ -28018,6 +28004,7 @@ Consistently,systematically
 Consolidation,centralisation
 ,centralization
 Conveyance,transportation
+Cooperation,representation
 Cover,overcompensate
 Dear,affectionately
 Decomposition,disintegration

@@ -46,7 +46,9 @@ VAGUE_PARENTS = {
     "modify", "alter", "touch", "hold", "affect", "happen", "come about", "object", "point",
     "people", "abstract", "set", "shape", "structure", "construction", "material",
     "physical property", "expressive style", "style", "natural process", "basic cognitive process",
-    "higher cognitive process", "person", "individual", "someone", "somebody", "mortal",
+    "higher cognitive process", "agency", "bureau", "government agency", "federal agency",
+    "administrative unit", "administrative body", "association", "committee", "organization",
+    "organisation", "unit of measurement", "person", "individual", "someone", "somebody", "mortal",
 }
 
 # A word with such a sense stays out of a puzzle for the whole family.
