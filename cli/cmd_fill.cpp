@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_warnings.h"
 #include "nelvo_puzzle.h"
 #include "vek_utils.h"
 
@@ -95,9 +96,7 @@ int RunFill(const std::vector<std::string>& args) {
 
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
-  setup.OnMessage = [](const std::u16string& text, const std::u16string&) {
-    std::fprintf(stderr, "warning: %s\n", Utf16ToUtf8(text).c_str());
-  };
+  setup.OnMessage = CliWarningPrinter();
   TPuzzle puzzle(setup);
   puzzle.LoadFromFile(Utf8ToUtf16(options.Layout));
   puzzle.ChangeState({-1, -1});

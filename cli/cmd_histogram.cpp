@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_warnings.h"
 #include "nelvo_puzzle.h"
 #include "vek_utils.h"
 
@@ -23,22 +24,13 @@ const char kHistogramHelp[] =
     "exit status: 0 success (warnings included), 2 error (a file that exists but cannot be read;\n"
     "one stderr line 'error: <message>').\n";
 
-// The word list reports a line without a solution by the line's number alone.
-std::string WarningText(const std::u16string& text) {
-  const bool lineNumber =
-      !text.empty() && text.find_first_not_of(u"0123456789") == std::u16string::npos;
-  return lineNumber ? "line " + Utf16ToUtf8(text) + " has no solution" : Utf16ToUtf8(text);
-}
-
 int RunHistogram(const std::vector<std::string>& args) {
   if (args.size() != 1) {
     return CliError("histogram wants one word-list file (see nelvo-cli histogram --help)");
   }
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
-  setup.OnMessage = [](const std::u16string& text, const std::u16string&) {
-    std::fprintf(stderr, "warning: %s\n", WarningText(text).c_str());
-  };
+  setup.OnMessage = CliWarningPrinter();
   TPuzzle puzzle(setup);
   puzzle.LoadCrossWordList(Utf8ToUtf16(args[0]));
   for (const std::u16string& line : puzzle.CWList()->Histogram()) {

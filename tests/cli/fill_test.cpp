@@ -168,7 +168,7 @@ TEST_F(CliFill, FaultyWordListLinesAreWarnings) {
   const RunResult r =
       Run("fill " + Path("square.plo") + " " + Path("faulty.cwl") + " " + Path("out.plo"));
   EXPECT_EQ(r.Status, 0);
-  EXPECT_EQ(r.Err, "warning: 0\n");
+  EXPECT_EQ(r.Err, "warning: line 0 has no solution\n");
 }
 
 TEST_F(CliFill, ErrorsWriteNothing) {

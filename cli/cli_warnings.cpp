@@ -1,0 +1,22 @@
+#include "cli_warnings.h"
+
+#include <cstdio>
+#include <string>
+
+#include "vek_utils.h"
+
+namespace {
+
+std::string WarningText(const std::u16string& text) {
+  const bool lineNumber =
+      !text.empty() && text.find_first_not_of(u"0123456789") == std::u16string::npos;
+  return lineNumber ? "line " + Utf16ToUtf8(text) + " has no solution" : Utf16ToUtf8(text);
+}
+
+}  // namespace
+
+TMessageEvent CliWarningPrinter() {
+  return [](const std::u16string& text, const std::u16string&) {
+    std::fprintf(stderr, "warning: %s\n", WarningText(text).c_str());
+  };
+}

@@ -1,0 +1,8 @@
+// How nelvo-cli shows the word list's reading messages: one stderr line "warning: <text>".
+#pragma once
+
+#include "nelvo_puzzle.h"
+
+// The message callback for a puzzle made by a command. A line without a solution, which the
+// word list reports by its number alone, reads "line N has no solution".
+TMessageEvent CliWarningPrinter();
