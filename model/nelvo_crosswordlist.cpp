@@ -1,6 +1,8 @@
 #include "nelvo_crosswordlist.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "nelvo_letters.h"
 
@@ -9,8 +11,33 @@ namespace {
 // Histogram lengths are padded with blanks to this width (a longer number is not cut).
 constexpr size_t kHistogramColumn = 8;
 
-int CompareItems(TObject* a, TObject* b) {
-  return CompareCrossWords(static_cast<TCrossWord*>(a), static_cast<TCrossWord*>(b));
+// What CompareCrossWords looks at, copied out of the word so that sorting a large list compares
+// neighbouring entries of one array instead of following a pointer per comparison.
+struct TSortKey {
+  int NumCells;
+  int usedcount;
+  std::u16string_view Description;
+  TObject* Item;
+};
+
+bool SortsBefore(const TSortKey& a, const TSortKey& b) {
+  if (a.NumCells != b.NumCells) {
+    return a.NumCells < b.NumCells;
+  }
+  if (a.usedcount != b.usedcount) {
+    return a.usedcount < b.usedcount;
+  }
+  return a.Description < b.Description;  // ordinal on 16-bit units
+}
+
+std::vector<TSortKey> SortKeys(const std::vector<TObject*>& items) {
+  std::vector<TSortKey> keys;
+  keys.reserve(items.size());
+  for (TObject* item : items) {
+    const auto* cw = static_cast<const TCrossWord*>(item);
+    keys.push_back({cw->NumCells, cw->usedcount, cw->Description, item});
+  }
+  return keys;
 }
 
 }  // namespace
@@ -45,8 +72,16 @@ void TCrossWordList::SetCrossWord(int index, TCrossWord* cw) {
   }
 }
 
+// The same order as a stable sort with CompareCrossWords.
 void TCrossWordList::SortCrossWords() {
-  Sort(CompareItems);
+  std::vector<TSortKey> keys = SortKeys(FItems);
+  if (std::is_sorted(keys.begin(), keys.end(), SortsBefore)) {
+    return;
+  }
+  std::stable_sort(keys.begin(), keys.end(), SortsBefore);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    FItems[i] = keys[i].Item;
+  }
 }
 
 void TCrossWordList::ClearUsedCount() {

@@ -1,6 +1,11 @@
 // The word-list file and the puzzle's word-list operations.
 #include "nelvo_cwl_file.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
@@ -42,27 +47,113 @@ std::u16string DecodeCwlText(const std::string& bytes) {
   return IsValidUtf8(bytes) ? Utf8ToUtf16(bytes) : DecodeCp1252(bytes);
 }
 
+// Calls `visit(index, line)` for every line of `text`, numbered from 0. Lines end with CR LF,
+// LF or CR; a last line without an end counts too, an end at the very end starts no new line.
+template <class Visit>
+void ForEachCwlLine(std::u16string_view text, Visit visit) {
+  size_t index = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+      ++end;
+    }
+    visit(index++, text.substr(start, end - start));
+    if (end == text.size()) {
+      return;
+    }
+    start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+  }
+}
+
 // The line's pieces as the word list reads them: the description (before the first comma)
 // and, when there is one, the solution (between the first and second comma, or after the first
 // comma up to the end when that rest is not empty). Anything after a second comma is ignored.
+// The pieces are views into the line.
 struct TCwlLine {
-  std::u16string Description;
+  std::u16string_view Description;
   bool HasSolution = false;
-  std::u16string Solution;
+  std::u16string_view Solution;
 };
 
-TCwlLine SplitCwlLine(const std::u16string& line) {
+TCwlLine SplitCwlLine(std::u16string_view line) {
   TCwlLine result;
-  size_t first = line.find(u',');
+  const size_t first = line.find(u',');
   result.Description = line.substr(0, first);
-  if (first == std::u16string::npos) {
+  if (first == std::u16string_view::npos) {
     return result;
   }
-  size_t second = line.find(u',', first + 1);
-  result.Solution = line.substr(
-      first + 1, second == std::u16string::npos ? std::u16string::npos : second - first - 1);
-  result.HasSolution = second != std::u16string::npos || !result.Solution.empty();
+  const size_t second = line.find(u',', first + 1);
+  result.Solution =
+      line.substr(first + 1, second == std::u16string_view::npos ? std::u16string_view::npos
+                                                                 : second - first - 1);
+  result.HasSolution = second != std::u16string_view::npos || !result.Solution.empty();
   return result;
+}
+
+// A word as read from its line, before it becomes a TCrossWord: views into the decoded file.
+struct TCwlWord {
+  int NumCells;
+  std::u16string_view Description;
+  std::u16string_view Solution;  // as written; upper-cased when the word is made
+};
+
+// The words of the file's lines in file order. A line that has no solution becomes no word;
+// its number (counted from 0) goes to `reportLine`.
+template <class Report>
+std::vector<TCwlWord> ReadCwlWords(std::u16string_view text, Report reportLine) {
+  std::vector<TCwlWord> words;
+  std::u16string_view description;
+  std::u16string upper;  // reused, so counting the letters allocates nothing per line
+  ForEachCwlLine(text, [&](size_t i, std::u16string_view raw) {
+    if (raw.empty()) {
+      return;
+    }
+    const TCwlLine line = SplitCwlLine(raw);
+    if (!line.Description.empty()) {
+      description = line.Description;
+    }
+    if (!line.HasSolution) {
+      reportLine(i);
+      return;
+    }
+    upper.assign(line.Solution);
+    upper = UpperCaseAscii(std::move(upper));
+    words.push_back({LetterCount(upper), description, line.Solution});
+  });
+  return words;
+}
+
+bool ByNumCells(const TCwlWord& a, const TCwlWord& b) {
+  return a.NumCells < b.NumCells;
+}
+
+bool ByDescription(const TCwlWord& a, const TCwlWord& b) {
+  return a.Description < b.Description;  // ordinal on 16-bit units
+}
+
+// Puts words just read (none in use) in the order the list's sort gives them: by NumCells,
+// then Description, ties in file order. Sorting here, on small records side by side that point
+// into the decoded file, lets the list's words be made in list order, so a large list lies in
+// memory the way it is walked and freed.
+void SortAsList(std::vector<TCwlWord>& words) {
+  std::stable_sort(words.begin(), words.end(), ByNumCells);
+  for (auto first = words.begin(); first != words.end();) {
+    auto last = std::find_if(first, words.end(),
+                             [&first](const TCwlWord& w) { return w.NumCells != first->NumCells; });
+    if (!std::is_sorted(first, last, ByDescription)) {
+      std::stable_sort(first, last, ByDescription);
+    }
+    first = last;
+  }
+}
+
+TCrossWord* NewCrossWord(const TCwlWord& word) {
+  auto* cw = new TCrossWord;
+  cw->Description.assign(word.Description);
+  cw->Solution = UpperCaseAscii(std::u16string(word.Solution));
+  cw->NumCells = word.NumCells;
+  return cw;
 }
 
 }  // namespace
@@ -70,16 +161,7 @@ TCwlLine SplitCwlLine(const std::u16string& line) {
 TStringList DecodeCwlLines(const std::string& bytes) {
   const std::u16string text = DecodeCwlText(bytes);
   TStringList lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of(u"\r\n", start);
-    if (end == std::u16string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
-  }
+  ForEachCwlLine(text, [&lines](size_t, std::u16string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -114,27 +196,15 @@ void TPuzzle::LoadCrossWordList(const std::u16string& fnm) {
     ShowMessage(u"CrossWordList file not found", kErrorCaption);
     return;
   }
-  const TStringList lines = DecodeCwlLines(ReadFileBytes(file));
-
-  std::u16string description;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) {
-      continue;
-    }
-    TCwlLine line = SplitCwlLine(lines[i]);
-    if (!line.Description.empty()) {
-      description = line.Description;
-    }
-    if (!line.HasSolution) {
-      ShowMessage(IntToStr(static_cast<long long>(i)), kErrorCaption);
-      continue;
-    }
-    auto* cw = new TCrossWord;
-    cw->Description = description;
-    cw->Solution = UpperCaseAscii(line.Solution);
-    cw->NumCells = LetterCount(cw->Solution);
-    FCWList->Add(cw);
+  const std::u16string text = DecodeCwlText(ReadFileBytes(file));
+  std::vector<TCwlWord> words = ReadCwlWords(text, [this](size_t line) {
+    ShowMessage(IntToStr(static_cast<long long>(line)), kErrorCaption);
+  });
+  SortAsList(words);
+  for (const TCwlWord& word : words) {
+    FCWList->Add(NewCrossWord(word));
   }
+  // Finds the words in order already; it stays the one place that defines the list's order.
   FCWList->SortCrossWords();
 }
 

@@ -68,8 +68,9 @@ void TWordIndex::Rebuild(const TCrossWordList& list) {
     FTexts += w->Description;
     const auto solution = static_cast<uint32_t>(FTexts.size());
     FTexts += w->Solution;
-    FSnapshot.push_back({w, w->NumCells, description, static_cast<uint32_t>(w->Description.size()),
-                         solution, static_cast<uint32_t>(w->Solution.size())});
+    FSnapshot.push_back({w, w->NumCells, w->usedcount, description,
+                         static_cast<uint32_t>(w->Description.size()), solution,
+                         static_cast<uint32_t>(w->Solution.size())});
   }
   FCharIds.assign(kCharCount, 0);
   FIJId = 0;
@@ -128,7 +129,7 @@ std::unique_ptr<TWordIndex::TGroup> TWordIndex::BuildGroup(int first, int last) 
       group->Letters[static_cast<size_t>(i) * n + p] = LetterIdFor(s, at, len);
       at += len;
     }
-    if (snap.Word->usedcount == 0) {
+    if (snap.UsedCount == 0) {
       group->Free[i >> 6] |= uint64_t{1} << (i & 63);
     }
   }

@@ -78,6 +78,9 @@ class TWordIndex {
   struct TSnapshot {
     TCrossWord* Word;
     int NumCells;
+    // The use count when the index was built: reading it here, beside the texts, spares the
+    // group a second walk over the scattered words.
+    int UsedCount;
     uint32_t Description;  // offset into FTexts; the text is DescriptionLength units long
     uint32_t DescriptionLength;
     uint32_t Solution;
