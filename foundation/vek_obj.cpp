@@ -207,9 +207,12 @@ void TVekList::FreeItem(int ix) {
 }
 
 void TVekList::ClearAll() {
-  while (Count() > 0) {
-    FreeItem(0);
+  // Frees from the first element on, as FreeItem(0) would again and again, but drops the slots
+  // at once at the end: removing them one by one from the front is quadratic on long lists.
+  for (TObject* element : FItems) {
+    ReleaseElement(element);
   }
+  FItems.clear();
 }
 
 void TVekList::FreeAll() {
