@@ -104,13 +104,17 @@ bool TCrossWordList::DoesMatch(const TLongStringArray& wordmask, const std::u16s
   return true;
 }
 
-TCrossWord* TCrossWordList::MatchWord(const TLongStringArray& wordmask) {
-  const int n = static_cast<int>(wordmask.size());
+int TCrossWordList::FirstOfLength(int n) const {
   int i = 0;
   while (i < Count() && GetCrossWord(i)->NumCells < n) {
     ++i;
   }
-  for (; i < Count() && GetCrossWord(i)->NumCells == n; ++i) {
+  return i;
+}
+
+TCrossWord* TCrossWordList::MatchWord(const TLongStringArray& wordmask) {
+  const int n = static_cast<int>(wordmask.size());
+  for (int i = FirstOfLength(n); i < Count() && GetCrossWord(i)->NumCells == n; ++i) {
     TCrossWord* cw = GetCrossWord(i);
     if (DoesMatch(wordmask, cw->Solution)) {
       ++cw->usedcount;
@@ -123,11 +127,7 @@ TCrossWord* TCrossWordList::MatchWord(const TLongStringArray& wordmask) {
 TCrossWordList* TCrossWordList::MatchWords(const TLongStringArray& wordmask) const {
   auto* result = new TCrossWordList;
   const int n = static_cast<int>(wordmask.size());
-  int i = 0;
-  while (i < Count() && GetCrossWord(i)->NumCells < n) {
-    ++i;
-  }
-  for (; i < Count() && GetCrossWord(i)->NumCells == n; ++i) {
+  for (int i = FirstOfLength(n); i < Count() && GetCrossWord(i)->NumCells == n; ++i) {
     TCrossWord* cw = GetCrossWord(i);
     if (cw->usedcount == 0 && DoesMatch(wordmask, cw->Solution)) {
       result->Add(cw);

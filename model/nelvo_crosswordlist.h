@@ -45,4 +45,8 @@ class TCrossWordList : public TVekList {
   // One line per answer length present: the length padded with blanks to 8 characters, then
   // the number of words of that length.
   TStringList Histogram() const;
+
+ private:
+  // The index of the first word of `n` cells or more; the list is grouped by ascending length.
+  int FirstOfLength(int n) const;
 };
