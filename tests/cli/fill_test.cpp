@@ -1,30 +1,14 @@
 // nelvo-cli fill, run as a user runs it. The grids and failure counts are the filler's worked
 // cases (the 2 x 2 square under a row and beside a column of clue cells).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
+
 namespace {
-
-struct RunResult {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // A layout document from rows of text: '#' a clue cell, '.' an empty letter cell, a letter a
 // letter cell holding it. `entry` is put into the clue cell (0, 1) when not empty.
@@ -64,71 +48,52 @@ std::string Letters(const std::string& document) {
 const std::vector<std::string> kSquare = {"###", "#..", "#.."};
 const char kSquareWords[] = "a,ab\r\nb,ac\r\nc,bd\r\nd,cd\r\n";
 
-class CliFill : public testing::Test {
+class CliFill : public CliTest {
  protected:
   void SetUp() override {
-    FDir =
-        std::filesystem::path(testing::TempDir()) /
-        ("cli_fill_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(FDir);
+    CliTest::SetUp();
     Write("square.plo", LayoutText(kSquare));
     Write("square.cwl", kSquareWords);
   }
-  void TearDown() override { std::filesystem::remove_all(FDir); }
 
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(FDir / name, std::ios::binary) << bytes;
-    return Path(name);
-  }
-  std::string Path(const std::string& name) const { return "'" + (FDir / name).string() + "'"; }
-
-  RunResult Run(const std::string& args) const {
-    const std::filesystem::path outFile = FDir / "stdout.txt";
-    const std::filesystem::path errFile = FDir / "stderr.txt";
-    const std::string command = std::string("'") + NELVO_CLI + "' " + args + " >'" +
-                                outFile.string() + "' 2>'" + errFile.string() + "'";
-    RunResult result;
-    const int raw = std::system(command.c_str());
-    result.Status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.Out = ReadBytes(outFile);
-    result.Err = ReadBytes(errFile);
-    return result;
+  // fill with the files of the test folder and the options after them.
+  CliRun Fill(const std::string& layout, const std::string& words, const std::string& out,
+              const std::vector<std::string>& options = {}) const {
+    std::vector<std::string> args{"fill", Path(layout), Path(words), Path(out)};
+    args.insert(args.end(), options.begin(), options.end());
+    return RunCli(args);
   }
 
   // The output without the timing line, which varies.
-  static std::string Report(const RunResult& r) {
+  static std::string Report(const CliRun& r) {
     static const std::regex seconds("seconds: [0-9]+\\.[0-9]{3}\n$");
     EXPECT_TRUE(std::regex_search(r.Out, seconds)) << r.Out;
     return std::regex_replace(r.Out, seconds, "");
   }
 
-  std::string OutLetters() const { return Letters(ReadBytes(FDir / "out.plo")); }
-
-  std::filesystem::path FDir;
+  std::string OutLetters() const { return Letters(Read("out.plo")); }
 };
 
 TEST_F(CliFill, FillsAndWritesTheLayout) {
-  const RunResult r =
-      Run("fill " + Path("square.plo") + " " + Path("square.cwl") + " " + Path("out.plo"));
-  EXPECT_EQ(r.Status, 0) << r.Err;
+  const CliRun r = Fill("square.plo", "square.cwl", "out.plo");
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(r.Err, "");
   EXPECT_EQ(Report(r), "result: filled\nfailures: 2\n");
   EXPECT_EQ(OutLetters(), "....AC.BD");
-  const std::string out = ReadBytes(FDir / "out.plo");
+  const std::string out = Read("out.plo");
   EXPECT_NE(out.find("\"Solution\" : \"CD\""), std::string::npos);
   EXPECT_EQ(out.substr(0, 3), "\xEF\xBB\xBF");  // the program's own layout writer
 }
 
 TEST_F(CliFill, NoSolutionAndStopped) {
   Write("cycle.cwl", "a,ab\r\nb,bc\r\nc,ca\r\nd,ac\r\n");
-  RunResult r = Run("fill " + Path("square.plo") + " " + Path("cycle.cwl") + " " + Path("out.plo"));
-  EXPECT_EQ(r.Status, 1);
+  CliRun r = Fill("square.plo", "cycle.cwl", "out.plo");
+  EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(Report(r), "result: no solution\nfailures: 10\n");
   EXPECT_EQ(OutLetters(), ".........");  // written whatever the outcome
 
-  r = Run("fill " + Path("square.plo") + " " + Path("square.cwl") + " " + Path("out.plo") +
-          " --max-failures 1");
-  EXPECT_EQ(r.Status, 1);
+  r = Fill("square.plo", "square.cwl", "out.plo", {"--max-failures", "1"});
+  EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(Report(r), "result: stopped\nfailures: 1\n");
   EXPECT_EQ(OutLetters(), "....A..B.");
 }
@@ -136,14 +101,13 @@ TEST_F(CliFill, NoSolutionAndStopped) {
 TEST_F(CliFill, SeedsStayOnlyWithNoClear) {
   Write("seeded.plo", LayoutText({"###", "#..", "#.D"}));
   Write("five.cwl", "a,ab\r\nb,ac\r\nc,bd\r\nd,cd\r\ne,ca\r\n");
-  RunResult r =
-      Run("fill --no-clear " + Path("seeded.plo") + " " + Path("five.cwl") + " " + Path("out.plo"));
-  EXPECT_EQ(r.Status, 0) << r.Err;
+  CliRun r = RunCli({"fill", "--no-clear", Path("seeded.plo"), Path("five.cwl"), Path("out.plo")});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(Report(r), "result: filled\nfailures: 1\n");
   EXPECT_EQ(OutLetters(), "....AC.BD");
 
-  r = Run("fill " + Path("seeded.plo") + " " + Path("cycle_free.cwl") + " " + Path("out.plo"));
-  EXPECT_EQ(r.Status, 1);  // cleared grid, and a missing word list is only a warning
+  r = Fill("seeded.plo", "cycle_free.cwl", "out.plo");
+  EXPECT_EQ(r.ExitCode, 1);  // cleared grid, and a missing word list is only a warning
   EXPECT_EQ(r.Err, "warning: CrossWordList file not found\n");
   EXPECT_EQ(Report(r), "result: no solution\nfailures: 0\n");
   EXPECT_EQ(OutLetters(), ".........");
@@ -154,61 +118,58 @@ TEST_F(CliFill, StoredEntriesAreDerivedAnew) {
   Write("stale.plo", LayoutText(kSquare,
                                 "{\"Description\" : \"Old\", \"Direction\" : 0, \"NumCells\" : 2, "
                                 "\"UsedCount\" : 1, \"Solution\" : \"XX\"}"));
-  const RunResult r =
-      Run("fill " + Path("stale.plo") + " " + Path("square.cwl") + " " + Path("out.plo"));
-  EXPECT_EQ(r.Status, 0) << r.Err;
+  const CliRun r = Fill("stale.plo", "square.cwl", "out.plo");
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(Report(r), "result: filled\nfailures: 2\n");
-  const std::string out = ReadBytes(FDir / "out.plo");
+  const std::string out = Read("out.plo");
   EXPECT_EQ(out.find("XX"), std::string::npos);
   EXPECT_EQ(out.find("Old"), std::string::npos);
 }
 
 TEST_F(CliFill, FaultyWordListLinesAreWarnings) {
   Write("faulty.cwl", "Planet\r\na,ab\r\nb,ac\r\nc,bd\r\nd,cd\r\n");
-  const RunResult r =
-      Run("fill " + Path("square.plo") + " " + Path("faulty.cwl") + " " + Path("out.plo"));
-  EXPECT_EQ(r.Status, 0);
+  const CliRun r = Fill("square.plo", "faulty.cwl", "out.plo");
+  EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Err, "warning: line 0 has no solution\n");
 }
 
 TEST_F(CliFill, ErrorsWriteNothing) {
-  const std::string missing = (FDir / "missing.plo").string();
+  const std::string layout = Path("square.plo");
   const std::string words = Path("square.cwl");
   const std::string out = Path("out.plo");
   const struct {
-    std::string Args;
+    std::vector<std::string> Args;
     std::string Err;
   } cases[] = {
-      {"fill '" + missing + "' " + words + " " + out,
-       "error: File does not exist: '" + missing + "'\n"},
-      {"fill " + Path("square.plo") + " " + words,
-       "error: fill wants LAYOUT, WORDS and OUT (see nelvo-cli fill --help)\n"},
-      {"fill " + Path("square.plo") + " " + words + " " + out + " --max-failures 0",
+      {{"fill", Path("missing.plo"), words, out},
+       "error: File does not exist: '" + Path("missing.plo") + "'\n"},
+      {{"fill", layout, words}, "error: fill wants LAYOUT, WORDS and OUT (see nelvo-cli fill --help)\n"},
+      {{"fill", layout, words, out, "--max-failures", "0"},
        "error: --max-failures wants a whole number of at least 1\n"},
-      {"fill " + Path("square.plo") + " " + words + " " + out + " --max-failures",
+      {{"fill", layout, words, out, "--max-failures"},
        "error: --max-failures wants a whole number of at least 1\n"},
-      {"fill " + Path("square.plo") + " " + words + " " + out + " --fast",
-       "error: unknown option '--fast'\n"},
+      {{"fill", layout, words, out, "--fast"}, "error: unknown option '--fast'\n"},
   };
   for (const auto& c : cases) {
-    const RunResult r = Run(c.Args);
-    EXPECT_EQ(r.Status, 2) << c.Args;
-    EXPECT_EQ(r.Out, "") << c.Args;
-    EXPECT_EQ(r.Err, c.Err) << c.Args;
-    EXPECT_FALSE(std::filesystem::exists(FDir / "out.plo")) << c.Args;
+    SCOPED_TRACE(c.Err);
+    const CliRun r = RunCli(c.Args);
+    EXPECT_EQ(r.ExitCode, 2);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, c.Err);
+    EXPECT_FALSE(Exists("out.plo"));
   }
 }
 
 TEST_F(CliFill, HelpExplainsTheCommand) {
-  RunResult r = Run("fill --help");
-  EXPECT_EQ(r.Status, 0);
+  CliRun r = RunCli({"fill", "--help"});
+  EXPECT_EQ(r.ExitCode, 0);
   for (const char* text :
        {"LAYOUT WORDS OUT", "--no-clear", "--max-failures N", "result: filled", "no solution",
         "stopped", "failures:", "seconds:", "warning:", "exit status"}) {
     EXPECT_NE(r.Out.find(text), std::string::npos) << text;
   }
-  r = Run("--help");
-  EXPECT_EQ(r.Status, 0);
+  r = RunCli({"--help"});
+  EXPECT_EQ(r.ExitCode, 0);
   EXPECT_NE(r.Out.find("fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]"), std::string::npos);
 }
 

@@ -1,80 +1,15 @@
 // nelvo-cli histogram, run as a user runs it, on word lists in every encoding the reader knows.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "vek_utils.h"
-
-extern char** environ;
 
 namespace {
 
-struct CliRun {
-  int ExitCode = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-class CliHistogram : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "nelvo-cli-hist-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    FDir = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(FDir); }
-
-  std::string WriteList(const std::string& name, const std::string& bytes) const {
-    const std::filesystem::path path = FDir / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-  }
-
-  // Runs nelvo-cli with `args`, its stdout and stderr going to files of the test folder.
-  CliRun Run(const std::vector<std::string>& args) const {
-    const std::string out = (FDir / "stdout").string();
-    const std::string err = (FDir / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> all{NELVO_CLI};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) {
-      argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    CliRun run;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, NELVO_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0);
-    int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-      run.ExitCode = WEXITSTATUS(status);
-    }
-    run.Out = ReadAll(out);
-    run.Err = ReadAll(err);
-    return run;
-  }
-
-  std::filesystem::path FDir;
-};
+using CliHistogram = CliTest;
 
 std::string Utf16Bytes(const std::u16string& text, bool bigEndian) {
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -107,7 +42,7 @@ TEST_F(CliHistogram, ReadsEveryEncoding) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const CliRun r = Run({"histogram", WriteList("words.cwl", c.Bytes)});
+    const CliRun r = RunCli({"histogram", Write("words.cwl", c.Bytes)});
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_EQ(r.Out, kMixedHistogram);
     EXPECT_EQ(r.Err, kMixedWarnings);
@@ -128,7 +63,7 @@ TEST_F(CliHistogram, CountsLettersBeyondAscii) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const CliRun r = Run({"histogram", WriteList("accents.cwl", c.Bytes)});
+    const CliRun r = RunCli({"histogram", Write("accents.cwl", c.Bytes)});
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_EQ(r.Out, "3       2\n4       1\n");
     EXPECT_EQ(r.Err, "");
@@ -136,8 +71,8 @@ TEST_F(CliHistogram, CountsLettersBeyondAscii) {
 }
 
 TEST_F(CliHistogram, WarnsAboutEveryFaultyLine) {
-  const CliRun r = Run(
-      {"histogram", WriteList("faulty.cwl", "Planet\r\n,venus\r\n\r\nx,\r\nSea,,\r\nok,ab\r\n")});
+  const CliRun r = RunCli(
+      {"histogram", Write("faulty.cwl", "Planet\r\n,venus\r\n\r\nx,\r\nSea,,\r\nok,ab\r\n")});
   EXPECT_EQ(r.ExitCode, 0);
   // "Sea,," makes a word with an empty solution, which the histogram leaves out.
   EXPECT_EQ(r.Out, "2       1\n5       1\n");
@@ -145,12 +80,12 @@ TEST_F(CliHistogram, WarnsAboutEveryFaultyLine) {
 }
 
 TEST_F(CliHistogram, EmptyAndMissingFilesGiveAnEmptyHistogram) {
-  CliRun r = Run({"histogram", WriteList("empty.cwl", "")});
+  CliRun r = RunCli({"histogram", Write("empty.cwl", "")});
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, "");
 
-  r = Run({"histogram", (FDir / "missing.cwl").string()});
+  r = RunCli({"histogram", Path("missing.cwl")});
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, "warning: CrossWordList file not found\n");
@@ -158,7 +93,7 @@ TEST_F(CliHistogram, EmptyAndMissingFilesGiveAnEmptyHistogram) {
 
 TEST_F(CliHistogram, ReportsErrors) {
   // The first page of a process's memory is never mapped: the file exists, reading it fails.
-  CliRun r = Run({"histogram", "/proc/self/mem"});
+  CliRun r = RunCli({"histogram", "/proc/self/mem"});
   EXPECT_EQ(r.ExitCode, 2);
   EXPECT_EQ(r.Out, "");
   EXPECT_TRUE(r.Err.starts_with("error: ")) << r.Err;
@@ -166,14 +101,14 @@ TEST_F(CliHistogram, ReportsErrors) {
 
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"histogram"}, {"histogram", "a.cwl", "b.cwl"}}) {
-    r = Run(args);
+    r = RunCli(args);
     EXPECT_EQ(r.ExitCode, 2);
     EXPECT_TRUE(r.Err.starts_with("error: ")) << r.Err;
   }
 }
 
 TEST_F(CliHistogram, ExplainsItself) {
-  const CliRun r = Run({"histogram", "--help"});
+  const CliRun r = RunCli({"histogram", "--help"});
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_TRUE(r.Out.starts_with("usage: nelvo-cli histogram WORDS\n")) << r.Out;
 }

@@ -1,16 +1,14 @@
 // nelvo-cli render: the grid of a layout or puzzle file as a PNG, SVG or PDF file.
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QSize>
 #include <QString>
-#include <QtGlobal>
 #include <cstdio>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_gui_application.h"
 #include "nelvo_puzzle.h"
 #include "puzzle_export.h"
 #include "vek_files.h"
@@ -19,26 +17,6 @@
 namespace {
 
 constexpr int kMaxImageSide = 20000;
-
-// Qt's notes about its surroundings (no runtime folder, no display) are not errors of the
-// command: stderr carries only the command's own "error:" line and Qt's failures.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-  }
-}
-
-// Fonts need a GUI application; without a display it runs on the offscreen platform.
-std::unique_ptr<QGuiApplication> MakeGuiApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  qInstallMessageHandler(QuietQtMessages);
-  static int argc = 1;
-  static char name[] = "nelvo-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 bool ParseSize(const std::string& text, QSize& size) {
   static const std::regex pattern("([0-9]{1,6})x([0-9]{1,6})");
