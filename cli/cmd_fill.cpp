@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_files.h"
 #include "cli_warnings.h"
 #include "nelvo_puzzle.h"
 #include "vek_utils.h"
@@ -31,8 +32,9 @@ const char kFillHelp[] =
     "  result: filled | no solution | stopped\n"
     "  failures: <number of failed attempts>\n"
     "  seconds: <wall time of the fill, three decimals>\n"
-    "Messages about WORDS (a missing file, a line without a solution) go to stderr as\n"
-    "'warning: <message>' lines; a missing WORDS file leaves the word list empty.\n"
+    "A line of WORDS without a solution is a stderr line 'warning: line N has no solution'.\n"
+    "A WORDS file that is missing or cannot be read is an error, and so is an OUT that is\n"
+    "the WORDS file; OUT may be LAYOUT itself.\n"
     "\n"
     "exit status: 0 filled, 1 no solution or stopped, 2 error (one stderr line\n"
     "'error: <message>'; OUT is not written).\n";
@@ -93,6 +95,9 @@ int RunFill(const std::vector<std::string>& args) {
   if (!error.empty()) {
     return CliError(error);
   }
+
+  RequireWordListFile(options.Words);
+  RefuseWritingOverWordList(options.Out, options.Words);
 
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;

@@ -2,6 +2,7 @@
 // cases (the 2 x 2 square under a row and beside a column of clue cells).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -106,9 +107,9 @@ TEST_F(CliFill, SeedsStayOnlyWithNoClear) {
   EXPECT_EQ(Report(r), "result: filled\nfailures: 1\n");
   EXPECT_EQ(OutLetters(), "....AC.BD");
 
-  r = Fill("seeded.plo", "cycle_free.cwl", "out.plo");
-  EXPECT_EQ(r.ExitCode, 1);  // cleared grid, and a missing word list is only a warning
-  EXPECT_EQ(r.Err, "warning: CrossWordList file not found\n");
+  Write("long.cwl", "a,abc\r\n");
+  r = Fill("seeded.plo", "long.cwl", "out.plo");
+  EXPECT_EQ(r.ExitCode, 1);  // the grid was cleared: no word fits, D is gone
   EXPECT_EQ(Report(r), "result: no solution\nfailures: 0\n");
   EXPECT_EQ(OutLetters(), ".........");
 }
@@ -157,6 +158,36 @@ TEST_F(CliFill, ErrorsWriteNothing) {
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err, c.Err);
     EXPECT_FALSE(Exists("out.plo"));
+  }
+}
+
+// A typo in the word list's name, or the files in the wrong order, must not cost the layout or
+// the word list: nothing is written.
+TEST_F(CliFill, UnreadableWordListAndOutOverAnInputAreErrors) {
+  const std::string kept = Write("kept.plo", LayoutText({"###", "#AC", "#BD"}));
+  std::filesystem::create_directory(FDir / "folder.cwl");
+  std::filesystem::create_symlink(FDir / "square.cwl", FDir / "link.cwl");
+  const struct {
+    std::vector<std::string> Args;
+    std::string Err;
+  } cases[] = {
+      {{"fill", kept, Path("wrods.cwl"), kept},
+       "error: word list not found: '" + Path("wrods.cwl") + "'\n"},
+      {{"fill", kept, Path("folder.cwl"), kept},
+       "error: word list is not a file: '" + Path("folder.cwl") + "'\n"},
+      {{"fill", kept, Path("square.cwl"), Path("square.cwl")},
+       "error: OUT is the word list '" + Path("square.cwl") + "'\n"},
+      {{"fill", kept, Path("square.cwl"), Path("link.cwl")},
+       "error: OUT is the word list '" + Path("square.cwl") + "'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Err);
+    const CliRun r = RunCli(c.Args);
+    EXPECT_EQ(r.ExitCode, 2);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, c.Err);
+    EXPECT_EQ(Letters(Read("kept.plo")), "....AC.BD");
+    EXPECT_EQ(Read("square.cwl"), kSquareWords);
   }
 }
 
