@@ -89,6 +89,7 @@ void TNelvoMain::FormCreate() {
   FPuzzle->OnFailure = [this](TPuzzle*, bool& docontinue) { PuzzleFailure(docontinue); };
   CreateControls();
   ConnectControls();
+  CreateMenus();
   ShowHistogram();
   FWordList = new TWordList(FDialogs, this);
   FWordList->hide();

@@ -30,6 +30,7 @@ class QToolButton;
 class TCrossWord;
 class TCrossWordList;
 class TFieldWidget;
+class TMainMenu;
 class TNelvoDialogs;
 class TPuzzle;
 class TWordList;
@@ -57,6 +58,8 @@ class TNelvoMain : public QMainWindow {
   const QString& CWLFileName() const { return FCWLFileName; }
   TWordList* WordPicker() const { return FWordList; }
   TFieldWidget* FieldArea() const { return pField; }
+  // The menu bar and tool bar; features add their commands at its places.
+  TMainMenu& Menu() const { return *FMenu; }
   // Whether a fill is running (the commands that could change the grid are held back).
   bool Filling() const { return FFilling; }
 
@@ -85,6 +88,13 @@ class TNelvoMain : public QMainWindow {
   void ShowSizeFields();
   void eFieldWidthExit(QLineEdit* sender);
   void RefuseSize(QLineEdit* sender, const QString& text);
+
+  // ---- menus and tool bar (nelvo_main_menu.cpp) ----
+  void CreateMenus();
+
+  // ---- saving what the window shows (nelvo_main_save.cpp) ----
+  // Save: the layout in the edit state, the solving progress in the play state.
+  void SaveCommand();
 
   // ---- the buttons (nelvo_main_commands.cpp) ----
   void bEditClick();
@@ -146,6 +156,7 @@ class TNelvoMain : public QMainWindow {
   bool FCloseRequested = false;
   QElapsedTimer FSinceEvents;  // since the failure handler last let the window handle events
 
+  TMainMenu* FMenu = nullptr;
   TFieldWidget* pField = nullptr;
   QWidget* pConf = nullptr;
   QToolButton* bEdit = nullptr;

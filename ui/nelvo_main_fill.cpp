@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "field_widget.h"
+#include "main_menu.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
@@ -101,4 +102,5 @@ void TNelvoMain::SetFilling(bool filling) {
            bLoadCWL, bClearPuzzle, eManual, bEditCWL, bFill, bLoadPuzzle, bCheck, bPrint}) {
     control->setEnabled(!filling);
   }
+  FMenu->HoldBackForFill(filling);
 }
