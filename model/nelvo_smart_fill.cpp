@@ -1,0 +1,229 @@
+#include "nelvo_smart_fill.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "nelvo_letters.h"
+#include "nelvo_puzzle.h"
+#include "nelvo_smart_search.h"
+#include "nelvo_word_index.h"
+
+namespace {
+
+// Turns the index's letter ids (and the texts of cells) into the dense ids of the problem.
+class TLetterIds {
+ public:
+  explicit TLetterIds(TSmartProblem& problem) : FProblem(problem) {}
+
+  int Of(TWordIndex::TLetterId id) {
+    if (static_cast<size_t>(id) >= FIds.size()) {
+      FIds.resize(id + 1, -1);
+    }
+    if (FIds[id] < 0) {
+      FIds[id] = FProblem.LetterCount++;
+    }
+    return FIds[id];
+  }
+
+  // The id of a cell's text: free, a letter of the answers, or one no answer has.
+  int OfCell(const TWordIndex& index, const std::u16string& text) {
+    const TWordIndex::TLetterId id = index.IdOf(text);
+    if (id == TWordIndex::kFree) {
+      return TSmartProblem::kFreeCell;
+    }
+    if (id == TWordIndex::kNoMatch) {
+      return FProblem.LetterCount++;
+    }
+    return Of(id);
+  }
+
+ private:
+  TSmartProblem& FProblem;
+  std::vector<int> FIds;
+};
+
+// The answers of a group of the index, made as they are first needed: one per solution, from its
+// first free word in list order, and only words whose letters fill exactly their length.
+class TAnswerTable {
+ public:
+  TAnswerTable(TSmartFillJob& job, TLetterIds& letters) : FJob(job), FLetters(letters) {}
+
+  // The answer of word `i` of `group`, or -1 when the word cannot stand in a slot.
+  int Of(const TWordIndex::TGroup& group, int i) {
+    std::vector<int>& ids = FBySolution[&group];
+    if (ids.empty()) {
+      ids.assign(group.SolutionCount, kUnmade);
+    }
+    int& id = ids[group.SolutionId[i]];
+    if (id == kUnmade) {
+      id = Make(group, i);
+    }
+    return id;
+  }
+
+ private:
+  static constexpr int kUnmade = -2;
+
+  int Make(const TWordIndex::TGroup& group, int i) {
+    const TCrossWord* word = group.Words[i];
+    if (LetterCount(word->Solution) != group.Length) {
+      return -1;
+    }
+    std::vector<int> letters;
+    for (int p = 0; p < group.Length; ++p) {
+      letters.push_back(FLetters.Of(group.Letters[static_cast<size_t>(i) * group.Length + p]));
+    }
+    FJob.Problem.Answers.push_back(std::move(letters));
+    FJob.Solutions.push_back(word->Solution);
+    return static_cast<int>(FJob.Solutions.size()) - 1;
+  }
+
+  TSmartFillJob& FJob;
+  TLetterIds& FLetters;
+  std::map<const TWordIndex::TGroup*, std::vector<int>> FBySolution;
+};
+
+// The solutions already standing in filled entries: no slot may take them again.
+std::unordered_set<std::u16string> FilledSolutions(const TPuzzle& puzzle) {
+  std::unordered_set<std::u16string> solutions;
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
+      const TCell* cell = puzzle.GetCells(x, y);
+      for (int k = 0; cell->CellType() == ct_cross && k < cell->CrossWords->Count(); ++k) {
+        if (cell->GetCrossWord(k)->usedcount != 0) {
+          solutions.insert(cell->GetCrossWord(k)->Solution);
+        }
+      }
+    }
+  }
+  return solutions;
+}
+
+// The cells of the slot of `entry` at `pos`; false when the slot leaves the field.
+bool SlotCells(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry,
+               std::vector<int>& cells) {
+  TPoint p = pos;
+  const TPoint step = puzzle.MakeDPos(entry.Direction, p);
+  for (int i = 0; i < entry.NumCells; ++i, p = {p.X + step.X, p.Y + step.Y}) {
+    if (!puzzle.LegalPosition(p)) {
+      return false;
+    }
+    cells.push_back(p.Y * puzzle.FieldWidth() + p.X);
+  }
+  return true;
+}
+
+void AddCandidates(const TPuzzle& puzzle, const TWordIndex& index, const TWordIndex::TGroup& group,
+                   const std::unordered_set<std::u16string>& taken, TAnswerTable& answers,
+                   TSmartProblem::TSlot& slot) {
+  std::vector<TWordIndex::TLetterId> mask;
+  for (int c : slot.Cells) {
+    mask.push_back(
+        index.IdOf(puzzle.GetCells(c % puzzle.FieldWidth(), c / puzzle.FieldWidth())->CellChar()));
+  }
+  std::vector<int> words = TWordIndex::Fitting(group, mask);
+  std::sort(words.begin(), words.end());  // list order
+  std::vector<char> seen(group.SolutionCount, 0);
+  for (int i : words) {
+    char& solutionSeen = seen[group.SolutionId[i]];
+    if (solutionSeen) {
+      continue;
+    }
+    solutionSeen = 1;
+    const int answer = answers.Of(group, i);
+    if (answer >= 0 && !taken.contains(group.Words[i]->Solution)) {
+      slot.Candidates.push_back(answer);
+    }
+  }
+}
+
+}  // namespace
+
+TSmartFillJob MakeSmartFillJob(const TPuzzle& puzzle) {
+  TSmartFillJob job;
+  TWordIndex index;
+  index.Sync(*puzzle.CWList());
+  TLetterIds letters(job.Problem);
+  TAnswerTable answers(job, letters);
+  const std::unordered_set<std::u16string> taken = FilledSolutions(puzzle);
+
+  const int width = puzzle.FieldWidth();
+  job.Problem.Fixed.assign(static_cast<size_t>(width) * puzzle.FieldHeight(),
+                           TSmartProblem::kFreeCell);
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      job.Problem.Fixed[static_cast<size_t>(y) * width + x] =
+          letters.OfCell(index, puzzle.GetCells(x, y)->CellChar());
+    }
+  }
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      const TCell* cell = puzzle.GetCells(x, y);
+      for (int k = 0; cell->CellType() == ct_cross && k < cell->CrossWords->Count(); ++k) {
+        const TCrossWord& entry = *cell->GetCrossWord(k);
+        if (entry.usedcount != 0) {
+          continue;
+        }
+        TSmartProblem::TSlot slot;
+        const TWordIndex::TGroup* group = index.GroupFor(entry.NumCells);
+        if (SlotCells(puzzle, {x, y}, entry, slot.Cells) && group != nullptr) {
+          AddCandidates(puzzle, index, *group, taken, answers, slot);
+        }
+        job.Problem.Slots.push_back(std::move(slot));
+        job.Slots.push_back({{x, y}, k, entry.Direction});
+      }
+    }
+  }
+  return job;
+}
+
+void ApplySmartResult(TPuzzle& puzzle, const TSmartFillJob& job, const TSmartResult& result) {
+  if (result.Outcome != TSmartOutcome::Filled) {
+    return;
+  }
+  // The first free word of every solution placed, in list order.
+  std::unordered_map<std::u16string, TCrossWord*> words;
+  for (int answer : result.Answers) {
+    words.emplace(job.Solutions[answer], nullptr);
+  }
+  const TCrossWordList& list = *puzzle.CWList();
+  for (int i = 0; i < list.Count(); ++i) {
+    TCrossWord* word = list.GetCrossWord(i);
+    auto it = words.find(word->Solution);
+    if (it != words.end() && it->second == nullptr && word->usedcount == 0) {
+      it->second = word;
+    }
+  }
+  for (size_t s = 0; s < job.Slots.size(); ++s) {
+    const TSmartSlotRef& ref = job.Slots[s];
+    TCrossWord* word = words[job.Solutions[result.Answers[s]]];
+    TCrossWord* entry = puzzle.GetCells(ref.Pos.X, ref.Pos.Y)->GetCrossWord(ref.Entry);
+    if (word != nullptr && entry != nullptr) {
+      puzzle.FillSolution(ref.Pos, entry, word);
+    }
+  }
+}
+
+std::vector<TSmartSlotRef> BlockedSlots(const TSmartFillJob& job, const TSmartResult& result) {
+  std::vector<TSmartSlotRef> slots;
+  for (int s : result.Blocked) {
+    slots.push_back(job.Slots[s]);
+  }
+  return slots;
+}
+
+TSmartResult SmartFill(TPuzzle& puzzle, bool doclear, const TSmartControl& control,
+                       std::vector<TSmartSlotRef>* blocked) {
+  if (doclear) {
+    puzzle.ClearField();
+  }
+  const TSmartFillJob job = MakeSmartFillJob(puzzle);
+  const TSmartResult result = SolveSmart(job.Problem, control);
+  ApplySmartResult(puzzle, job, result);
+  if (blocked != nullptr) {
+    *blocked = BlockedSlots(job, result);
+  }
+  return result;
+}

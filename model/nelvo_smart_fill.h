@@ -1,0 +1,45 @@
+// Smart fill on a puzzle: the compact problem is taken from the grid and the word list on the
+// caller's thread, the search runs wherever the caller likes on that problem alone, and its
+// result goes back into the grid through the same placement as a word placed by hand.
+//
+// Rules of the fill: every unfilled clue entry is a slot; every word whose use count is 0 may be
+// used, each answer (solution) at most once in the grid, answers of entries already filled
+// included; the letters in the grid and the filled entries stay; where several words share a
+// solution, the first in list order is placed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "nelvo_crossword.h"
+#include "nelvo_smart_problem.h"
+#include "nelvo_types.h"
+
+class TPuzzle;
+
+// A clue entry of the grid: the clue cell, the entry's index there and its direction.
+struct TSmartSlotRef {
+  TPoint Pos;
+  int Entry = 0;
+  TDirectionType Direction = dt_right;
+};
+
+struct TSmartFillJob {
+  TSmartProblem Problem;
+  std::vector<TSmartSlotRef> Slots;       // per slot of the problem
+  std::vector<std::u16string> Solutions;  // per answer of the problem
+};
+
+// The problem of the puzzle as it is now (prepare it first, as the fill would).
+TSmartFillJob MakeSmartFillJob(const TPuzzle& puzzle);
+
+// Writes a filled result into the grid; any other result changes nothing.
+void ApplySmartResult(TPuzzle& puzzle, const TSmartFillJob& job, const TSmartResult& result);
+
+// The clue entries a "no solution" result names, in scan order.
+std::vector<TSmartSlotRef> BlockedSlots(const TSmartFillJob& job, const TSmartResult& result);
+
+// The whole smart fill on the calling thread: prepare (clearing when asked), build, search,
+// apply.
+TSmartResult SmartFill(TPuzzle& puzzle, bool doclear, const TSmartControl& control,
+                       std::vector<TSmartSlotRef>* blocked = nullptr);

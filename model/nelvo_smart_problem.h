@@ -1,0 +1,42 @@
+// A fill problem in compact form, for the smart search: slots as lists of cell indexes, the
+// candidate answers of every slot as letter ids, and the letters already in the grid. It refers to
+// nothing of the grid or the word list, so the search can run on a worker thread while the
+// window keeps its puzzle.
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+struct TSmartProblem {
+  static constexpr int kFreeCell = -1;
+
+  // Letter ids run from 0 to LetterCount - 1 ("IJ" is one letter and has one id).
+  int LetterCount = 0;
+  // Per cell: the id of the letter it holds, or kFreeCell. A text no answer has gets an id of its
+  // own that no answer uses, so nothing fits there.
+  std::vector<int> Fixed;
+  // Every answer is a distinct solution: its letter ids, one per cell.
+  std::vector<std::vector<int>> Answers;
+
+  struct TSlot {
+    std::vector<int> Cells;       // cell index per position
+    std::vector<int> Candidates;  // answer indexes, in word-list order
+  };
+  std::vector<TSlot> Slots;  // in scan order
+};
+
+enum class TSmartOutcome { Filled, NoSolution, Stopped };
+
+struct TSmartResult {
+  TSmartOutcome Outcome = TSmartOutcome::Stopped;
+  std::vector<int> Answers;  // when filled: the answer of every slot
+  std::vector<int> Blocked;  // when there is no solution: the slots the proof rests on, ascending
+  long long Decisions = 0;   // values tried by the search
+};
+
+// How the caller steers and watches a run from another thread.
+struct TSmartControl {
+  const std::atomic<bool>* Stop = nullptr;  // the run ends (stopped) soon after it turns true
+  std::atomic<int>* Progress = nullptr;     // the number of slots settled, updated as it goes
+  double Seconds = 0;                       // a bound on the run's time; 0 for none
+};

@@ -1,0 +1,470 @@
+#include "nelvo_smart_search.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+void SetBit(uint64_t* set, int s) {
+  set[s >> 6] |= uint64_t{1} << (s & 63);
+}
+
+}  // namespace
+
+TSmartSearch::TSmartSearch(const TSmartProblem& problem, const TSmartControl& control)
+    : FProblem(problem), FControl(control) {
+  FLetters = std::max(problem.LetterCount, 1);
+  FWords = std::max<int>((static_cast<int>(problem.Slots.size()) + 63) / 64, 1);
+  if (control.Seconds > 0) {
+    FHasDeadline = true;
+    FDeadline = std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(control.Seconds));
+  }
+  FConflict.assign(FWords, 0);
+  FScratch.assign(FWords, 0);
+}
+
+std::pair<const int*, const int*> TSmartSearch::WithLetter(const TSlot& slot, int position,
+                                                           int letter) const {
+  const size_t at = static_cast<size_t>(position) * FLetters + letter;
+  const int begin = at == 0 ? 0 : slot.ByLetterEnd[at - 1];
+  return {slot.ByLetter.data() + begin, slot.ByLetter.data() + slot.ByLetterEnd[at]};
+}
+
+// Keeps of each slot the candidates that can stand there at all: the right length, known
+// letters, the grid's fixed letters, each answer once.
+void TSmartSearch::BuildSlots() {
+  const int cellCount = static_cast<int>(FProblem.Fixed.size());
+  FCellSlots.assign(cellCount, {});
+  FAnswerUses.assign(FProblem.Answers.size(), {});
+  std::vector<int> seenIn(FProblem.Answers.size(), -1);
+  FSlots.resize(FProblem.Slots.size());
+  for (size_t s = 0; s < FProblem.Slots.size(); ++s) {
+    const TSmartProblem::TSlot& given = FProblem.Slots[s];
+    TSlot& slot = FSlots[s];
+    slot.Cells = given.Cells;
+    const int length = static_cast<int>(slot.Cells.size());
+    for (int a : given.Candidates) {
+      if (a < 0 || a >= static_cast<int>(FProblem.Answers.size()) ||
+          seenIn[a] == static_cast<int>(s)) {
+        continue;
+      }
+      const std::vector<int>& letters = FProblem.Answers[a];
+      bool fits = static_cast<int>(letters.size()) == length;
+      for (int p = 0; fits && p < length; ++p) {
+        const int fixed = FProblem.Fixed[slot.Cells[p]];
+        fits = letters[p] >= 0 && letters[p] < FProblem.LetterCount &&
+               (fixed == TSmartProblem::kFreeCell || fixed == letters[p]);
+      }
+      if (fits) {
+        seenIn[a] = static_cast<int>(s);
+        FAnswerUses[a].emplace_back(static_cast<int>(s), static_cast<int>(slot.Candidates.size()));
+        slot.Candidates.push_back(a);
+      }
+    }
+    const size_t n = slot.Candidates.size();
+    slot.Live.assign(n, 1);
+    slot.LiveCount = static_cast<int>(n);
+    slot.Count.assign(static_cast<size_t>(length) * FLetters, 0);
+    for (int a : slot.Candidates) {
+      for (int p = 0; p < length; ++p) {
+        ++slot.Count[static_cast<size_t>(p) * FLetters + FProblem.Answers[a][p]];
+      }
+    }
+    slot.ByLetterEnd.resize(slot.Count.size());
+    int end = 0;
+    for (size_t i = 0; i < slot.Count.size(); ++i) {
+      end += slot.Count[i];
+      slot.ByLetterEnd[i] = end;
+    }
+    slot.ByLetter.assign(end, 0);
+    std::vector<int> fill(slot.Count.size(), 0);
+    for (size_t k = 0; k < n; ++k) {
+      for (int p = 0; p < length; ++p) {
+        const size_t at =
+            static_cast<size_t>(p) * FLetters + FProblem.Answers[slot.Candidates[k]][p];
+        const int begin = at == 0 ? 0 : slot.ByLetterEnd[at - 1];
+        slot.ByLetter[begin + fill[at]++] = static_cast<int>(k);
+      }
+    }
+    for (int p = 0; p < length; ++p) {
+      FCellSlots[slot.Cells[p]].emplace_back(static_cast<int>(s), p);
+    }
+  }
+  for (size_t s = 0; s < FSlots.size(); ++s) {
+    TSlot& slot = FSlots[s];
+    for (int p = 0; p < static_cast<int>(slot.Cells.size()); ++p) {
+      for (const auto& [t, q] : FCellSlots[slot.Cells[p]]) {
+        if (t != static_cast<int>(s)) {
+          slot.Crossings.push_back({p, t, q});
+        }
+      }
+    }
+  }
+  FAlive.assign(static_cast<size_t>(cellCount) * FLetters, 1);
+  FSlotReasons.assign(FSlots.size() * FWords, 0);
+  FLetterReasons.assign(static_cast<size_t>(cellCount) * FLetters * FWords, 0);
+}
+
+// The letters no slot through a cell supports go first. A slot without any candidate is a proof on
+// its own; when there are such slots, they are named all together.
+bool TSmartSearch::InitialState() {
+  BuildSlots();
+  bool empty = false;
+  for (size_t s = 0; s < FSlots.size(); ++s) {
+    if (FSlots[s].LiveCount == 0) {
+      SetBit(FConflict.data(), static_cast<int>(s));
+      empty = true;
+    }
+  }
+  if (empty) {
+    return false;
+  }
+  for (size_t c = 0; c < FCellSlots.size(); ++c) {
+    const int cell = static_cast<int>(c);
+    for (int l = 0; l < FLetters && !FCellSlots[c].empty(); ++l) {
+      std::fill(FScratch.begin(), FScratch.end(), 0);
+      bool dead = FProblem.Fixed[c] != TSmartProblem::kFreeCell && FProblem.Fixed[c] != l;
+      for (const auto& [s, p] : FCellSlots[c]) {
+        if (!dead && FSlots[s].Count[static_cast<size_t>(p) * FLetters + l] == 0) {
+          SetBit(FScratch.data(), s);
+        }
+      }
+      if (dead ||
+          std::any_of(FScratch.begin(), FScratch.end(), [](uint64_t w) { return w != 0; })) {
+        RemoveLetter(cell, l, FScratch.data(), -1);
+      }
+    }
+  }
+  for (size_t s = 0; s < FSlots.size(); ++s) {
+    if (FSlots[s].LiveCount == 1) {
+      FSettledQueue.push_back(static_cast<int>(s));
+      ++FSettled;
+    }
+  }
+  return Propagate();
+}
+
+void TSmartSearch::AddReasons(int s, const uint64_t* why) {
+  uint64_t* reasons = SlotReasons(s);
+  for (int w = 0; w < FWords; ++w) {
+    const uint64_t merged = reasons[w] | why[w];
+    if (merged != reasons[w]) {
+      FTrail.push_back({TTrailEntry::kReason, s, w, reasons[w]});
+      reasons[w] = merged;
+    }
+  }
+}
+
+// `becauseOf` is the slot that lost its last candidate with this letter here (or -1): the removal
+// rests on it and on everything its own removals rest on.
+void TSmartSearch::RemoveLetter(int cell, int letter, const uint64_t* why, int becauseOf) {
+  FAlive[static_cast<size_t>(cell) * FLetters + letter] = 0;
+  FTrail.push_back({TTrailEntry::kLetter, cell, letter, 0});
+  uint64_t* reasons = LetterReasons(cell, letter);
+  std::copy(why, why + FWords, reasons);
+  if (becauseOf >= 0) {
+    SetBit(reasons, becauseOf);
+  }
+  FLetterQueue.emplace_back(cell, letter);
+}
+
+bool TSmartSearch::RemoveCandidate(int s, int k, const uint64_t* why) {
+  TSlot& slot = FSlots[s];
+  slot.Live[k] = 0;
+  --slot.LiveCount;
+  FTrail.push_back({TTrailEntry::kCandidate, s, k, 0});
+  AddReasons(s, why);
+  if (slot.LiveCount == 1) {
+    ++FSettled;
+    FSettledQueue.push_back(s);
+  } else if (slot.LiveCount == 0) {
+    --FSettled;
+  }
+  const std::vector<int>& letters = FProblem.Answers[slot.Candidates[k]];
+  for (size_t p = 0; p < slot.Cells.size(); ++p) {
+    if (--slot.Count[p * FLetters + letters[p]] == 0 && Alive(slot.Cells[p], letters[p])) {
+      RemoveLetter(slot.Cells[p], letters[p], SlotReasons(s), s);
+    }
+  }
+  if (slot.LiveCount == 0) {
+    std::copy(SlotReasons(s), SlotReasons(s) + FWords, FConflict.begin());
+    SetBit(FConflict.data(), s);
+    return false;
+  }
+  return true;
+}
+
+int TSmartSearch::FirstLive(int s) const {
+  const TSlot& slot = FSlots[s];
+  return static_cast<int>(std::find(slot.Live.begin(), slot.Live.end(), 1) - slot.Live.begin());
+}
+
+// A slot with one candidate left holds that answer: every other slot loses it.
+bool TSmartSearch::SettleAnswer(int s) {
+  if (FSlots[s].LiveCount != 1) {
+    return true;
+  }
+  const int answer = FSlots[s].Candidates[FirstLive(s)];
+  std::copy(SlotReasons(s), SlotReasons(s) + FWords, FScratch.begin());
+  SetBit(FScratch.data(), s);
+  for (const auto& [t, k] : FAnswerUses[answer]) {
+    if (t != s && FSlots[t].Live[k] && !RemoveCandidate(t, k, FScratch.data())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TSmartSearch::Propagate() {
+  bool ok = true;
+  while (ok) {
+    if (FLetterHead < FLetterQueue.size()) {
+      const auto [cell, letter] = FLetterQueue[FLetterHead++];
+      const uint64_t* why = LetterReasons(cell, letter);
+      for (const auto& [s, p] : FCellSlots[cell]) {
+        const auto [begin, end] = WithLetter(FSlots[s], p, letter);
+        for (const int* k = begin; ok && k != end; ++k) {
+          ok = !FSlots[s].Live[*k] || RemoveCandidate(s, *k, why);
+        }
+        if (!ok) {
+          break;
+        }
+      }
+    } else if (!FSettledQueue.empty()) {
+      const int s = FSettledQueue.back();
+      FSettledQueue.pop_back();
+      ok = SettleAnswer(s);
+    } else {
+      break;
+    }
+  }
+  FLetterQueue.clear();
+  FLetterHead = 0;
+  FSettledQueue.clear();
+  return ok;
+}
+
+bool TSmartSearch::Assign(int s, int k) {
+  ++FDecisions;
+  std::vector<uint64_t> decision(FWords, 0);
+  SetBit(decision.data(), s);
+  TSlot& slot = FSlots[s];
+  for (size_t j = 0; j < slot.Live.size(); ++j) {
+    if (static_cast<int>(j) != k && slot.Live[j]) {
+      RemoveCandidate(s, static_cast<int>(j), decision.data());
+    }
+  }
+  const bool ok = Propagate();
+  if (ok && FControl.Progress != nullptr) {
+    FControl.Progress->store(FSettled, std::memory_order_relaxed);
+  }
+  return ok;
+}
+
+void TSmartSearch::UndoTo(size_t mark) {
+  while (FTrail.size() > mark) {
+    const TTrailEntry e = FTrail.back();
+    FTrail.pop_back();
+    switch (e.Kind) {
+      case TTrailEntry::kCandidate: {
+        TSlot& slot = FSlots[e.A];
+        slot.Live[e.B] = 1;
+        ++slot.LiveCount;
+        FSettled += slot.LiveCount == 1 ? 1 : slot.LiveCount == 2 ? -1 : 0;
+        const std::vector<int>& letters = FProblem.Answers[slot.Candidates[e.B]];
+        for (size_t p = 0; p < slot.Cells.size(); ++p) {
+          ++slot.Count[p * FLetters + letters[p]];
+        }
+        break;
+      }
+      case TTrailEntry::kLetter:
+        FAlive[static_cast<size_t>(e.A) * FLetters + e.B] = 1;
+        break;
+      case TTrailEntry::kReason:
+        SlotReasons(e.A)[e.B] = e.Old;
+        break;
+    }
+  }
+}
+
+int TSmartSearch::OpenCrossings(int s) const {
+  int open = 0;
+  for (const TSlot::TCrossing& crossing : FSlots[s].Crossings) {
+    open += FSlots[crossing.Other].LiveCount > 1;
+  }
+  return open;
+}
+
+// Fewest candidates, then most crossings with slots still open, then scan order; -1 when every
+// slot is settled.
+int TSmartSearch::ChooseSlot() const {
+  int best = -1;
+  int bestOpen = -1;
+  for (size_t s = 0; s < FSlots.size(); ++s) {
+    const int count = FSlots[s].LiveCount;
+    if (count < 2 || (best >= 0 && count > FSlots[best].LiveCount)) {
+      continue;
+    }
+    const int open = OpenCrossings(static_cast<int>(s));
+    if (best < 0 || count < FSlots[best].LiveCount || open > bestOpen) {
+      best = static_cast<int>(s);
+      bestOpen = open;
+    }
+  }
+  return best;
+}
+
+// The candidates that leave most letters open at the crossings first: the fewest candidates
+// they leave to any open crossing slot, then the sum over all of them; ties in list order.
+std::vector<int> TSmartSearch::ValueOrder(int s) const {
+  const TSlot& slot = FSlots[s];
+  struct TScore {
+    int Candidate;
+    long long Least;
+    long long Total;
+  };
+  std::vector<TScore> scores;
+  scores.reserve(slot.LiveCount);
+  for (size_t k = 0; k < slot.Live.size(); ++k) {
+    if (!slot.Live[k]) {
+      continue;
+    }
+    const std::vector<int>& letters = FProblem.Answers[slot.Candidates[k]];
+    TScore score{static_cast<int>(k), std::numeric_limits<long long>::max(), 0};
+    for (const TSlot::TCrossing& crossing : slot.Crossings) {
+      const TSlot& other = FSlots[crossing.Other];
+      if (other.LiveCount < 2) {
+        continue;
+      }
+      const long long left = other.Count[static_cast<size_t>(crossing.OtherPosition) * FLetters +
+                                         letters[crossing.Position]];
+      score.Least = std::min(score.Least, left);
+      score.Total += left;
+    }
+    scores.push_back(score);
+  }
+  std::stable_sort(scores.begin(), scores.end(), [](const TScore& a, const TScore& b) {
+    return a.Least != b.Least ? a.Least > b.Least : a.Total > b.Total;
+  });
+  std::vector<int> order;
+  order.reserve(scores.size());
+  for (const TScore& score : scores) {
+    order.push_back(score.Candidate);
+  }
+  return order;
+}
+
+// A level's failures rest at least on what took the slot's other candidates before it was chosen.
+TSmartSearch::TLevel TSmartSearch::OpenLevel(int s) {
+  TLevel level;
+  level.Slot = s;
+  level.Order = ValueOrder(s);
+  level.Mark = FTrail.size();
+  level.Reasons.assign(SlotReasons(s), SlotReasons(s) + FWords);
+  SetBit(level.Reasons.data(), s);
+  return level;
+}
+
+// Tries the level's next values until one holds after propagation (true). Otherwise FConflict
+// says why: the union of the level's reasons when all values failed, or a conflict that does not
+// involve this level's slot at all, which sends the search past it.
+bool TSmartSearch::TryNextValue(TLevel& level) {
+  while (level.Next < level.Order.size()) {
+    if (ShouldStop()) {
+      return false;
+    }
+    if (Assign(level.Slot, level.Order[level.Next++])) {
+      return true;
+    }
+    UndoTo(level.Mark);
+    if (!Has(FConflict, level.Slot)) {
+      return false;
+    }
+    for (int w = 0; w < FWords; ++w) {
+      level.Reasons[w] |= FConflict[w];
+    }
+  }
+  FConflict = level.Reasons;
+  return false;
+}
+
+// After a dead end (FConflict set): returns to the deepest level whose decision the conflict
+// involves and goes on there; false when no such level is left, which completes the proof.
+bool TSmartSearch::Backtrack(std::vector<TLevel>& levels) {
+  while (!levels.empty()) {
+    TLevel& level = levels.back();
+    UndoTo(level.Mark);
+    if (Has(FConflict, level.Slot)) {
+      for (int w = 0; w < FWords; ++w) {
+        level.Reasons[w] |= FConflict[w];
+      }
+      if (TryNextValue(level)) {
+        return true;
+      }
+      if (ShouldStop()) {
+        return false;
+      }
+    }
+    levels.pop_back();
+  }
+  return false;
+}
+
+bool TSmartSearch::ShouldStop() {
+  return (FControl.Stop != nullptr && FControl.Stop->load(std::memory_order_relaxed)) ||
+         (FHasDeadline && std::chrono::steady_clock::now() >= FDeadline);
+}
+
+TSmartResult TSmartSearch::Run() {
+  TSmartResult result;
+  auto noSolution = [&] {
+    result.Outcome = TSmartOutcome::NoSolution;
+    for (size_t s = 0; s < FSlots.size(); ++s) {
+      if (Has(FConflict, static_cast<int>(s))) {
+        result.Blocked.push_back(static_cast<int>(s));
+      }
+    }
+  };
+  if (ShouldStop()) {
+    return result;
+  }
+  if (!InitialState()) {
+    noSolution();
+    return result;
+  }
+  std::vector<TLevel> levels;
+  for (;;) {
+    const int s = ChooseSlot();
+    if (s < 0) {
+      result.Outcome = TSmartOutcome::Filled;
+      for (size_t t = 0; t < FSlots.size(); ++t) {
+        result.Answers.push_back(FSlots[t].Candidates[FirstLive(static_cast<int>(t))]);
+      }
+      break;
+    }
+    levels.push_back(OpenLevel(s));
+    if (!TryNextValue(levels.back())) {
+      if (ShouldStop()) {
+        break;
+      }
+      levels.pop_back();
+      if (!Backtrack(levels)) {
+        if (!ShouldStop()) {
+          noSolution();
+        }
+        break;
+      }
+    }
+  }
+  result.Decisions = FDecisions;
+  if (FControl.Progress != nullptr && result.Outcome == TSmartOutcome::Filled) {
+    FControl.Progress->store(static_cast<int>(FSlots.size()), std::memory_order_relaxed);
+  }
+  return result;
+}
+
+TSmartResult SolveSmart(const TSmartProblem& problem, const TSmartControl& control) {
+  return TSmartSearch(problem, control).Run();
+}
