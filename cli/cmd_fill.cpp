@@ -1,5 +1,6 @@
-// nelvo-cli fill: fills every slot of a layout from a word list, as the window's Fill does, and
-// writes the result as a layout file.
+// nelvo-cli fill: fills every slot of a layout from a word list, as the window's Fill does (or
+// with the smart fill, which also proves a grid unfillable and names where), and writes the
+// result as a layout file.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -9,12 +10,14 @@
 #include "cli_files.h"
 #include "cli_warnings.h"
 #include "nelvo_puzzle.h"
+#include "nelvo_smart_fill.h"
 #include "vek_utils.h"
 
 namespace {
 
 const char kFillHelp[] =
     "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]\n"
+    "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--no-clear]\n"
     "\n"
     "Fills every clue entry of the layout file LAYOUT (.plo or .pzl) with words of the word-list\n"
     "file WORDS (.cwl) by the program's automatic filler, and writes the grid to the layout file\n"
@@ -27,11 +30,22 @@ const char kFillHelp[] =
     "  --no-clear        keep the letters of LAYOUT as seeds the fill must respect (without it,\n"
     "                    the grid is emptied first)\n"
     "  --max-failures N  stop the search at its N-th failed attempt (N >= 1)\n"
+    "  --smart           fill with the smart fill: a complete search on the letters of the\n"
+    "                    cells, each answer at most once; when no fill exists it says so and\n"
+    "                    names the clue entries the proof rests on\n"
+    "  --seconds S       with --smart: stop after S seconds (S > 0, decimals allowed)\n"
     "\n"
     "output (stdout), exactly three lines:\n"
     "  result: filled | no solution | stopped\n"
     "  failures: <number of failed attempts>\n"
     "  seconds: <wall time of the fill, three decimals>\n"
+    "With --smart the output is instead:\n"
+    "  result: filled | no solution | stopped\n"
+    "  seconds: <wall time of the fill, three decimals>\n"
+    "  blocked: X,Y DIRECTION   (for no solution: one line per clue entry it names, in scan\n"
+    "                           order; X,Y the clue cell, DIRECTION 0 right, 1 down,\n"
+    "                           2 right then down, 3 down then right)\n"
+    "and OUT is written only when the grid is filled.\n"
     "A line of WORDS without a solution is a stderr line 'warning: line N has no solution'.\n"
     "A WORDS file that is missing or cannot be read is an error, and so is an OUT that is\n"
     "the WORDS file; OUT may be LAYOUT itself.\n"
@@ -45,6 +59,8 @@ struct FillOptions {
   std::string Out;
   bool DoClear = true;
   long long MaxFailures = 0;  // 0: no limit
+  bool Smart = false;
+  double Seconds = 0;  // 0: no limit
 };
 
 bool ParseCount(const std::string& text, long long& value) {
@@ -54,6 +70,18 @@ bool ParseCount(const std::string& text, long long& value) {
   }
   value = std::stoll(text);
   return value >= 1;
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+  const size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "0" : text.substr(point + 1);
+  if (whole.empty() || whole.size() > 9 || fraction.empty() ||
+      (whole + fraction).find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  value = std::stod(whole + "." + fraction);
+  return value > 0;
 }
 
 // An empty string when the arguments are good, else the error message.
@@ -67,6 +95,13 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
         return "--max-failures wants a whole number of at least 1";
       }
       ++i;
+    } else if (args[i] == "--smart") {
+      options.Smart = true;
+    } else if (args[i] == "--seconds") {
+      if (i + 1 >= args.size() || !ParseSeconds(args[i + 1], options.Seconds)) {
+        return "--seconds wants a number of seconds above 0";
+      }
+      ++i;
     } else if (args[i].starts_with("--")) {
       return "unknown option '" + args[i] + "'";
     } else {
@@ -75,6 +110,12 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
   }
   if (files.size() != 3) {
     return "fill wants LAYOUT, WORDS and OUT (see nelvo-cli fill --help)";
+  }
+  if (options.Smart && options.MaxFailures != 0) {
+    return "--max-failures does not go with --smart";
+  }
+  if (!options.Smart && options.Seconds != 0) {
+    return "--seconds goes only with --smart";
   }
   options.Layout = files[0];
   options.Words = files[1];
@@ -87,6 +128,36 @@ const char* ResultText(bool filled, const TPuzzle& puzzle) {
     return "filled";
   }
   return puzzle.DoContinue() ? "no solution" : "stopped";
+}
+
+// The layout with its entries derived anew and the word list of the options.
+void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
+  puzzle.LoadFromFile(Utf8ToUtf16(options.Layout));
+  puzzle.ChangeState({-1, -1});
+  puzzle.LoadCrossWordList(Utf8ToUtf16(options.Words));
+}
+
+int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
+  TSmartControl control;
+  control.Seconds = options.Seconds;
+  std::vector<TSmartSlotRef> blocked;
+  const auto start = std::chrono::steady_clock::now();
+  const TSmartResult result = SmartFill(puzzle, options.DoClear, control, &blocked);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+
+  const bool filled = result.Outcome == TSmartOutcome::Filled;
+  if (filled) {
+    puzzle.SaveToFile(Utf8ToUtf16(options.Out));
+  }
+  std::printf("result: %s\nseconds: %.3f\n",
+              filled                                        ? "filled"
+              : result.Outcome == TSmartOutcome::NoSolution ? "no solution"
+                                                            : "stopped",
+              seconds.count());
+  for (const TSmartSlotRef& slot : blocked) {
+    std::printf("blocked: %d,%d %d\n", slot.Pos.X, slot.Pos.Y, static_cast<int>(slot.Direction));
+  }
+  return filled ? 0 : 1;
 }
 
 int RunFill(const std::vector<std::string>& args) {
@@ -103,9 +174,10 @@ int RunFill(const std::vector<std::string>& args) {
   setup.ReadDefaultList = false;
   setup.OnMessage = CliWarningPrinter();
   TPuzzle puzzle(setup);
-  puzzle.LoadFromFile(Utf8ToUtf16(options.Layout));
-  puzzle.ChangeState({-1, -1});
-  puzzle.LoadCrossWordList(Utf8ToUtf16(options.Words));
+  LoadPuzzle(options, puzzle);
+  if (options.Smart) {
+    return RunSmartFill(options, puzzle);
+  }
 
   long long failures = 0;
   puzzle.OnFailure = [&failures, &options](TPuzzle*, bool& docontinue) {
@@ -126,5 +198,7 @@ int RunFill(const std::vector<std::string>& args) {
 
 }  // namespace
 
-NELVO_CLI_COMMAND({"fill", "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]", kFillHelp,
-                   RunFill});
+NELVO_CLI_COMMAND({"fill",
+                   "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]\n"
+                   "  fill LAYOUT WORDS OUT --smart [--seconds S] [--no-clear]",
+                   kFillHelp, RunFill});

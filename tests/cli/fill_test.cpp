@@ -204,4 +204,73 @@ TEST_F(CliFill, HelpExplainsTheCommand) {
   EXPECT_NE(r.Out.find("fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]"), std::string::npos);
 }
 
+// The smart fill: its own report, OUT only when filled, the clue entries a proof rests on.
+TEST_F(CliFill, SmartFillReportsAndNamesBlockedEntries) {
+  const std::string files = Path("square.plo") + " " + Path("square.cwl") + " " + Path("out.plo");
+  RunResult r = Run("fill " + files + " --smart");
+  EXPECT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(Report(r), "result: filled\n");
+  EXPECT_EQ(OutLetters(), "....AB.CD");
+  std::filesystem::remove(FDir / "out.plo");
+
+  // Four answers for four slots, but only a cycle: no two rows and two columns of them.
+  Write("cycle.cwl", "a,ab\r\nb,bc\r\nc,ca\r\nd,ac\r\n");
+  r = Run("fill --smart " + Path("square.plo") + " " + Path("cycle.cwl") + " " + Path("out.plo"));
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_TRUE(std::regex_match(r.Out, std::regex("result: no solution\nseconds: [0-9]+\\.[0-9]{3}\n"
+                                                 "(blocked: [12],[012] [01]\n)+")))
+      << r.Out;
+  EXPECT_FALSE(std::filesystem::exists(FDir / "out.plo"));
+
+  // A length without words is named alone.
+  Write("seeded.plo", LayoutText({"####", "#...", "#.##"}));
+  Write("two.cwl", "a,ab\r\nb,cd\r\n");
+  r = Run("fill --no-clear --smart " + Path("seeded.plo") + " " + Path("two.cwl") + " " +
+          Path("out.plo"));
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_NE(r.Out.find("\nblocked: 0,1 0\n"), std::string::npos) << r.Out;
+  EXPECT_EQ(r.Out.find("1,0"), std::string::npos) << r.Out;
+}
+
+TEST_F(CliFill, SmartFillStopsAfterItsSeconds) {
+  // Thirteen rows of two cells and twelve answers: no fill, and no quick proof of it.
+  std::vector<std::string> rows(13, "#..");
+  Write("rows.plo", LayoutText(rows));
+  std::string words;
+  for (char c = 'a'; c < 'a' + 12; ++c) {
+    words += std::string(1, c) + "," + std::string(1, c) + std::string(1, c + 1) + "\r\n";
+  }
+  Write("twelve.cwl", words);
+  const RunResult r = Run("fill " + Path("rows.plo") + " " + Path("twelve.cwl") + " " +
+                          Path("out.plo") + " --smart --seconds 0.2");
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(Report(r), "result: stopped\n");
+  EXPECT_FALSE(std::filesystem::exists(FDir / "out.plo"));
+}
+
+TEST_F(CliFill, SmartFillUsageErrors) {
+  const std::string files = Path("square.plo") + " " + Path("square.cwl") + " " + Path("out.plo");
+  const struct {
+    std::string Args;
+    std::string Err;
+  } cases[] = {
+      {files + " --smart --max-failures 3", "error: --max-failures does not go with --smart\n"},
+      {files + " --seconds 2", "error: --seconds goes only with --smart\n"},
+      {files + " --smart --seconds 0", "error: --seconds wants a number of seconds above 0\n"},
+      {files + " --smart --seconds 1e3", "error: --seconds wants a number of seconds above 0\n"},
+      {files + " --smart --seconds", "error: --seconds wants a number of seconds above 0\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult r = Run("fill " + c.Args);
+    EXPECT_EQ(r.Status, 2) << c.Args;
+    EXPECT_EQ(r.Out, "") << c.Args;
+    EXPECT_EQ(r.Err, c.Err) << c.Args;
+    EXPECT_FALSE(std::filesystem::exists(FDir / "out.plo")) << c.Args;
+  }
+  const RunResult help = Run("fill --help");
+  for (const char* text : {"--smart", "--seconds S", "blocked: X,Y DIRECTION"}) {
+    EXPECT_NE(help.Out.find(text), std::string::npos) << text;
+  }
+}
+
 }  // namespace
