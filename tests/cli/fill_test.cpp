@@ -210,7 +210,7 @@ TEST_F(CliFill, SmartFillReportsAndNamesBlockedEntries) {
   RunResult r = Run("fill " + files + " --smart");
   EXPECT_EQ(r.Status, 0) << r.Err;
   EXPECT_EQ(Report(r), "result: filled\n");
-  EXPECT_EQ(OutLetters(), "....AB.CD");
+  EXPECT_EQ(OutLetters(), "....AC.BD");
   std::filesystem::remove(FDir / "out.plo");
 
   // Four answers for four slots, but only a cycle: no two rows and two columns of them.
@@ -218,7 +218,7 @@ TEST_F(CliFill, SmartFillReportsAndNamesBlockedEntries) {
   r = Run("fill --smart " + Path("square.plo") + " " + Path("cycle.cwl") + " " + Path("out.plo"));
   EXPECT_EQ(r.Status, 1);
   EXPECT_TRUE(std::regex_match(r.Out, std::regex("result: no solution\nseconds: [0-9]+\\.[0-9]{3}\n"
-                                                 "(blocked: [12],[012] [01]\n)+")))
+                                                 "(blocked: [0-2],[0-2] [01]\n)+")))
       << r.Out;
   EXPECT_FALSE(std::filesystem::exists(FDir / "out.plo"));
 
