@@ -144,7 +144,8 @@ TEST_F(CliFill, ErrorsWriteNothing) {
   } cases[] = {
       {{"fill", Path("missing.plo"), words, out},
        "error: File does not exist: '" + Path("missing.plo") + "'\n"},
-      {{"fill", layout, words}, "error: fill wants LAYOUT, WORDS and OUT (see nelvo-cli fill --help)\n"},
+      {{"fill", layout, words},
+       "error: fill wants LAYOUT, WORDS and OUT (see nelvo-cli fill --help)\n"},
       {{"fill", layout, words, out, "--max-failures", "0"},
        "error: --max-failures wants a whole number of at least 1\n"},
       {{"fill", layout, words, out, "--max-failures"},
@@ -206,28 +207,26 @@ TEST_F(CliFill, HelpExplainsTheCommand) {
 
 // The smart fill: its own report, OUT only when filled, the clue entries a proof rests on.
 TEST_F(CliFill, SmartFillReportsAndNamesBlockedEntries) {
-  const std::string files = Path("square.plo") + " " + Path("square.cwl") + " " + Path("out.plo");
-  RunResult r = Run("fill " + files + " --smart");
-  EXPECT_EQ(r.Status, 0) << r.Err;
+  CliRun r = Fill("square.plo", "square.cwl", "out.plo", {"--smart"});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(Report(r), "result: filled\n");
   EXPECT_EQ(OutLetters(), "....AC.BD");
-  std::filesystem::remove(FDir / "out.plo");
+  std::filesystem::remove(Path("out.plo"));
 
   // Four answers for four slots, but only a cycle: no two rows and two columns of them.
   Write("cycle.cwl", "a,ab\r\nb,bc\r\nc,ca\r\nd,ac\r\n");
-  r = Run("fill --smart " + Path("square.plo") + " " + Path("cycle.cwl") + " " + Path("out.plo"));
-  EXPECT_EQ(r.Status, 1);
+  r = Fill("square.plo", "cycle.cwl", "out.plo", {"--smart"});
+  EXPECT_EQ(r.ExitCode, 1);
   EXPECT_TRUE(std::regex_match(r.Out, std::regex("result: no solution\nseconds: [0-9]+\\.[0-9]{3}\n"
                                                  "(blocked: [0-2],[0-2] [01]\n)+")))
       << r.Out;
-  EXPECT_FALSE(std::filesystem::exists(FDir / "out.plo"));
+  EXPECT_FALSE(Exists("out.plo"));
 
   // A length without words is named alone.
   Write("seeded.plo", LayoutText({"####", "#...", "#.##"}));
   Write("two.cwl", "a,ab\r\nb,cd\r\n");
-  r = Run("fill --no-clear --smart " + Path("seeded.plo") + " " + Path("two.cwl") + " " +
-          Path("out.plo"));
-  EXPECT_EQ(r.Status, 1);
+  r = Fill("seeded.plo", "two.cwl", "out.plo", {"--no-clear", "--smart"});
+  EXPECT_EQ(r.ExitCode, 1);
   EXPECT_NE(r.Out.find("\nblocked: 0,1 0\n"), std::string::npos) << r.Out;
   EXPECT_EQ(r.Out.find("1,0"), std::string::npos) << r.Out;
 }
@@ -241,33 +240,31 @@ TEST_F(CliFill, SmartFillStopsAfterItsSeconds) {
     words += std::string(1, c) + "," + std::string(1, c) + std::string(1, c + 1) + "\r\n";
   }
   Write("twelve.cwl", words);
-  const RunResult r = Run("fill " + Path("rows.plo") + " " + Path("twelve.cwl") + " " +
-                          Path("out.plo") + " --smart --seconds 0.2");
-  EXPECT_EQ(r.Status, 1);
+  const CliRun r = Fill("rows.plo", "twelve.cwl", "out.plo", {"--smart", "--seconds", "0.2"});
+  EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(Report(r), "result: stopped\n");
-  EXPECT_FALSE(std::filesystem::exists(FDir / "out.plo"));
+  EXPECT_FALSE(Exists("out.plo"));
 }
 
 TEST_F(CliFill, SmartFillUsageErrors) {
-  const std::string files = Path("square.plo") + " " + Path("square.cwl") + " " + Path("out.plo");
   const struct {
-    std::string Args;
+    std::vector<std::string> Options;
     std::string Err;
   } cases[] = {
-      {files + " --smart --max-failures 3", "error: --max-failures does not go with --smart\n"},
-      {files + " --seconds 2", "error: --seconds goes only with --smart\n"},
-      {files + " --smart --seconds 0", "error: --seconds wants a number of seconds above 0\n"},
-      {files + " --smart --seconds 1e3", "error: --seconds wants a number of seconds above 0\n"},
-      {files + " --smart --seconds", "error: --seconds wants a number of seconds above 0\n"},
+      {{"--smart", "--max-failures", "3"}, "error: --max-failures does not go with --smart\n"},
+      {{"--seconds", "2"}, "error: --seconds goes only with --smart\n"},
+      {{"--smart", "--seconds", "0"}, "error: --seconds wants a number of seconds above 0\n"},
+      {{"--smart", "--seconds", "1e3"}, "error: --seconds wants a number of seconds above 0\n"},
+      {{"--smart", "--seconds"}, "error: --seconds wants a number of seconds above 0\n"},
   };
   for (const auto& c : cases) {
-    const RunResult r = Run("fill " + c.Args);
-    EXPECT_EQ(r.Status, 2) << c.Args;
-    EXPECT_EQ(r.Out, "") << c.Args;
-    EXPECT_EQ(r.Err, c.Err) << c.Args;
-    EXPECT_FALSE(std::filesystem::exists(FDir / "out.plo")) << c.Args;
+    const CliRun r = Fill("square.plo", "square.cwl", "out.plo", c.Options);
+    EXPECT_EQ(r.ExitCode, 2) << c.Err;
+    EXPECT_EQ(r.Out, "") << c.Err;
+    EXPECT_EQ(r.Err, c.Err);
+    EXPECT_FALSE(Exists("out.plo")) << c.Err;
   }
-  const RunResult help = Run("fill --help");
+  const CliRun help = RunCli({"fill", "--help"});
   for (const char* text : {"--smart", "--seconds S", "blocked: X,Y DIRECTION"}) {
     EXPECT_NE(help.Out.find(text), std::string::npos) << text;
   }
