@@ -3,24 +3,28 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 // Qt's notes about its surroundings (no runtime folder, no display) are not errors of the
-// command: stderr carries only the command's own "error:" line and Qt's failures.
+// command: stderr carries only the command's own "error:" line and Qt's failures. A fatal
+// message would abort; the command ends as on any other error instead.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "error: %s\n", message.simplified().toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(2);
+  }
+  if (type == QtCriticalMsg) {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   }
 }
 
 }  // namespace
 
-// Fonts need a GUI application; without a display it runs on the offscreen platform.
 std::unique_ptr<QGuiApplication> MakeGuiApplication() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtMessages);
   static int argc = 1;
   static char name[] = "nelvo-cli";

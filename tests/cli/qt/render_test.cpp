@@ -60,6 +60,20 @@ TEST_F(CliRender, WritesPngSvgAndPdf) {
   EXPECT_NE(pdf.find("/MediaBox [0 0 842"), std::string::npos);  // one landscape A4 page
 }
 
+// The command line needs no display: whatever platform the surroundings name, it draws
+// offscreen.
+TEST_F(CliRender, DrawsOffscreenWhateverPlatformIsNamed) {
+  for (const char* platform : {"QT_QPA_PLATFORM=nonesuch", "QT_QPA_PLATFORM=xcb:wayland"}) {
+    SCOPED_TRACE(platform);
+    std::filesystem::remove(FDir / "grid.png");
+    const CliRun r = RunCli({"render", kLayout, Path("grid.png")},
+                            {.Unset = {"DISPLAY", "WAYLAND_DISPLAY"}, .Set = {platform}});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(PngSize(Read("grid.png")), (std::pair{1600, 1200}));
+  }
+}
+
 TEST_F(CliRender, ReportsErrorsAndWritesNothing) {
   const struct {
     const char* Name;
