@@ -11,6 +11,7 @@
 #include "cli_warnings.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_fill.h"
+#include "vek_files.h"
 #include "vek_utils.h"
 
 namespace {
@@ -132,9 +133,9 @@ const char* ResultText(bool filled, const TPuzzle& puzzle) {
 
 // The layout with its entries derived anew and the word list of the options.
 void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
-  puzzle.LoadFromFile(Utf8ToUtf16(options.Layout));
+  puzzle.LoadFromFile(PathFromNative(options.Layout));
   puzzle.ChangeState({-1, -1});
-  puzzle.LoadCrossWordList(Utf8ToUtf16(options.Words));
+  puzzle.LoadCrossWordList(PathFromNative(options.Words));
 }
 
 int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
@@ -147,7 +148,7 @@ int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
 
   const bool filled = result.Outcome == TSmartOutcome::Filled;
   if (filled) {
-    puzzle.SaveToFile(Utf8ToUtf16(options.Out));
+    puzzle.SaveToFile(PathFromNative(options.Out));
   }
   std::printf("result: %s\nseconds: %.3f\n",
               filled                                        ? "filled"
@@ -190,7 +191,7 @@ int RunFill(const std::vector<std::string>& args) {
   const bool filled = puzzle.Fill(options.DoClear);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
-  puzzle.SaveToFile(Utf8ToUtf16(options.Out));
+  puzzle.SaveToFile(PathFromNative(options.Out));
   std::printf("result: %s\nfailures: %lld\nseconds: %.3f\n", ResultText(filled, puzzle), failures,
               seconds.count());
   return filled ? 0 : 1;

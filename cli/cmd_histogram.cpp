@@ -6,6 +6,7 @@
 #include "cli_command.h"
 #include "cli_warnings.h"
 #include "nelvo_puzzle.h"
+#include "vek_files.h"
 #include "vek_utils.h"
 
 namespace {
@@ -32,7 +33,7 @@ int RunHistogram(const std::vector<std::string>& args) {
   setup.ReadDefaultList = false;
   setup.OnMessage = CliWarningPrinter();
   TPuzzle puzzle(setup);
-  puzzle.LoadCrossWordList(Utf8ToUtf16(args[0]));
+  puzzle.LoadCrossWordList(PathFromNative(args[0]));
   for (const std::u16string& line : puzzle.CWList()->Histogram()) {
     std::printf("%s\n", Utf16ToUtf8(line).c_str());
   }

@@ -5,6 +5,7 @@
 
 #include "cli_command.h"
 #include "nelvo_puzzle.h"
+#include "vek_files.h"
 #include "vek_utils.h"
 
 namespace {
@@ -25,8 +26,8 @@ int RunPuzzle(const std::vector<std::string>& args) {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
-  puzzle.LoadFromFile(Utf8ToUtf16(args[0]));
-  puzzle.SavePuzzleToFile(Utf8ToUtf16(args[1]));
+  puzzle.LoadFromFile(PathFromNative(args[0]));
+  puzzle.SavePuzzleToFile(PathFromNative(args[1]));
   return 0;
 }
 

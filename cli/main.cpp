@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "vek_error.h"
+#include "vek_files.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ int main(int argc, char* argv[]) {
       }
       try {
         return command.Run(rest);
+      } catch (const EVekError& e) {
+        // The message names files by their paths; give back their bytes as they were typed.
+        return CliError(PathToNative(e.Message()));
       } catch (const std::exception& e) {
         return CliError(e.what());
       }

@@ -4,10 +4,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 bool FileExists(const std::u16string& path);  // links are followed
 // The whole file; raises EFileError when it cannot be opened or read.
 std::string ReadFileBytes(const std::u16string& path);
 // Replaces the file atomically; raises EFileError when it cannot be written.
 void WriteFileAtomic(const std::u16string& path, const std::string& bytes);
+
+// Paths between the system's bytes and 16-bit text. Linux allows any bytes in a name, so a
+// byte that is not part of valid UTF-8 becomes U+DC80..U+DCFF (0x80..0xFF) on the way in and
+// that byte again on the way out: every name the system gives is handed back unchanged.
+std::u16string PathFromNative(std::string_view path);
 std::string PathToNative(const std::u16string& path);

@@ -64,7 +64,7 @@ int RunRender(const std::vector<std::string>& args) {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
-  puzzle.LoadFromFile(Utf8ToUtf16(files[0]));
+  puzzle.LoadFromFile(PathFromNative(files[0]));
 
   auto app = MakeGuiApplication();
   QByteArray bytes;
@@ -78,7 +78,7 @@ int RunRender(const std::vector<std::string>& args) {
   if (bytes.isEmpty()) {
     return CliError("could not draw '" + files[1] + "'");
   }
-  WriteFileAtomic(Utf8ToUtf16(files[1]), bytes.toStdString());
+  WriteFileAtomic(PathFromNative(files[1]), bytes.toStdString());
   return 0;
 }
 

@@ -78,6 +78,18 @@ TEST_F(FilesTest, WriteAtomicReplacesTheFileAndLeavesNoTemporary) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// Linux allows any bytes but '/' and NUL in a name: a path that is not UTF-8 comes through the
+// 16-bit text unchanged, its invalid bytes as U+DC80..U+DCFF.
+TEST(NativePaths, EveryNameRoundTrips) {
+  const std::string names[] = {"plain/caf\xC3\xA9.plo", "latin1/caf\xE9.plo", "\xFF\x80\xC0",
+                               "surrogate-\xED\xB2\x80", "cut-\xE2\x82", "\xF0\x9F\x99\x82"};
+  for (const std::string& name : names) {
+    EXPECT_EQ(PathToNative(PathFromNative(name)), name) << name;
+  }
+  EXPECT_EQ(PathFromNative("caf\xC3\xA9"), u"caf\u00e9");
+  EXPECT_EQ(PathFromNative("caf\xE9"), u"caf\xDCE9");
+}
+
 TEST_F(FilesTest, FailuresRaiseFileErrors) {
   EXPECT_THROW(ReadFileBytes(Path("missing")), EFileError);
   EXPECT_THROW(WriteFileAtomic(Path("no-such-dir/f.txt"), "x"), EFileError);
