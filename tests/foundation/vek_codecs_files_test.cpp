@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -75,6 +77,63 @@ TEST_F(FilesTest, WriteAtomicReplacesTheFileAndLeavesNoTemporary) {
   WriteFileAtomic(path, "second");
   EXPECT_TRUE(FileExists(path));
   EXPECT_EQ(ReadFileBytes(path), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A save keeps what the user had: the file's permissions, and a link stays a link to the file
+// it names, which gets the new content.
+TEST_F(FilesTest, WriteAtomicKeepsPermissionsAndLinks) {
+  const std::u16string real = Path("real.plo");
+  WriteFileAtomic(real, "old");
+  fs::permissions(dir / "real.plo", fs::perms::owner_read | fs::perms::owner_write |
+                                        fs::perms::group_read);
+  fs::create_symlink("real.plo", dir / "link.plo");
+
+  WriteFileAtomic(Path("link.plo"), "new");
+  EXPECT_TRUE(fs::is_symlink(dir / "link.plo"));
+  EXPECT_EQ(ReadFileBytes(real), "new");
+  EXPECT_EQ(fs::status(dir / "real.plo").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(FilesTest, WriteAtomicMakesNewFilesAsTheUmaskSays) {
+  const mode_t old = ::umask(027);
+  WriteFileAtomic(Path("new.plo"), "x");
+  ::umask(old);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "new.plo").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// The temporary file's name must not push a name that the system allows over its limit.
+TEST_F(FilesTest, WriteAtomicSavesUnderTheLongestName) {
+  const std::string longest(NAME_MAX - 4, 'n');
+  WriteFileAtomic(Path(longest + ".plo"), "x");
+  EXPECT_EQ(ReadFileBytes(Path(longest + ".plo")), "x");
+}
+
+TEST_F(FilesTest, WriteAtomicErrorsNameTheFiles) {
+  try {
+    WriteFileAtomic(Path("no-such-dir/f.plo"), "x");
+    FAIL() << "no error";
+  } catch (const EFileError& e) {
+    const std::string message = e.what();
+    EXPECT_TRUE(message.starts_with("Cannot create file \"" + (dir / "no-such-dir").string() + "/"))
+        << message;
+    EXPECT_NE(message.find("to save \"" + (dir / "no-such-dir/f.plo").string() + "\""),
+              std::string::npos)
+        << message;
+    EXPECT_TRUE(message.ends_with("No such file or directory")) << message;
+  }
+  fs::create_directory(dir / "folder.plo");
+  try {
+    WriteFileAtomic(Path("folder.plo"), "x");
+    FAIL() << "no error";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot write file \"" + (dir / "folder.plo").string() + "\". Is a directory");
+  }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
