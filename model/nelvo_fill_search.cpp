@@ -2,45 +2,35 @@
 
 #include <algorithm>
 
+#include "nelvo_clue_entries.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 
 TFillSearch::TFillSearch(TPuzzle& puzzle, TWordIndex& index) : FPuzzle(puzzle), FIndex(index) {
   FWidth = puzzle.FieldWidth();
-  const int height = puzzle.FieldHeight();
-  FCellSlots.resize(static_cast<size_t>(FWidth) * height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < FWidth; ++x) {
-      const TCell* cell = puzzle.GetCells(x, y);
-      if (cell->CellType() != ct_cross) {
-        continue;
-      }
-      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-        TSlot slot;
-        slot.Pos = {x, y};
-        slot.Entry = cell->GetCrossWord(k);
-        slot.Length = std::max(slot.Entry->NumCells, 0);
-        slot.Group = index.GroupFor(slot.Length);
-        slot.Mask.assign(slot.Length, TWordIndex::kNoMatch);
-        TPoint step;
-        TPoint p = FirstCell(slot, step);
-        const int s = static_cast<int>(FSlots.size());
-        for (int i = 0; i < slot.Length; ++i, p = {p.X + step.X, p.Y + step.Y}) {
-          if (!puzzle.LegalPosition(p)) {
-            slot.Cells.push_back(-1);  // never fits: MakeWordMask marks it the same way
-            continue;
-          }
-          const int c = p.Y * FWidth + p.X;
-          slot.Cells.push_back(c);
-          FCellSlots[c].emplace_back(s, i);
-          slot.Mask[i] = index.IdOf(puzzle.GetCells(p.X, p.Y)->CellChar());
-        }
-        slot.FreeCount =
-            static_cast<int>(std::count(slot.Mask.begin(), slot.Mask.end(), TWordIndex::kFree));
-        FSlots.push_back(std::move(slot));
+  FCellSlots.resize(static_cast<size_t>(FWidth) * puzzle.FieldHeight());
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int k, TCrossWord* entry) {
+    TSlot slot;
+    slot.Pos = pos;
+    slot.EntryIndex = k;
+    slot.Entry = entry;
+    slot.Length = std::max(entry->NumCells, 0);
+    slot.Group = index.GroupFor(slot.Length);
+    // A position outside the field never fits: MakeWordMask marks it the same way.
+    slot.Mask.assign(slot.Length, TWordIndex::kNoMatch);
+    TPoint step;
+    TPoint p = FirstCell(slot, step);
+    const int s = static_cast<int>(FSlots.size());
+    for (int i = 0; i < slot.Length; ++i, p = {p.X + step.X, p.Y + step.Y}) {
+      if (puzzle.LegalPosition(p)) {
+        FCellSlots[p.Y * FWidth + p.X].emplace_back(s, i);
+        slot.Mask[i] = index.IdOf(puzzle.GetCells(p.X, p.Y)->CellChar());
       }
     }
-  }
+    slot.FreeCount =
+        static_cast<int>(std::count(slot.Mask.begin(), slot.Mask.end(), TWordIndex::kFree));
+    FSlots.push_back(std::move(slot));
+  });
 }
 
 TPoint TFillSearch::FirstCell(const TSlot& slot, TPoint& step) const {
@@ -49,21 +39,26 @@ TPoint TFillSearch::FirstCell(const TSlot& slot, TPoint& step) const {
   return p;
 }
 
-// The same sequential rule as FindLeastFreeCell: a slot replaces the one chosen so far only
-// when it has no more free cells and is strictly longer.
 int TFillSearch::ChooseSlot() const {
   int best = -1;
-  int bestFree = kMaxFreeForChoice;
-  int bestLength = -1;
+  TSlotChoice choice;
   for (size_t s = 0; s < FSlots.size(); ++s) {
     const TSlot& slot = FSlots[s];
-    if (slot.Entry->usedcount == 0 && slot.FreeCount <= bestFree && slot.Length > bestLength) {
+    if (slot.Entry->usedcount == 0 && choice.Offer(slot.FreeCount, slot.Length)) {
       best = static_cast<int>(s);
-      bestFree = slot.FreeCount;
-      bestLength = slot.Length;
     }
   }
   return best;
+}
+
+bool TFillSearch::NextSlot(TPoint& pos, int& ix) const {
+  const int s = ChooseSlot();
+  if (s < 0) {
+    return false;
+  }
+  pos = FSlots[s].Pos;
+  ix = FSlots[s].EntryIndex;
+  return true;
 }
 
 bool TFillSearch::OpenLevel(TLevel& level) {
@@ -156,6 +151,12 @@ bool TFillSearch::HasBlockedSlot() {
   return false;
 }
 
+bool TFillSearch::NoFreeWordFits(const TWordIndex::TGroup* group,
+                                 const std::vector<TWordIndex::TLetterId>& mask, int& witness) {
+  witness = -1;
+  return group == nullptr || !TWordIndex::FindFitting(*group, mask, witness);
+}
+
 bool TFillSearch::IsBlocked(TSlot& slot) const {
   if (slot.Group == nullptr) {
     return true;
@@ -169,9 +170,8 @@ bool TFillSearch::IsBlocked(TSlot& slot) const {
       slot.BlockedFreed == group.Freed) {
     return true;
   }
-  const bool found = TWordIndex::FindFitting(group, slot.Mask, slot.Witness);
-  slot.KnownBlocked = !found;
+  slot.KnownBlocked = NoFreeWordFits(&group, slot.Mask, slot.Witness);
   slot.BlockedMaskVersion = slot.MaskVersion;
   slot.BlockedFreed = group.Freed;
-  return !found;
+  return slot.KnownBlocked;
 }

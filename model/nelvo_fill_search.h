@@ -1,7 +1,6 @@
 // The search steps of the automatic filler on an indexed word list: choosing the next slot,
 // taking its candidates, placing a word, looking ahead and undoing an attempt. The run state
-// (whether to go on, the failure event) stays with the puzzle, which drives these steps level
-// by level (TPuzzle::FillLevel).
+// (whether to go on, the failure event, the levels) is TFiller's, which drives these steps.
 //
 // The steps give exactly what the plain operations give (FindLeastFreeCell, MatchWords,
 // HasBlockedCells), only faster: every slot keeps its mask as letter ids, updated from the
@@ -23,6 +22,26 @@ class TCrossWord;
 // The filler never chooses a slot with more free cells than this.
 constexpr int kMaxFreeForChoice = 100;
 
+// The filler's slot-choice rule. Slots are offered in reading order; a slot replaces the one
+// chosen so far only when it has no more free cells and is strictly longer, so the choice is
+// not always the slot with the fewest free cells, and of equal slots the first one stays.
+class TSlotChoice {
+ public:
+  // Whether the slot becomes the choice.
+  bool Offer(int freeCells, int length) {
+    if (freeCells > FBestFree || length <= FBestLength) {
+      return false;
+    }
+    FBestFree = freeCells;
+    FBestLength = length;
+    return true;
+  }
+
+ private:
+  int FBestFree = kMaxFreeForChoice;
+  int FBestLength = -1;
+};
+
 class TFillSearch {
  public:
   // One level of the search: its slot, the slot's mask before any word was tried (for the
@@ -36,9 +55,17 @@ class TFillSearch {
     std::vector<char> Dropped;  // per solution id of the group
   };
 
-  // The slots of the grid in scan order (rows, then columns, then the cell's entries). The
-  // index must be in line with the word list.
+  // The slots of the grid in reading order (TScanOrder::RowsFirst). The index must be in line
+  // with the word list (TPuzzle::PrepareFill).
   TFillSearch(TPuzzle& puzzle, TWordIndex& index);
+
+  // The slot the search would open next: its clue cell and entry index; false when no unfilled
+  // slot qualifies.
+  bool NextSlot(TPoint& pos, int& ix) const;
+  // Whether no free word of `group` (null: no word of that length) fits `mask`. The one test
+  // of a blocked slot; the look-ahead adds its memory around it.
+  static bool NoFreeWordFits(const TWordIndex::TGroup* group,
+                             const std::vector<TWordIndex::TLetterId>& mask, int& witness);
 
   // Chooses the level's slot and takes its mask and candidates; false when no unfilled slot
   // qualifies.
@@ -56,9 +83,9 @@ class TFillSearch {
  private:
   struct TSlot {
     TPoint Pos;
+    int EntryIndex = 0;
     TCrossWord* Entry = nullptr;
     int Length = 0;
-    std::vector<int> Cells;  // field index per position, -1 outside the field
     TWordIndex::TGroup* Group = nullptr;
     std::vector<TWordIndex::TLetterId> Mask;
     int FreeCount = 0;

@@ -1,145 +1,111 @@
-// The automatic filler: a deterministic depth-first search on the grid itself. Each level
-// chooses one unfilled slot, tries its candidates in description order, looks ahead after each
-// placement whether every other unfilled slot can still be filled, and goes one level deeper.
-//
-// The run state (whether to go on, the failure event) stays in Fill, FillPuzzle, FillLevel and
-// RaiseFailure; the search steps (choose a slot, take its mask and candidates, place, look
-// ahead, undo) are TFillSearch's, on the word list's index. FindLeastFreeCell and FillCell
-// stay in their plain form for the window and the tests; they give what the steps give.
-#include "nelvo_fill_search.h"
-#include "nelvo_puzzle.h"
-#include "nelvo_word_index.h"
+#include "nelvo_filler.h"
 
-bool TPuzzle::Fill(bool doclear) {
-  if (doclear) {
-    ClearField();
-  }
+#include <vector>
+
+bool TFiller::Run(bool doclear) {
+  FPuzzle.PrepareFill(doclear);
   FDoContinue = true;
-  return FillPuzzle(u"");
+  return Search();
 }
 
-// The choice is sequential: a slot replaces the one chosen so far only when it has no more
-// free cells and is strictly longer, so it is not always the slot with the fewest free cells.
-bool TPuzzle::FindLeastFreeCell(int& x, int& y, int& ix) const {
-  int bestFree = kMaxFreeForChoice;
-  int bestLength = -1;
-  bool found = false;
-  TLongStringArray wm;
-  for (int row = 0; row < FieldHeight(); ++row) {
-    for (int col = 0; col < FieldWidth(); ++col) {
-      const TCell* cell = FField[row][col];
-      if (cell->CellType() != ct_cross) {
-        continue;
-      }
-      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-        const TCrossWord* cw = cell->GetCrossWord(k);
-        if (cw->usedcount != 0) {
-          continue;
-        }
-        MakeWordMask({col, row}, cw, wm);
-        const int length = static_cast<int>(wm.size());
-        const int free = FreeSpaces(wm);
-        if (free <= bestFree && length > bestLength) {
-          x = col;
-          y = row;
-          ix = k;
-          bestFree = free;
-          bestLength = length;
-          found = true;
-        }
-      }
-    }
-  }
-  return found;
-}
-
-TCrossWordList* TPuzzle::FillCell(TPoint cp, int ix) const {
-  const TCell* cell = GetCells(cp.X, cp.Y);
-  const TCrossWord* cw = cell != nullptr ? cell->GetCrossWord(ix) : nullptr;
-  if (cw == nullptr) {
-    return nullptr;
-  }
-  TLongStringArray wm;
-  MakeWordMask(cp, cw, wm);
-  return FCWList->MatchWords(wm);
-}
-
-TWordIndex& TPuzzle::WordIndex() const {
-  if (!FWordIndex) {
-    FWordIndex = std::make_shared<TWordIndex>();
-  }
-  FWordIndex->Sync(*FCWList);
-  return *FWordIndex;
-}
-
-bool TPuzzle::HasFittingWord(TWordIndex& index, TPoint cp, const TCrossWord* cw) const {
-  TLongStringArray wm;
-  MakeWordMask(cp, cw, wm);
-  const TWordIndex::TGroup* group = index.GroupFor(static_cast<int>(wm.size()));
-  if (group == nullptr) {
+bool TFiller::Search() {
+  if (!FDoContinue) {
     return false;
   }
-  std::vector<TWordIndex::TLetterId> mask;
-  mask.reserve(wm.size());
-  for (const auto& letter : wm) {
-    mask.push_back(index.IdOf(letter));
-  }
-  int witness = -1;
-  return TWordIndex::FindFitting(*group, mask, witness);
+  FStart = std::chrono::steady_clock::now();
+  FLastProgress = FStart;
+  FStepsSinceClock = 0;
+  TFillSearch search(FPuzzle, FPuzzle.PrepareFill(false));
+  return RunLevels(search);
 }
 
-// Columns outer, rows inner.
-bool TPuzzle::HasBlockedCells() const {
-  TWordIndex& index = WordIndex();
-  for (int col = 0; col < FieldWidth(); ++col) {
-    for (int row = 0; row < FieldHeight(); ++row) {
-      const TCell* cell = FField[row][col];
-      if (cell->CellType() != ct_cross) {
-        continue;
-      }
-      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-        const TCrossWord* cw = cell->GetCrossWord(k);
-        if (cw->usedcount == 0 && !HasFittingWord(index, {col, row}, cw)) {
-          return true;
+// A stop from the progress handler is taken at a level's loop head: that level ends without a
+// word of its own and every level above it keeps its word, as after a failure handler's stop.
+//
+// The levels are kept on a stack of their own, not on the call stack, so a grid of any number
+// of slots can be searched. The loop does what one recursive call per level would do:
+//
+//   level: if stopped, fail; if no slot qualifies, succeed (the grid counts as full);
+//          for each candidate while not succeeded and not stopped:
+//            place it; succeed if no slot is blocked and the level below succeeds;
+//            if not succeeded and not stopped: raise the failure event, undo the attempt.
+//
+// `outcome` is what the level that just ended hands to the attempt of the level above it.
+bool TFiller::RunLevels(TFillSearch& search) {
+  enum class TStep { Open, NextCandidate, Settle };
+  std::vector<TFillSearch::TLevel> levels;
+  TStep step = TStep::Open;
+  bool outcome = false;
+  for (;;) {
+    switch (step) {
+      case TStep::Open:
+        if (!FDoContinue) {
+          outcome = false;
+          step = TStep::Settle;
+          break;
         }
-      }
+        levels.emplace_back();
+        if (!search.OpenLevel(levels.back())) {
+          levels.pop_back();
+          outcome = true;
+          step = TStep::Settle;
+          break;
+        }
+        step = TStep::NextCandidate;
+        break;
+      case TStep::NextCandidate:
+        if (FDoContinue && !ProgressSaysGoOn()) {
+          FDoContinue = false;
+        }
+        if (!FDoContinue || !search.NextCandidate(levels.back())) {
+          levels.pop_back();
+          outcome = false;
+          step = TStep::Settle;
+          break;
+        }
+        search.Place(levels.back());
+        if (search.HasBlockedSlot()) {
+          outcome = false;
+          step = TStep::Settle;
+        } else {
+          step = TStep::Open;
+        }
+        break;
+      case TStep::Settle:  // the attempt of the deepest open level ended with `outcome`
+        if (levels.empty()) {
+          return outcome;
+        }
+        if (outcome) {
+          levels.pop_back();  // its level succeeded: so does the attempt above it
+          break;
+        }
+        if (FDoContinue) {
+          Fail(search, levels.back());
+        }
+        step = TStep::NextCandidate;
+        break;
     }
   }
-  return false;
 }
 
-void TPuzzle::RaiseFailure() {
+// The event sees the failed attempt still in place; it is undone whatever the answer.
+void TFiller::Fail(TFillSearch& search, TFillSearch::TLevel& level) {
+  ++FFailures;
   if (OnFailure) {
-    OnFailure(this, FDoContinue);
+    OnFailure(&FPuzzle, FDoContinue);
   }
+  search.Undo(level);
 }
 
-// The levels below the top are FillLevel's; the indent has no effect.
-bool TPuzzle::FillPuzzle(const std::u16string& /*indent*/) {
-  if (!FDoContinue) {
-    return false;
+bool TFiller::ProgressSaysGoOn() {
+  if (!OnProgress || ++FStepsSinceClock < kStepsPerClockRead) {
+    return true;
   }
-  TFillSearch search(*this, WordIndex());
-  return FillLevel(search);
-}
-
-bool TPuzzle::FillLevel(TFillSearch& search) {
-  if (!FDoContinue) {
-    return false;
+  FStepsSinceClock = 0;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - FLastProgress < ProgressInterval) {
+    return true;
   }
-  TFillSearch::TLevel level;
-  if (!search.OpenLevel(level)) {
-    return true;  // nothing left that qualifies: the grid counts as full
-  }
-  bool success = false;
-  while (!success && FDoContinue && search.NextCandidate(level)) {
-    search.Place(level);
-    success = !search.HasBlockedSlot() && FillLevel(search);
-    if (!success && FDoContinue) {
-      // The event sees the failed attempt still in place; it is undone whatever the answer.
-      RaiseFailure();
-      search.Undo(level);
-    }
-  }
-  return success;
+  FLastProgress = now;
+  return OnProgress({FFailures, now - FStart});
 }

@@ -1,5 +1,6 @@
 // Play and check: selecting an answer run, typing into it (an I followed by a J becomes the one
 // letter IJ), moving along it, jumping between clue cells, and marking answers right or wrong.
+#include "nelvo_clue_entries.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 
@@ -148,26 +149,17 @@ void TPuzzle::ClearCellContent(TPoint cp) {
 
 void TPuzzle::Check() {
   TLongStringArray letters;
-  for (int y = 0; y < FieldHeight(); ++y) {
-    for (int x = 0; x < FieldWidth(); ++x) {
-      const TCell* clue = FField[y][x];
-      if (clue->CellType() != ct_cross) {
-        continue;
+  ForEachClueEntry(*this, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* cw) {
+    SplitLetters(cw->Solution, letters);
+    TPoint p = pos;
+    const TPoint step = MakeDPos(cw->Direction, p);
+    for (int i = 0; i < cw->NumCells; ++i) {
+      if (TCell* cell = GetCells(p.X, p.Y)) {
+        const bool right = !cell->CellChar().empty() && i < static_cast<int>(letters.size()) &&
+                           cell->CellChar() == letters[i];
+        cell->SetCellState(right ? cs_ok : cs_error);
       }
-      for (int ix = 0; ix < clue->CrossWords->Count(); ++ix) {
-        const TCrossWord* cw = clue->GetCrossWord(ix);
-        SplitLetters(cw->Solution, letters);
-        TPoint p{x, y};
-        const TPoint step = MakeDPos(cw->Direction, p);
-        for (int i = 0; i < cw->NumCells; ++i) {
-          if (TCell* cell = GetCells(p.X, p.Y)) {
-            const bool right = !cell->CellChar().empty() && i < static_cast<int>(letters.size()) &&
-                               cell->CellChar() == letters[i];
-            cell->SetCellState(right ? cs_ok : cs_error);
-          }
-          p = {p.X + step.X, p.Y + step.Y};
-        }
-      }
+      p = {p.X + step.X, p.Y + step.Y};
     }
-  }
+  });
 }

@@ -1,5 +1,6 @@
 #include "nelvo_puzzle.h"
 
+#include "nelvo_word_index.h"
 #include "vek_error.h"
 #include "vek_utils.h"
 

@@ -19,7 +19,6 @@
 #include "nelvo_types.h"
 #include "vek_obj.h"
 
-class TFillSearch;
 class TJsonValue;
 class TPuzzle;
 class TWordIndex;
@@ -132,13 +131,16 @@ class TPuzzle : public TVekObj {
   void ClearSolution(TPoint cpos, TCrossWord* cw, const TLongStringArray& wm);
   bool HasSolution(TPoint cp, int ix) const;
 
-  // ---- automatic filler ----
+  // ---- automatic filler (the run is TFiller's, see nelvo_filler.h) ----
+  // Fill's first step: empties the grid when `doclear`; the word list's index, in line with
+  // the list, for whatever fills the grid next.
+  TWordIndex& PrepareFill(bool doclear);
   bool Fill(bool doclear);
   bool FillPuzzle(const std::u16string& indent);
-  bool FindLeastFreeCell(int& x, int& y, int& ix) const;
+  bool FindLeastFreeCell(int& x, int& y, int& ix);
   // The candidate view of entry `ix` of the cell at `cp`, or null; the caller deletes it.
   TCrossWordList* FillCell(TPoint cp, int ix) const;
-  bool HasBlockedCells() const;
+  bool HasBlockedCells();
   bool DoContinue() const { return FDoContinue; }
   bool StopOnFail() const { return FStopOnFail; }
   void SetStopOnFail(bool b) { FStopOnFail = b; }
@@ -159,10 +161,6 @@ class TPuzzle : public TVekObj {
 
  private:
   void ShowMessage(const std::u16string& text, const std::u16string& caption) const;
-  // Raises OnFailure (when set) with FDoContinue as its docontinue.
-  void RaiseFailure();
-  // One level of the filler's search and, through itself, every level below it.
-  bool FillLevel(TFillSearch& search);
   // The word list's index, brought in line with the list first.
   TWordIndex& WordIndex() const;
   // Whether a word of the list that is not in use fits the slot of `cw` at `cp` as it is now.
@@ -180,7 +178,7 @@ class TPuzzle : public TVekObj {
   int FTextFntSz = 0;
   std::u16string FDefaultWordListFile;
   // Built on first use and checked against the list before every use (see TWordIndex).
-  mutable std::shared_ptr<TWordIndex> FWordIndex;
+  mutable std::unique_ptr<TWordIndex> FWordIndex;
 };
 
 // The pending I of typing (one for the whole program): empties it. Defined with play.

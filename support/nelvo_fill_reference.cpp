@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "nelvo_clue_entries.h"
+#include "nelvo_fill_search.h"
+
 bool TFillReference::Fill(bool doclear) {
   if (doclear) {
     FPuzzle.ClearField();
@@ -16,7 +19,7 @@ bool TFillReference::FillPuzzle() {
   }
   TPoint pos;
   int ix = 0;
-  if (!FPuzzle.FindLeastFreeCell(pos.X, pos.Y, ix)) {
+  if (!FindLeastFreeCell(pos, ix)) {
     return true;
   }
   TCrossWord* cw = FPuzzle.GetCells(pos.X, pos.Y)->GetCrossWord(ix);
@@ -41,26 +44,34 @@ bool TFillReference::FillPuzzle() {
   return success;
 }
 
-bool TFillReference::HasBlockedCells() const {
-  for (int col = 0; col < FPuzzle.FieldWidth(); ++col) {
-    for (int row = 0; row < FPuzzle.FieldHeight(); ++row) {
-      const TCell* cell = FPuzzle.GetCells(col, row);
-      if (cell->CellType() != ct_cross) {
-        continue;
-      }
-      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-        if (cell->GetCrossWord(k)->usedcount == 0 && !HasSolution({col, row}, k)) {
-          return true;
-        }
-      }
+bool TFillReference::FindLeastFreeCell(TPoint& pos, int& ix) const {
+  TSlotChoice choice;
+  bool found = false;
+  TLongStringArray wm;
+  ForEachClueEntry(FPuzzle, TScanOrder::RowsFirst, [&](TPoint p, int k, const TCrossWord* cw) {
+    if (cw->usedcount != 0) {
+      return;
     }
-  }
-  return false;
+    FPuzzle.MakeWordMask(p, cw, wm);
+    if (choice.Offer(FPuzzle.FreeSpaces(wm), static_cast<int>(wm.size()))) {
+      pos = p;
+      ix = k;
+      found = true;
+    }
+  });
+  return found;
 }
 
-bool TFillReference::HasSolution(TPoint cp, int ix) const {
+bool TFillReference::HasBlockedCells() const {
+  return !ForEachClueEntry(FPuzzle, TScanOrder::ColumnsFirst,
+                           [this](TPoint p, int, const TCrossWord* cw) {
+                             return cw->usedcount != 0 || HasSolution(p, cw);
+                           });
+}
+
+bool TFillReference::HasSolution(TPoint cp, const TCrossWord* cw) const {
   TLongStringArray wm;
-  FPuzzle.MakeWordMask(cp, FPuzzle.GetCells(cp.X, cp.Y)->GetCrossWord(ix), wm);
+  FPuzzle.MakeWordMask(cp, cw, wm);
   std::unique_ptr<TCrossWordList> candidates(FPuzzle.CWList()->MatchWords(wm));
   return candidates->Count() > 0;
 }
