@@ -1,15 +1,51 @@
 // The desktop program: a thin start that hands over to the main window.
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
+#include <cstring>
 
 #include "nelvo_editcrossword.h"
 #include "nelvo_editcwl.h"
 #include "nelvo_main.h"
 #include "nelvo_qt_dialogs.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: nelvo [FILE]\n"
+    "\n"
+    "Starts the arrow-word crossword program. FILE, when given, is opened: a layout (.plo) in\n"
+    "the edit state, a puzzle (.pzl) in the play state.\n"
+    "\n"
+    "  --version  print the version and exit\n"
+    "  --help     print this text and exit\n";
+
+// --version and --help are answered before the window toolkit starts, so they work without a
+// display. Returns true when the argument was one of them.
+bool AnswerWithoutWindow(int argc, char* argv[]) {
+  if (argc != 2) {
+    return false;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("nelvo %s\n", NELVO_VERSION);
+    return true;
+  }
+  if (std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(kUsage, stdout);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (AnswerWithoutWindow(argc, argv)) {
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Nelvo");
+  QApplication::setApplicationVersion(NELVO_VERSION);
   TQtDialogs dialogs;
   QStringList args = QApplication::arguments();
   args.removeFirst();

@@ -19,7 +19,8 @@ void PrintUsage(FILE* out) {
   for (const CliCommand& command : Commands()) {
     std::fprintf(out, "  %s\n", command.Usage);
   }
-  std::fputs("\n'nelvo-cli COMMAND --help' explains a command.\n", out);
+  std::fputs("\n'nelvo-cli COMMAND --help' explains a command; 'nelvo-cli --version' prints the\n"
+             "version.\n", out);
 }
 
 }  // namespace
@@ -44,6 +45,10 @@ int main(int argc, char* argv[]) {
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    std::printf("nelvo-cli %s\n", NELVO_VERSION);
     return 0;
   }
   for (const CliCommand& command : Commands()) {
