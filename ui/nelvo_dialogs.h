@@ -18,6 +18,7 @@ struct TFileDialogRequest {
   QString FileName;    // the name the dialog starts at
   bool FileMustExist = false;
   bool PromptOverwrite = false;
+  QString StartFolder = {};  // shown when FileName is empty; empty: the platform's choice
 };
 
 class TNelvoDialogs {

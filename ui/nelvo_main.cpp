@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "field_widget.h"
+#include "nelvo_data_files.h"
 #include "grid_layout.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_puzzle.h"
@@ -77,8 +78,8 @@ TNelvoMain::~TNelvoMain() {
 }
 
 void TNelvoMain::FormCreate() {
-  const std::u16string exe = QtToU16(FExePath);
-  FCWLFileName = U16ToQt(DefaultWordListFileFor(exe));
+  FCWLFileName = FindDefaultWordList(FExePath);
+  FExamplesFolder = FindExamplesFolder(FExePath);
   RegisterNelvoClasses();
   TPuzzleSetup setup;
   setup.DefaultWordListFile = QtToU16(FCWLFileName);

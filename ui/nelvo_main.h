@@ -39,9 +39,9 @@ class TNelvoMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `exePath` is the program's executable: the default word list lies next to it and carries
-  // its name, and a puzzle named by `args` (the arguments after the program name) is also
-  // looked for in its folder.
+  // `exePath` is the program's executable: the default word list and the examples are found
+  // from it (nelvo_data_files.h), and a file named by `args` (the arguments after the program
+  // name) is also looked for in its folder.
   TNelvoMain(TNelvoDialogs& dialogs, const QString& exePath, const QStringList& args,
              QWidget* parent = nullptr);
   ~TNelvoMain() override;
@@ -102,6 +102,8 @@ class TNelvoMain : public QMainWindow {
   void eStopOnFailClick();
   void bSaveLayoutClick();
   void bLoadLayoutClick();
+  // Reads the layout file `name` as Load Layout does.
+  void LoadLayout(const QString& name);
   void bSavePuzzleClick();
   void bLoadPuzzleClick();
   void bLoadCWLClick();
@@ -138,6 +140,7 @@ class TNelvoMain : public QMainWindow {
 
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();
+  void OpenCommandLinePuzzle(const QString& name);
 
   TNelvoDialogs& FDialogs;
   QString FExePath;
@@ -148,8 +151,10 @@ class TNelvoMain : public QMainWindow {
   QString FCWLFileName;
   TWordList* FWordList = nullptr;
 
-  // The file dialogs keep the last name chosen.
+  // The file dialogs keep the last name chosen; until then the open dialogs start in the
+  // folder of the example layouts.
   QString FOpenFileName;
+  QString FExamplesFolder;
   QString FSaveFileName;
 
   bool FFilling = false;

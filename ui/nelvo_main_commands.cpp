@@ -75,11 +75,16 @@ void TNelvoMain::bSaveLayoutClick() {
 }
 
 void TNelvoMain::bLoadLayoutClick() {
-  const QString name = FDialogs.OpenFileName(this, {kLayoutFilter, "", FOpenFileName, true, false});
+  const QString name = FDialogs.OpenFileName(
+      this, {kLayoutFilter, "", FOpenFileName, true, false, FExamplesFolder});
   if (name.isEmpty()) {
     return;
   }
   FOpenFileName = name;
+  LoadLayout(name);
+}
+
+void TNelvoMain::LoadLayout(const QString& name) {
   RunAndReport([&] {
     FPuzzle->LoadFromFile(QtToU16(name));
     // The clue entries are derived anew from the loaded shape.
@@ -102,7 +107,7 @@ void TNelvoMain::bSavePuzzleClick() {
 
 void TNelvoMain::bLoadPuzzleClick() {
   const QString name = FDialogs.OpenFileName(
-      this, {"Puzzles|*.pzl|All files|*.*", "pzl", FOpenFileName, true, false});
+      this, {"Puzzles|*.pzl|All files|*.*", "pzl", FOpenFileName, true, false, FExamplesFolder});
   if (name.isEmpty()) {
     return;
   }

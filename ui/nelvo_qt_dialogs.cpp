@@ -44,6 +44,8 @@ QString RunFileDialog(QWidget* owner, const TFileDialogRequest& request, bool sa
       dialog.setDirectory(info.absolutePath());
     }
     dialog.selectFile(info.fileName());
+  } else if (!request.StartFolder.isEmpty()) {
+    dialog.setDirectory(request.StartFolder);
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return {};
