@@ -1,4 +1,6 @@
-// Opening a puzzle named on the command line: the program then starts in the play state.
+// Opening a file named on the command line (a file manager or the desktop's menu hands files to
+// the program this way): a layout opens in the edit state as Load Layout opens it, a puzzle in
+// the play state. Any other file is ignored.
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,10 +22,24 @@ void TNelvoMain::OpenCommandLineFile() {
     return;
   }
   QString found;
-  if (!FindFile(FArgs.constFirst(), found) || QFileInfo(found).suffix().toLower() != "pzl") {
+  if (!FindFile(FArgs.constFirst(), found)) {
     return;
   }
-  if (!RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(found)); })) {
+  const QString suffix = QFileInfo(found).suffix().toLower();
+  if (suffix != "plo" && suffix != "pzl") {
+    return;
+  }
+  // The open dialogs then start in the folder of that file, as after choosing it in one.
+  FOpenFileName = found;
+  if (suffix == "plo") {
+    LoadLayout(found);
+  } else {
+    OpenCommandLinePuzzle(found);
+  }
+}
+
+void TNelvoMain::OpenCommandLinePuzzle(const QString& name) {
+  if (!RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(name)); })) {
     FormResize();
     return;
   }

@@ -9,6 +9,11 @@ namespace {
 
 class MainWindowFilesTest : public MainWindowTest {
  protected:
+  static QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
   // A filled square saved as a puzzle under `name`; the window stays open.
   void SavePuzzle(const QString& name) {
     Open();
@@ -103,13 +108,66 @@ TEST_F(MainWindowFilesTest, ABareNameIsFoundNextToTheProgram) {
   EXPECT_FALSE(Window().FindFile("missing.pzl", found));
 }
 
-TEST_F(MainWindowFilesTest, OtherArgumentsAreIgnored) {
-  WriteFile("layout.plo", "{}");
-  for (const QString& arg : {PathOf("layout.plo"), PathOf("nelvo.cwl"), PathOf("none.pzl")}) {
+TEST_F(MainWindowFilesTest, CommandLineLayoutOpensInTheEditStateAsLoadLayoutDoes) {
+  Open();
+  WordSquare();
+  Fill();
+  FDialogs.FileNames = {PathOf("square.plo")};
+  Button("bSaveLayout")->click();
+  FWindow.reset();
+  FDialogs.Calls.clear();
+
+  Open({PathOf("square.plo")});
+  EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
+  EXPECT_TRUE(PanelShown("pEdit"));
+  EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
+  EXPECT_EQ(Edit("eFieldHeight")->text(), "4");
+  EXPECT_EQ(Puzzle().Cells(0, 1)->CellType(), ct_cross);
+  EXPECT_EQ(Letters(1), "CAT");
+  EXPECT_TRUE(FDialogs.Calls.empty());
+  FDialogs.FileNames = {PathOf("from-command-line.plo")};
+  Button("bSaveLayout")->click();
+
+  // The same file through Load Layout gives the same grid.
+  FWindow.reset();
+  Open();
+  FDialogs.FileNames = {PathOf("square.plo"), PathOf("from-dialog.plo")};
+  Button("bLoadLayout")->click();
+  Button("bSaveLayout")->click();
+  EXPECT_EQ(ReadFile(PathOf("from-command-line.plo")), ReadFile(PathOf("from-dialog.plo")));
+
+  // The open dialogs then start at the file named on the command line.
+  FWindow.reset();
+  Open({PathOf("square.plo")});
+  Button("bLoadLayout")->click();
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_open).back().File.FileName, PathOf("square.plo"));
+}
+
+TEST_F(MainWindowFilesTest, WordListsMissingFilesAndUnknownArgumentsAreIgnored) {
+  WriteFile("notes.txt", "{}");
+  for (const QString& arg : {PathOf("nelvo.cwl"), PathOf("none.pzl"), PathOf("none.plo"),
+                             PathOf("notes.txt")}) {
     Open({arg});
     EXPECT_EQ(Window().State(), TNelvoMain::kEditState) << arg.toStdString();
     EXPECT_TRUE(FDialogs.Calls.empty()) << arg.toStdString();
   }
+}
+
+TEST_F(MainWindowFilesTest, TheOpenDialogsFirstStartInTheExamplesFolder) {
+  ASSERT_TRUE(QDir(PathOf("")).mkdir("examples"));
+  Open();
+  Button("bLoadLayout")->click();
+  FDialogs.FileNames = {PathOf("nothing.pzl")};
+  Button("bLoadPuzzle")->click();
+  Button("bLoadLayout")->click();
+  const auto opened = FDialogs.CallsOf(TScriptedDialogs::dk_open);
+  ASSERT_EQ(opened.size(), 3u);
+  const QString examples = QFileInfo(PathOf("examples")).canonicalFilePath();
+  EXPECT_EQ(opened[0].File.FileName, "");
+  EXPECT_EQ(opened[0].File.StartFolder, examples);
+  EXPECT_EQ(opened[1].File.StartFolder, examples);
+  // Once a file was chosen, the dialogs start at it.
+  EXPECT_EQ(opened[2].File.FileName, PathOf("nothing.pzl"));
 }
 
 TEST_F(MainWindowFilesTest, PrintsOneLandscapePageAndKeepsTheScreenLayout) {
