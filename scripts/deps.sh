@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  # the install test and the Debian package (cpack -G DEB)
+  desktop-file-utils shared-mime-info dpkg-dev file
 )
 
 missing=()
