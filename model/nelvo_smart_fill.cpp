@@ -214,6 +214,27 @@ std::vector<TSmartSlotRef> BlockedSlots(const TSmartFillJob& job, const TSmartRe
   return slots;
 }
 
+std::vector<TPoint> CellsOf(const TPuzzle& puzzle, const std::vector<TSmartSlotRef>& slots) {
+  std::vector<TPoint> cells;
+  auto add = [&cells](TPoint p) {
+    if (std::find(cells.begin(), cells.end(), p) == cells.end()) {
+      cells.push_back(p);
+    }
+  };
+  for (const TSmartSlotRef& slot : slots) {
+    add(slot.Pos);
+    const TCell* cell = puzzle.GetCells(slot.Pos.X, slot.Pos.Y);
+    const TCrossWord* entry = cell != nullptr ? cell->GetCrossWord(slot.Entry) : nullptr;
+    TPoint p = slot.Pos;
+    const TPoint step = puzzle.MakeDPos(slot.Direction, p);
+    for (int i = 0; entry != nullptr && i < entry->NumCells && puzzle.LegalPosition(p);
+         ++i, p = {p.X + step.X, p.Y + step.Y}) {
+      add(p);
+    }
+  }
+  return cells;
+}
+
 TSmartResult SmartFill(TPuzzle& puzzle, bool doclear, const TSmartControl& control,
                        std::vector<TSmartSlotRef>* blocked) {
   if (doclear) {

@@ -39,6 +39,9 @@ void ApplySmartResult(TPuzzle& puzzle, const TSmartFillJob& job, const TSmartRes
 // The clue entries a "no solution" result names, in scan order.
 std::vector<TSmartSlotRef> BlockedSlots(const TSmartFillJob& job, const TSmartResult& result);
 
+// The clue cells and letter cells of the entries `slots`, each once.
+std::vector<TPoint> CellsOf(const TPuzzle& puzzle, const std::vector<TSmartSlotRef>& slots);
+
 // The whole smart fill on the calling thread: prepare (clearing when asked), build, search,
 // apply.
 TSmartResult SmartFill(TPuzzle& puzzle, bool doclear, const TSmartControl& control,

@@ -5,6 +5,8 @@ namespace {
 constexpr TColor kCurrentSelected = 0xECE4DD;
 constexpr TColor kSelected = 0xF1DBC6;
 constexpr TColor kError = 0xAAAAFF;
+constexpr TColor kTintLetter = 0x7FD0FF;  // light orange
+constexpr TColor kTintClue = 0x3A9AF0;    // orange
 
 }  // namespace
 
@@ -40,4 +42,8 @@ TColor CellTxtColors(const TCell& cell) {
       break;
   }
   return clGray;
+}
+
+TColor CellTintColor(const TCell& cell) {
+  return cell.CellType() == ct_cross ? kTintClue : kTintLetter;
 }

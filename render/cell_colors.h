@@ -15,3 +15,6 @@ constexpr TColor clMoneyGreen = 0xC0DCC0;
 
 TColor CellBgColors(const TCell& cell);
 TColor CellTxtColors(const TCell& cell);
+// The background of a cell of a clue entry the smart fill could not fill: its own colour, a
+// deeper one for the clue cell.
+TColor CellTintColor(const TCell& cell);

@@ -1,5 +1,7 @@
 #include "grid_draw.h"
 
+#include <algorithm>
+
 #include "cell_colors.h"
 #include "grid_layout.h"
 #include "rounding.h"
@@ -20,17 +22,19 @@ void ForEachCell(TPuzzle& puzzle, const TCellEdges& edges, F f) {
   for (int i = 0; i < puzzle.FieldHeight(); ++i) {
     for (int j = 0; j < puzzle.FieldWidth(); ++j) {
       if (TCell* cell = puzzle.Cells(j, i)) {
-        f(*cell, edges.X(j), edges.Y(i));
+        f(*cell, edges.X(j), edges.Y(i), TPoint{j, i});
       }
     }
   }
 }
 
-void DrawBackgrounds(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs) {
+void DrawBackgrounds(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs,
+                     const TCellTint& tint) {
   cv.SetPenStyle(psClear);
   cv.SetBrushStyle(bsSolid);
-  ForEachCell(puzzle, edges, [&](TCell& cell, int x, int y) {
-    cv.SetBrushColor(CellBgColors(cell));
+  ForEachCell(puzzle, edges, [&](TCell& cell, int x, int y, TPoint p) {
+    const bool tinted = std::find(tint.begin(), tint.end(), p) != tint.end();
+    cv.SetBrushColor(tinted ? CellTintColor(cell) : CellBgColors(cell));
     cv.Rectangle(x, y, x + cs, y + cs);
   });
 }
@@ -105,7 +109,7 @@ void DrawLetterCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int 
 }
 
 void DrawContents(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs) {
-  ForEachCell(puzzle, edges, [&](TCell& cell, int x, int y) {
+  ForEachCell(puzzle, edges, [&](TCell& cell, int x, int y, TPoint) {
     if (cell.CellType() == ct_cross) {
       DrawClueCell(puzzle, cv, cell, x, y, cs);
     } else {
@@ -116,13 +120,13 @@ void DrawContents(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs)
 
 }  // namespace
 
-void Draw(TPuzzle& puzzle, TCanvas& cv) {
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint) {
   if (puzzle.FieldHeight() <= 0) {
     return;
   }
   const TCellEdges edges{puzzle.FieldRect(), puzzle.CellSize()};
   const int cs = Round(edges.CellSize);
-  DrawBackgrounds(puzzle, cv, edges, cs);
+  DrawBackgrounds(puzzle, cv, edges, cs, tint);
   DrawGridLines(puzzle, cv, edges);
   DrawContents(puzzle, cv, edges, cs);
 }

@@ -8,10 +8,16 @@
 // this stays.
 #pragma once
 
+#include <vector>
+
 #include "canvas.h"
 #include "nelvo_puzzle.h"
 
-void Draw(TPuzzle& puzzle, TCanvas& cv);
+// Cells the window tints in a colour of their own instead of their usual background: the cells
+// of the clue entries a smart fill found it cannot fill. Print and export draw none.
+using TCellTint = std::vector<TPoint>;
+
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {});
 
 // One arrow anchored at (x, y) for a cell of side `sz`, with the canvas's pen and brush.
 void DrawArrowRight(TCanvas& cv, int x, int y, int sz);

@@ -26,11 +26,24 @@ void TFieldWidget::WithMeasureCanvas(const std::function<void(TCanvas&)>& work) 
   work(canvas);
 }
 
+void TFieldWidget::SetTint(TCellTint cells) {
+  FTint = std::move(cells);
+  FTintedContent = TGridContent::Of(FPuzzle);
+  update();
+}
+
+const TCellTint& TFieldWidget::Tint() {
+  if (!FTint.empty() && !(TGridContent::Of(FPuzzle) == FTintedContent)) {
+    FTint.clear();
+  }
+  return FTint;
+}
+
 void TFieldWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
   TQtCanvas canvas(painter);
-  Draw(FPuzzle, canvas);
+  Draw(FPuzzle, canvas, Tint());
 }
 
 void TFieldWidget::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "grid_draw.h"
+#include "nelvo_grid_content.h"
+
 class TPuzzle;
 class TCanvas;
 
@@ -19,6 +22,11 @@ class TFieldWidget : public QWidget {
   // paint event, where no painter may be opened on the widget).
   void WithMeasureCanvas(const std::function<void(TCanvas&)>& work);
 
+  // Tints `cells` until the grid's letters, entries or shape next change.
+  void SetTint(TCellTint cells);
+  // The cells tinted now (none once the grid has changed).
+  const TCellTint& Tint();
+
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
   void Resized();
@@ -30,4 +38,6 @@ class TFieldWidget : public QWidget {
 
  private:
   TPuzzle& FPuzzle;
+  TCellTint FTint;
+  TGridContent FTintedContent;  // the grid when the tint was set
 };

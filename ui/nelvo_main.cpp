@@ -28,6 +28,7 @@
 #include "nelvo_qt_text.h"
 #include "nelvo_utils.h"
 #include "nelvo_wordlist.h"
+#include "smart_fill_run.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TNelvoMain::TNelvoMain(TNelvoDialogs& dialogs, const QString& exePath, const QSt
 
 TNelvoMain::~TNelvoMain() {
   qApp->removeEventFilter(this);
+  FSmartRun.reset();  // stops a smart fill still running and waits for it
   // The picker's candidate list refers to words of the puzzle's list: release it first.
   delete FWordList;
   delete FPuzzle;
@@ -116,6 +118,9 @@ void TNelvoMain::CreateControls() {
   showtimer = new QTimer(this);
   showtimer->setObjectName("showtimer");
   showtimer->setInterval(10000);
+  smarttimer = new QTimer(this);
+  smarttimer->setObjectName("smarttimer");
+  smarttimer->setInterval(100);
   pField->setFocus();
 }
 
@@ -190,6 +195,11 @@ QFrame* TNelvoMain::CreateEditPanel() {
   eStopOnFail->setObjectName("eStopOnFail");
   bEditCWL = MakeButton("bEditCWL", "Edit CWL", panel);
   bFill = MakeButton("bFill", "Fill", panel);
+  bSmartFill = MakeButton("bSmartFill", "Smart fill", panel);
+  bStop = MakeButton("bStop", "Stop", panel);
+  bStop->setEnabled(false);
+  lSmartFill = new QLabel(panel);
+  lSmartFill->setObjectName("lSmartFill");
 
   grid->addWidget(bSaveLayout, 1, 0);
   grid->addWidget(bLoadLayout, 1, 1);
@@ -201,6 +211,9 @@ QFrame* TNelvoMain::CreateEditPanel() {
   grid->addWidget(eStopOnFail, 4, 1);
   grid->addWidget(bEditCWL, 5, 0);
   grid->addWidget(bFill, 5, 1);
+  grid->addWidget(bStop, 6, 0);
+  grid->addWidget(bSmartFill, 6, 1);
+  grid->addWidget(lSmartFill, 7, 0, 1, 2);
   return panel;
 }
 
@@ -231,6 +244,9 @@ void TNelvoMain::ConnectControls() {
   connect(bClearPuzzle, &QPushButton::clicked, this, &TNelvoMain::bClearPuzzleClick);
   connect(bEditCWL, &QPushButton::clicked, this, &TNelvoMain::bEditCWLClick);
   connect(bFill, &QPushButton::clicked, this, &TNelvoMain::bFillClick);
+  connect(bSmartFill, &QPushButton::clicked, this, &TNelvoMain::bSmartFillClick);
+  connect(bStop, &QPushButton::clicked, this, &TNelvoMain::bStopClick);
+  connect(smarttimer, &QTimer::timeout, this, &TNelvoMain::ShowSmartProgress);
   connect(bLoadPuzzle, &QPushButton::clicked, this, &TNelvoMain::bLoadPuzzleClick);
   connect(bCheck, &QPushButton::clicked, this, &TNelvoMain::bCheckClick);
   connect(bPrint, &QPushButton::clicked, this, &TNelvoMain::bPrintClick);
@@ -354,9 +370,12 @@ bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TNelvoMain::closeEvent(QCloseEvent* event) {
   if (FFilling) {
-    // The search is running below this event: it is stopped at its next failure, and the
-    // window closes when the fill has returned.
+    // The search is running below this event (or, for the smart fill, on its worker): it is
+    // stopped at its next failure, and the window closes when the fill has returned.
     FCloseRequested = true;
+    if (FSmartRun) {
+      FSmartRun->Stop();
+    }
     event->ignore();
     return;
   }

@@ -5,8 +5,9 @@
 // stored but read from the Edit/Play buttons and the Manual box each time; the state decides what
 // a mouse press on the grid and a key press do. The commands are spread over several files by
 // topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
-// fill (nelvo_main_fill.cpp), mouse and keys (nelvo_main_input.cpp), printing
-// (nelvo_main_print.cpp) and the command-line open (nelvo_main_open.cpp).
+// fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
+// (nelvo_main_input.cpp), printing (nelvo_main_print.cpp) and the command-line open
+// (nelvo_main_open.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
 #pragma once
@@ -16,7 +17,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+#include "nelvo_grid_content.h"
 #include "nelvo_types.h"
 
 class QCheckBox;
@@ -33,6 +36,7 @@ class TFieldWidget;
 class TMainMenu;
 class TNelvoDialogs;
 class TPuzzle;
+class TSmartFillRun;
 class TWordList;
 
 class TNelvoMain : public QMainWindow {
@@ -123,6 +127,12 @@ class TNelvoMain : public QMainWindow {
   void showtimerTimer();
   void SetFilling(bool filling);
 
+  // ---- the smart fill (nelvo_main_smart.cpp) ----
+  void bSmartFillClick();
+  void bStopClick();
+  void SmartFillFinished();
+  void ShowSmartProgress();
+
   // ---- mouse and keys (nelvo_main_input.cpp) ----
   // The virtual-key code of a Qt key (letters, space, editing and arrow keys); -1 for a key
   // outside the key table.
@@ -160,6 +170,9 @@ class TNelvoMain : public QMainWindow {
   bool FFilling = false;
   bool FCloseRequested = false;
   QElapsedTimer FSinceEvents;  // since the failure handler last let the window handle events
+  // The smart fill running off the GUI thread, and the grid as it was before it started.
+  std::unique_ptr<TSmartFillRun> FSmartRun;
+  TGridContent FBeforeSmartFill;
 
   TMainMenu* FMenu = nullptr;
   TFieldWidget* pField = nullptr;
@@ -180,6 +193,10 @@ class TNelvoMain : public QMainWindow {
   QCheckBox* eStopOnFail = nullptr;
   QPushButton* bEditCWL = nullptr;
   QPushButton* bFill = nullptr;
+  QPushButton* bSmartFill = nullptr;
+  QPushButton* bStop = nullptr;
+  QLabel* lSmartFill = nullptr;  // the smart fill's progress line
+  QTimer* smarttimer = nullptr;
   QFrame* pPlay = nullptr;
   QPushButton* bLoadPuzzle = nullptr;
   QPushButton* bCheck = nullptr;

@@ -99,7 +99,8 @@ void TNelvoMain::SetFilling(bool filling) {
   }
   for (QWidget* control : std::initializer_list<QWidget*>{
            bEdit, bPlay, eFieldWidth, eFieldHeight, bSaveLayout, bLoadLayout, bSavePuzzle, bClear,
-           bLoadCWL, bClearPuzzle, eManual, bEditCWL, bFill, bLoadPuzzle, bCheck, bPrint}) {
+           bLoadCWL, bClearPuzzle, eManual, bEditCWL, bFill, bSmartFill, bLoadPuzzle, bCheck,
+           bPrint}) {
     control->setEnabled(!filling);
   }
   FMenu->HoldBackForFill(filling);

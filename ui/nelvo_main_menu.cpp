@@ -66,6 +66,8 @@ void TNelvoMain::CreateMenus() {
   AddTwin(m, M::mp_puzzle_mode, "aPlayMode", tr("&Play"), bPlay);
   AddTwin(m, M::mp_puzzle_mode, "aManual", tr("&Manual"), eManual);
   QAction* fill = AddClick(m, M::mp_puzzle_fill, "aFill", tr("&Fill"), tr("F5"), bFill);
+  AddClick(m, M::mp_puzzle_fill, "aSmartFill", tr("S&mart Fill"), tr("Shift+F5"), bSmartFill);
+  m.KeepDuringFill(AddClick(m, M::mp_puzzle_stop, "aStop", tr("S&top"), {}, bStop));
   m.KeepDuringFill(AddTwin(m, M::mp_puzzle_fill, "aStopOnFail", tr("Stop on &Fail"), eStopOnFail));
   AddClick(m, M::mp_puzzle_play, "aCheck", tr("&Check"), tr("Ctrl+K"), bCheck);
 

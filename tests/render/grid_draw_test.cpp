@@ -203,3 +203,29 @@ TEST(Draw, AFieldWithoutRowsDrawsNothing) {
   Draw(*puzzle, cv);
   EXPECT_TRUE(cv.Calls.empty());
 }
+
+TEST(Draw, TintedCellsTakeTheirOwnBackgroundOnly) {
+  auto puzzle = MakePuzzle(4, 2);
+  MakeClueCell(*puzzle, 1, 0, {{dt_down, u"x"}});
+  TRecordingCanvas cv;
+  SetLayout(*puzzle, {0, 0, 400, 200}, 80);
+  Draw(*puzzle, cv, {{1, 0}, {1, 1}});
+
+  const std::vector<TCanvasCall> rects = cv.Of("Rectangle");
+  ASSERT_EQ(rects.size(), 8u);
+  const TColor clueTint = CellTintColor(*puzzle->Cells(1, 0));
+  const TColor letterTint = CellTintColor(*puzzle->Cells(1, 1));
+  EXPECT_NE(clueTint, letterTint);
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const TColor expected = i == 1   ? clueTint
+                            : i == 5 ? letterTint
+                                     : CellBgColors(*puzzle->Cells(static_cast<int>(i % 4),
+                                                                   static_cast<int>(i / 4)));
+    EXPECT_EQ(rects[i].Brush.Color, expected) << i;
+  }
+  for (TColor c : {clueTint, letterTint}) {
+    EXPECT_NE(c, clWhite);
+    EXPECT_NE(c, clSkyBlue);
+    EXPECT_NE(c, clMoneyGreen);
+  }
+}

@@ -1,0 +1,113 @@
+// The Smart fill command: its question, the run on a worker with progress and Stop, and the
+// tint of the clue entries a grid cannot be filled at.
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+// Six different answers that fill the square of WordSquare(): CAT / ORE / DEN across, COD /
+// ARE / TEN down (or the other way round).
+const char* kSixAnswers =
+    "Feline,CAT\r\nMineral,ORE\r\nLair,DEN\r\nFish,COD\r\nExist,ARE\r\nDigit,TEN\r\n";
+
+class MainWindowSmartTest : public MainWindowTest {
+ protected:
+  void SmartFill(int answer) {
+    FDialogs.ConfirmAnswers.push_back(answer);
+    Button("bSmartFill")->click();
+  }
+  // Waits for the run to end; whether it did is the caller's to assert.
+  bool WaitForSmartFill() {
+    return QTest::qWaitFor([this] { return !Window().Filling(); }, 20000);
+  }
+  QString Progress() { return Child<QLabel>("lSmartFill")->text(); }
+};
+
+TEST_F(MainWindowSmartTest, FillsTheGridAfterTheClearQuestion) {
+  WriteFile("nelvo.cwl", kSixAnswers);
+  Open();
+  WordSquare();
+  SmartFill(mr_cancel);
+  EXPECT_FALSE(Window().Filling());
+  EXPECT_EQ(Letters(1), "");
+
+  SmartFill(mr_yes);
+  const auto asked = FDialogs.CallsOf(TScriptedDialogs::dk_confirm);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].Text, "Clear puzzle?");
+  EXPECT_EQ(asked[1].Flags, cb_yes + cb_no + cb_cancel);
+  ASSERT_TRUE(WaitForSmartFill());
+  EXPECT_TRUE(Puzzle().Filled());
+  const QString rows = Letters(1) + Letters(2) + Letters(3);
+  EXPECT_TRUE(rows == "CATOREDEN" || rows == "CODARETEN") << rows.toStdString();
+  EXPECT_TRUE(Progress().startsWith("Smart fill: filled in ")) << Progress().toStdString();
+  EXPECT_TRUE(Button("bFill")->isEnabled());
+  EXPECT_FALSE(Button("bStop")->isEnabled());
+  EXPECT_TRUE(FDialogs.Errors().empty());
+}
+
+TEST_F(MainWindowSmartTest, TintsTheEntriesOfAGridThatCannotBeFilled) {
+  // Three answers for six slots (kSquareWords has each twice, under two clues).
+  Open();
+  WordSquare();
+  SmartFill(mr_yes);
+  ASSERT_TRUE(WaitForSmartFill());
+  EXPECT_FALSE(Puzzle().Filled());
+  EXPECT_TRUE(Progress().startsWith("Smart fill: no fill exists")) << Progress().toStdString();
+  const TCellTint tint = Window().FieldArea()->Tint();
+  ASSERT_FALSE(tint.empty());
+  for (TPoint p : tint) {
+    EXPECT_TRUE(p.X >= 0 && p.X < 4 && p.Y >= 0 && p.Y < 4);
+  }
+  // The tint stays through repaints and goes with the next change of the grid.
+  Window().FieldArea()->repaint();
+  EXPECT_EQ(Window().FieldArea()->Tint(), tint);
+  ClickCell(2, 2);  // edit state: the cell becomes a clue cell
+  EXPECT_TRUE(Window().FieldArea()->Tint().empty());
+}
+
+TEST_F(MainWindowSmartTest, StopPutsTheGridBackAndHoldsCommandsWhileRunning) {
+  // Thirteen rows of two cells, twelve answers: no fill and no quick proof, so it runs on.
+  QByteArray words;
+  for (char c = 'A'; c < 'A' + 12; ++c) {
+    words += QByteArray("Clue ") + c + "," + c + char(c + 1) + "\r\n";
+  }
+  WriteFile("nelvo.cwl", words);
+  Open();
+  Puzzle().SetSize(3, 13);
+  for (int y = 0; y < 13; ++y) {
+    Puzzle().ChangeState({0, y});
+  }
+  Puzzle().Cells(2, 5)->SetCellChar(u"Q");
+  Window().FormResize();
+
+  SmartFill(mr_yes);
+  ASSERT_TRUE(Window().Filling());
+  EXPECT_EQ(Puzzle().Cells(2, 5)->CellChar(), u"");  // cleared as asked
+  EXPECT_FALSE(Button("bFill")->isEnabled());
+  EXPECT_FALSE(Button("bSmartFill")->isEnabled());
+  EXPECT_FALSE(Button("bClearPuzzle")->isEnabled());
+  EXPECT_FALSE(Edit("eFieldWidth")->isEnabled());
+  EXPECT_TRUE(Button("bStop")->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return Progress().contains(QRegularExpression(" [1-9][0-9]* of 13 slots")); },
+      20000))
+      << Progress().toStdString();
+  ClickCell(1, 3);  // ignored while the fill runs
+  EXPECT_EQ(Puzzle().Cells(1, 3)->CellType(), ct_text);
+
+  Button("bStop")->click();
+  ASSERT_TRUE(WaitForSmartFill());
+  EXPECT_TRUE(Progress().startsWith("Smart fill: stopped")) << Progress().toStdString();
+  EXPECT_EQ(Puzzle().Cells(2, 5)->CellChar(), u"Q");
+  for (int y = 0; y < 13; ++y) {
+    EXPECT_EQ(Puzzle().Cells(1, y)->CellChar(), u"");
+    EXPECT_EQ(Puzzle().Cells(0, y)->GetCrossWord(0)->usedcount, 0);
+  }
+  EXPECT_TRUE(Button("bFill")->isEnabled());
+  EXPECT_TRUE(Button("bSmartFill")->isEnabled());
+}
+
+}  // namespace
