@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds (Release, build-bench/) and runs the smart fill against its peer, the letter-level
+# filler /usr/games/qxw in batch mode, on 20 generated layouts with 20 seconds each; prints the
+# Markdown table of bench/README.md. It takes up to 15 minutes: run it on a quiet machine, and
+# never beside the test suite. Usage: bash bench/smart_fill.sh [--seconds S] [--only NAME]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-bench"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNELVO_BENCH=ON \
+  -DNELVO_TESTS=OFF -DNELVO_UI=OFF > /dev/null
+cmake --build "$build" --target nelvo_smart_fill_bench -j2 > /dev/null
+"$build/bench/nelvo_smart_fill_bench" --dir "$build/smart_fill" "$@"
