@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "nelvo_clue_entries.h"
 #include "nelvo_puzzle.h"
 #include "vek_utils.h"
 
@@ -136,21 +137,15 @@ int WriteDeck(const TPuzzle& puzzle, const std::filesystem::path& deck) {
   std::ofstream out(deck);
   out << ".UNIQUE 1\n.DICTIONARY 1 answers.txt\n";
   int slots = 0;
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const TCell* cell = puzzle.GetCells(x, y);
-      for (int k = 0; cell->CellType() == ct_cross && k < cell->CrossWords->Count(); ++k) {
-        const TCrossWord* entry = cell->GetCrossWord(k);
-        TPoint p{x, y};
-        const TPoint step = puzzle.MakeDPos(entry->Direction, p);
-        for (int i = 0; i < entry->NumCells; ++i, p = {p.X + step.X, p.Y + step.Y}) {
-          out << (i ? " " : "") << "r" << p.Y << "c" << p.X;
-        }
-        out << "\n";
-        ++slots;
-      }
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* entry) {
+    TPoint p = pos;
+    const TPoint step = puzzle.MakeDPos(entry->Direction, p);
+    for (int i = 0; i < entry->NumCells; ++i, p = {p.X + step.X, p.Y + step.Y}) {
+      out << (i ? " " : "") << "r" << p.Y << "c" << p.X;
     }
-  }
+    out << "\n";
+    ++slots;
+  });
   return slots;
 }
 

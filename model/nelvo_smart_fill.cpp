@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "nelvo_clue_entries.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_search.h"
@@ -88,16 +89,11 @@ class TAnswerTable {
 // The solutions already standing in filled entries: no slot may take them again.
 std::unordered_set<std::u16string> FilledSolutions(const TPuzzle& puzzle) {
   std::unordered_set<std::u16string> solutions;
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const TCell* cell = puzzle.GetCells(x, y);
-      for (int k = 0; cell->CellType() == ct_cross && k < cell->CrossWords->Count(); ++k) {
-        if (cell->GetCrossWord(k)->usedcount != 0) {
-          solutions.insert(cell->GetCrossWord(k)->Solution);
-        }
-      }
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint, int, const TCrossWord* entry) {
+    if (entry->usedcount != 0) {
+      solutions.insert(entry->Solution);
     }
-  }
+  });
   return solutions;
 }
 
@@ -141,10 +137,9 @@ void AddCandidates(const TPuzzle& puzzle, const TWordIndex& index, const TWordIn
 
 }  // namespace
 
-TSmartFillJob MakeSmartFillJob(const TPuzzle& puzzle) {
+TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear) {
+  TWordIndex& index = puzzle.PrepareFill(doclear);
   TSmartFillJob job;
-  TWordIndex index;
-  index.Sync(*puzzle.CWList());
   TLetterIds letters(job.Problem);
   TAnswerTable answers(job, letters);
   const std::unordered_set<std::u16string> taken = FilledSolutions(puzzle);
@@ -158,24 +153,18 @@ TSmartFillJob MakeSmartFillJob(const TPuzzle& puzzle) {
           letters.OfCell(index, puzzle.GetCells(x, y)->CellChar());
     }
   }
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < width; ++x) {
-      const TCell* cell = puzzle.GetCells(x, y);
-      for (int k = 0; cell->CellType() == ct_cross && k < cell->CrossWords->Count(); ++k) {
-        const TCrossWord& entry = *cell->GetCrossWord(k);
-        if (entry.usedcount != 0) {
-          continue;
-        }
-        TSmartProblem::TSlot slot;
-        const TWordIndex::TGroup* group = index.GroupFor(entry.NumCells);
-        if (SlotCells(puzzle, {x, y}, entry, slot.Cells) && group != nullptr) {
-          AddCandidates(puzzle, index, *group, taken, answers, slot);
-        }
-        job.Problem.Slots.push_back(std::move(slot));
-        job.Slots.push_back({{x, y}, k, entry.Direction});
-      }
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int k, const TCrossWord* entry) {
+    if (entry->usedcount != 0) {
+      return;
     }
-  }
+    TSmartProblem::TSlot slot;
+    const TWordIndex::TGroup* group = index.GroupFor(entry->NumCells);
+    if (SlotCells(puzzle, pos, *entry, slot.Cells) && group != nullptr) {
+      AddCandidates(puzzle, index, *group, taken, answers, slot);
+    }
+    job.Problem.Slots.push_back(std::move(slot));
+    job.Slots.push_back({pos, k, entry->Direction});
+  });
   return job;
 }
 
@@ -237,10 +226,7 @@ std::vector<TPoint> CellsOf(const TPuzzle& puzzle, const std::vector<TSmartSlotR
 
 TSmartResult SmartFill(TPuzzle& puzzle, bool doclear, const TSmartControl& control,
                        std::vector<TSmartSlotRef>* blocked) {
-  if (doclear) {
-    puzzle.ClearField();
-  }
-  const TSmartFillJob job = MakeSmartFillJob(puzzle);
+  const TSmartFillJob job = PrepareSmartFill(puzzle, doclear);
   const TSmartResult result = SolveSmart(job.Problem, control);
   ApplySmartResult(puzzle, job, result);
   if (blocked != nullptr) {

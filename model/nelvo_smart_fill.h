@@ -30,8 +30,9 @@ struct TSmartFillJob {
   std::vector<std::u16string> Solutions;  // per answer of the problem
 };
 
-// The problem of the puzzle as it is now (prepare it first, as the fill would).
-TSmartFillJob MakeSmartFillJob(const TPuzzle& puzzle);
+// Prepares the grid as Fill's first step does (TPuzzle::PrepareFill: clearing when `doclear`)
+// and takes the problem of the grid as it is then.
+TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear);
 
 // Writes a filled result into the grid; any other result changes nothing.
 void ApplySmartResult(TPuzzle& puzzle, const TSmartFillJob& job, const TSmartResult& result);

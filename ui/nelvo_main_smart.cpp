@@ -29,12 +29,7 @@ void TNelvoMain::bSmartFillClick() {
   FBeforeSmartFill = TGridContent::Of(*FPuzzle);
   pField->SetTint({});
   TSmartFillJob job;
-  const bool ready = RunAndReport([&] {
-    if (answer != mr_no) {
-      FPuzzle->ClearField();
-    }
-    job = MakeSmartFillJob(*FPuzzle);
-  });
+  const bool ready = RunAndReport([&] { job = PrepareSmartFill(*FPuzzle, answer != mr_no); });
   if (!ready) {
     FBeforeSmartFill.RestoreTo(*FPuzzle);
     return;

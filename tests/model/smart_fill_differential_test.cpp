@@ -7,6 +7,7 @@
 #include <set>
 
 #include "filler_fixtures.h"
+#include "nelvo_clue_entries.h"
 #include "nelvo_smart_fill.h"
 
 using namespace filler_test;
@@ -26,24 +27,18 @@ struct TSlotCells {
 
 std::vector<TSlotCells> UnfilledSlots(const TPuzzle& puzzle) {
   std::vector<TSlotCells> slots;
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const TCell* cell = puzzle.GetCells(x, y);
-      for (int k = 0; cell->CellType() == ct_cross && k < cell->CrossWords->Count(); ++k) {
-        const TCrossWord* e = cell->GetCrossWord(k);
-        if (e->usedcount != 0) {
-          continue;
-        }
-        TSlotCells slot{{x, y}, k, {}};
-        TPoint p{x, y};
-        const TPoint step = puzzle.MakeDPos(e->Direction, p);
-        for (int i = 0; i < e->NumCells; ++i, p = {p.X + step.X, p.Y + step.Y}) {
-          slot.Cells.push_back(p);
-        }
-        slots.push_back(slot);
-      }
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int k, const TCrossWord* e) {
+    if (e->usedcount != 0) {
+      return;
     }
-  }
+    TSlotCells slot{pos, k, {}};
+    TPoint p = pos;
+    const TPoint step = puzzle.MakeDPos(e->Direction, p);
+    for (int i = 0; i < e->NumCells; ++i, p = {p.X + step.X, p.Y + step.Y}) {
+      slot.Cells.push_back(p);
+    }
+    slots.push_back(slot);
+  });
   return slots;
 }
 
@@ -55,15 +50,14 @@ class TEnumerator {
       : FWidth(puzzle.FieldWidth()), FSlots(std::move(slots)) {
     for (int y = 0; y < puzzle.FieldHeight(); ++y) {
       for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-        const TCell* cell = puzzle.GetCells(x, y);
-        FLetters.push_back(cell->CellChar());
-        for (int k = 0; cell->CellType() == ct_cross && k < cell->CrossWords->Count(); ++k) {
-          if (cell->GetCrossWord(k)->usedcount != 0) {
-            FUsed.insert(cell->GetCrossWord(k)->Solution);
-          }
-        }
+        FLetters.push_back(puzzle.GetCells(x, y)->CellChar());
       }
     }
+    ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint, int, const TCrossWord* e) {
+      if (e->usedcount != 0) {
+        FUsed.insert(e->Solution);
+      }
+    });
     std::set<std::u16string> free;
     for (int i = 0; i < puzzle.CWList()->Count(); ++i) {
       const TCrossWord* w = puzzle.CWList()->GetCrossWord(i);
@@ -186,21 +180,15 @@ std::unique_ptr<TPuzzle> MakeCase(unsigned seed, bool& doclear) {
 void ExpectGoodFill(const TPuzzle& puzzle, unsigned seed) {
   std::set<std::u16string> solutions;
   int entries = 0;
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const TCell* cell = puzzle.GetCells(x, y);
-      for (int k = 0; cell->CellType() == ct_cross && k < cell->CrossWords->Count(); ++k) {
-        const TCrossWord* e = cell->GetCrossWord(k);
-        ++entries;
-        ASSERT_EQ(e->usedcount, 1) << "seed " << seed;
-        TLongStringArray mask, letters;
-        puzzle.MakeWordMask({x, y}, e, mask);
-        SplitLetters(e->Solution, letters);
-        ASSERT_TRUE(mask == letters) << "seed " << seed;
-        solutions.insert(e->Solution);
-      }
-    }
-  }
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* e) {
+    ++entries;
+    EXPECT_EQ(e->usedcount, 1) << "seed " << seed;
+    TLongStringArray mask, letters;
+    puzzle.MakeWordMask(pos, e, mask);
+    SplitLetters(e->Solution, letters);
+    EXPECT_TRUE(mask == letters) << "seed " << seed;
+    solutions.insert(e->Solution);
+  });
   ASSERT_EQ(static_cast<int>(solutions.size()), entries) << "seed " << seed;
 }
 
