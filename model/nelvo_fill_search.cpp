@@ -68,25 +68,32 @@ bool TFillSearch::OpenLevel(TLevel& level) {
   }
   const TSlot& slot = FSlots[level.Slot];
   FPuzzle.MakeWordMask(slot.Pos, slot.Entry, level.Mask);
-  if (slot.Group != nullptr) {
-    level.Candidates = TWordIndex::Fitting(*slot.Group, slot.Mask);
-    level.Dropped.assign(slot.Group->SolutionCount, 0);
-  }
+  level.Ids = slot.Mask;
   level.Next = 0;
   return true;
 }
 
+// The words that are free and fit the level's mask now are those that did when the level
+// opened: every attempt below it and every attempt of its own has been undone by the time it
+// moves on. So taking them one at a time from the index gives the list taken at the start.
 bool TFillSearch::NextCandidate(TLevel& level) const {
   const TWordIndex::TGroup* group = FSlots[level.Slot].Group;
-  while (level.Next < level.Candidates.size() &&
-         level.Dropped[group->SolutionId[level.Candidates[level.Next]]]) {
-    ++level.Next;
-  }
-  if (level.Next >= level.Candidates.size()) {
+  if (group == nullptr) {
     return false;
   }
-  level.Word = level.Candidates[level.Next];
-  return true;
+  for (;;) {
+    const int place = TWordIndex::NextFitting(*group, level.Ids, level.Next);
+    if (place < 0) {
+      return false;
+    }
+    level.Next = place + 1;
+    const int word = group->InDescriptionOrder ? place : group->Order[place];
+    if (!std::binary_search(level.Dropped.begin(), level.Dropped.end(),
+                            group->SolutionId[word])) {
+      level.Word = word;
+      return true;
+    }
+  }
 }
 
 void TFillSearch::Place(const TLevel& level) {
@@ -109,7 +116,9 @@ void TFillSearch::Undo(TLevel& level) {
   RefreshRun(first, step, static_cast<int>(level.Mask.size()));
   slot.Group->Words[level.Word]->usedcount = 0;
   TWordIndex::SetFree(*slot.Group, level.Word, true);
-  level.Dropped[slot.Group->SolutionId[level.Word]] = 1;
+  const int32_t solution = slot.Group->SolutionId[level.Word];
+  level.Dropped.insert(
+      std::lower_bound(level.Dropped.begin(), level.Dropped.end(), solution), solution);
 }
 
 void TFillSearch::RefreshRun(TPoint first, TPoint step, int count) {

@@ -44,15 +44,17 @@ class TSlotChoice {
 
 class TFillSearch {
  public:
-  // One level of the search: its slot, the slot's mask before any word was tried (for the
-  // undo), its candidates in order and the solutions dropped after failed attempts.
+  // One level of the search: its slot, the slot's mask before any word was tried (as text for
+  // the undo, as letter ids for the candidates), where in the description order its next
+  // candidate is looked for, and the solutions dropped after failed attempts. Its size does
+  // not grow with the word list: the candidates are read from the index one at a time.
   struct TLevel {
     int Slot = -1;
     TLongStringArray Mask;
-    std::vector<int> Candidates;  // word indexes in the slot's group
-    size_t Next = 0;
-    int Word = -1;              // the candidate being tried
-    std::vector<char> Dropped;  // per solution id of the group
+    std::vector<TWordIndex::TLetterId> Ids;
+    int Next = 0;                   // a place in the description order of the slot's group
+    int Word = -1;                  // the candidate being tried (index in the group)
+    std::vector<int32_t> Dropped;  // solution ids, sorted
   };
 
   // The slots of the grid in reading order (TScanOrder::RowsFirst). The index must be in line

@@ -162,11 +162,13 @@ std::unique_ptr<TWordIndex::TGroup> TWordIndex::BuildGroup(int first, int last) 
   };
   if (!std::is_sorted(order.begin(), order.end(), byDescription)) {
     std::stable_sort(order.begin(), order.end(), byDescription);
+    group->InDescriptionOrder = false;
   }
   group->Rank.assign(size, 0);
   for (int r = 0; r < size; ++r) {
     group->Rank[order[r]] = r;
   }
+  group->Order = std::move(order);
 
   std::unordered_map<std::u16string_view, int32_t> solutions;
   solutions.reserve(size);
@@ -233,6 +235,16 @@ bool FixedBits(const TWordIndex::TGroup& group, const std::vector<TWordIndex::TL
   return true;
 }
 
+// Block `b` of the bitset of the free words that have every fixed letter of the mask.
+uint64_t FittingBits(const TWordIndex::TGroup& group, const std::vector<const uint64_t*>& bits,
+                     int b) {
+  uint64_t v = group.Free[b];
+  for (size_t k = 0; k < bits.size() && v != 0; ++k) {
+    v &= bits[k][b];
+  }
+  return v;
+}
+
 }  // namespace
 
 bool TWordIndex::FindFitting(const TGroup& group, const std::vector<TLetterId>& mask,
@@ -242,17 +254,41 @@ bool TWordIndex::FindFitting(const TGroup& group, const std::vector<TLetterId>& 
   if (!FixedBits(group, mask, bits)) {
     return false;
   }
-  for (int b = 0; b < group.Blocks; ++b) {
-    uint64_t v = group.Free[b];
-    for (size_t k = 0; k < bits.size() && v != 0; ++k) {
-      v &= bits[k][b];
-    }
+  for (int b = group.Blocks - 1; b >= 0; --b) {
+    const uint64_t v = FittingBits(group, bits, b);
     if (v != 0) {
-      witness = b * 64 + std::countr_zero(v);
+      witness = b * 64 + 63 - std::countl_zero(v);
       return true;
     }
   }
   return false;
+}
+
+int TWordIndex::NextFitting(const TGroup& group, const std::vector<TLetterId>& mask, int from) {
+  const int size = static_cast<int>(group.Words.size());
+  if (!group.InDescriptionOrder) {
+    for (int place = from; place < size; ++place) {
+      const int i = group.Order[place];
+      if (group.IsFree(i) && Fits(group, i, mask)) {
+        return place;
+      }
+    }
+    return -1;
+  }
+  thread_local std::vector<const uint64_t*> bits;
+  if (from >= size || !FixedBits(group, mask, bits)) {
+    return -1;
+  }
+  for (int b = from >> 6; b < group.Blocks; ++b) {
+    uint64_t v = FittingBits(group, bits, b);
+    if (b == from >> 6) {
+      v &= ~uint64_t{0} << (from & 63);
+    }
+    if (v != 0) {
+      return b * 64 + std::countr_zero(v);
+    }
+  }
+  return -1;
 }
 
 std::vector<int> TWordIndex::Fitting(const TGroup& group, const std::vector<TLetterId>& mask) {
@@ -262,10 +298,7 @@ std::vector<int> TWordIndex::Fitting(const TGroup& group, const std::vector<TLet
     return result;
   }
   for (int b = 0; b < group.Blocks; ++b) {
-    uint64_t v = group.Free[b];
-    for (size_t k = 0; k < bits.size() && v != 0; ++k) {
-      v &= bits[k][b];
-    }
+    uint64_t v = FittingBits(group, bits, b);
     while (v != 0) {
       result.push_back(b * 64 + std::countr_zero(v));
       v &= v - 1;

@@ -37,6 +37,8 @@ class TWordIndex {
     std::vector<uint64_t> Bits;
     std::vector<TLetterId> Letters;   // Letters[i * Length + p]: word i's letter at position p
     std::vector<int32_t> Rank;        // word i's place in description order
+    std::vector<int32_t> Order;       // the word at each place of description order
+    bool InDescriptionOrder = true;   // list order and description order agree (Rank[i] == i)
     std::vector<int32_t> SolutionId;  // equal solutions share a number
     int SolutionCount = 0;
     uint64_t Freed = 0;  // counts words that became free (for caches of "no word fits")
@@ -65,8 +67,12 @@ class TWordIndex {
   static void SetFree(TGroup& group, int i, bool free);
 
   // Whether some free word of `group` fits `mask` (letter ids, one per position); its index in
-  // `witness` (or -1).
+  // `witness` (or -1). The witness is the last such word in list order: the filler takes words
+  // from the front of the description order, so a witness from the back stays good longest.
   static bool FindFitting(const TGroup& group, const std::vector<TLetterId>& mask, int& witness);
+  // The first place at or after `from` in description order whose word is free and fits
+  // `mask`, or -1. The candidates of a slot, one at a time, without a list of them.
+  static int NextFitting(const TGroup& group, const std::vector<TLetterId>& mask, int from);
   // The free words of `group` that fit `mask`, in description order (the candidate list).
   static std::vector<int> Fitting(const TGroup& group, const std::vector<TLetterId>& mask);
   // Whether word `i` of `group` fits `mask` (free or not).

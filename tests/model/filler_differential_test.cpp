@@ -29,6 +29,9 @@ struct TCase {
     int UsedCount;
   };
   std::vector<TWord> Words;
+  // Descriptions written over after the list was sorted, as an edit in place leaves them: the
+  // list is then out of description order.
+  std::vector<std::u16string> EditedDescriptions;
   bool DoClear = false;
   int StopAt = 0;  // the failure at which the handler stops the search; 0: never
 };
@@ -79,6 +82,13 @@ TCase MakeCase(unsigned seed) {
   }
   c.DoClear = pick(0, 3) == 0;
   c.StopAt = pick(0, 3) == 0 ? pick(1, 20) : 0;
+  // Drawn apart, so the cases above stay as they were.
+  std::mt19937 edits(seed * 7919u);
+  if (edits() % 4 == 0) {
+    for (size_t i = 0; i < c.Words.size(); ++i) {
+      c.EditedDescriptions.push_back(std::u16string(1, static_cast<char16_t>(u'a' + edits() % 10)));
+    }
+  }
   return c;
 }
 
@@ -103,6 +113,9 @@ std::unique_ptr<TPuzzle> Build(const TCase& c) {
     cw->NumCells = word.NumCells;
     cw->usedcount = word.UsedCount;
     puzzle->AddCrossWord(cw);
+  }
+  for (size_t i = 0; i < c.EditedDescriptions.size(); ++i) {
+    puzzle->CWList()->GetCrossWord(static_cast<int>(i))->Description = c.EditedDescriptions[i];
   }
   return puzzle;
 }
