@@ -28,6 +28,11 @@ void DoResize(TPuzzle& puzzle, TCanvas& cv, TRect r) {
   SetFontSizes(puzzle, cv);
 }
 
+TRect WindowFieldRect(TRect area) {
+  constexpr int kInset = 10;
+  return {area.Left + kInset, area.Top + kInset, area.Right - kInset, area.Bottom - kInset};
+}
+
 void SetFontSizes(TPuzzle& puzzle, TCanvas& cv) {
   TFontRecall saved(cv);
   cv.SetFontHeight(-(Round(puzzle.CellSize() * 0.95) / 8));

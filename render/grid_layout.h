@@ -35,6 +35,10 @@ class TGridLayoutRecall {
 // Square cells as large as `r` allows, the grid's top-left corner at r's; then the font sizes.
 // A field without rows or columns gets cell size 0.
 void DoResize(TPuzzle& puzzle, TCanvas& cv, TRect r);
+// The window lays the grid out in its field area less 10 pixels on every side; an image drawn
+// as the window draws does the same with its whole area.
+TRect WindowFieldRect(TRect area);
+
 // The clue font about an eighth of a cell high and the letters four fifths, in points of
 // `cv`'s resolution; `cv`'s font is left as it was.
 void SetFontSizes(TPuzzle& puzzle, TCanvas& cv);

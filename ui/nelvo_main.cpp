@@ -280,8 +280,8 @@ void TNelvoMain::SetState(int v) {
 
 void TNelvoMain::FormResize() {
   const QRect area = pField->rect();
-  const TRect r{area.left() + 10, area.top() + 10, area.left() + area.width() - 10,
-                area.top() + area.height() - 10};
+  const TRect r = WindowFieldRect(
+      {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
   pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(*FPuzzle, cv, r); });
   Repaint();
 }

@@ -22,15 +22,11 @@ void DrawAsWindow(TPuzzle& puzzle, QPainter& painter, QSize size) {
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   TGridLayoutRecall screenLayout(puzzle);
   TQtCanvas cv(painter);
-  DoResize(puzzle, cv, WindowFieldRect(size));
+  DoResize(puzzle, cv, WindowFieldRect({0, 0, size.width(), size.height()}));
   Draw(puzzle, cv);
 }
 
 }  // namespace
-
-TRect WindowFieldRect(QSize size) {
-  return {10, 10, size.width() - 10, size.height() - 10};
-}
 
 QImage RenderPuzzleImage(TPuzzle& puzzle, QSize size) {
   QImage image(size, QImage::Format_RGB32);

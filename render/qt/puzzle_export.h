@@ -11,10 +11,6 @@
 
 #include "nelvo_puzzle.h"
 
-// The window's field area of `size` pixels: the grid is laid out in it less 10 pixels on
-// every side.
-TRect WindowFieldRect(QSize size);
-
 // A white image of `size` with the grid drawn as the window would.
 QImage RenderPuzzleImage(TPuzzle& puzzle, QSize size);
 QByteArray PuzzlePng(TPuzzle& puzzle, QSize size);

@@ -16,6 +16,12 @@ TEST(DoResize, FillsTheRectangleInOneDirectionFromItsTopLeftCorner) {
   EXPECT_DOUBLE_EQ(puzzle->CellSize(), 20.0);
 }
 
+// The window and the image export share the field rectangle: 10 pixels in on every side.
+TEST(WindowFieldRect, IsTheAreaLessTenPixelsOnEverySide) {
+  EXPECT_EQ(WindowFieldRect({0, 0, 420, 320}), (TRect{10, 10, 410, 310}));
+  EXPECT_EQ(WindowFieldRect({5, 7, 105, 57}), (TRect{15, 17, 95, 47}));
+}
+
 TEST(SetFontSizes, DerivesPointsFromTheCellSizeAndLeavesTheFontAlone) {
   auto puzzle = MakePuzzle(8, 7);
   TRecordingCanvas cv(96);
