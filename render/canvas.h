@@ -88,6 +88,8 @@ class TCanvas {
   virtual void Polygon(const std::vector<TPoint>& points) = 0;
   // Text in the font colour with its top-left corner at (x, y); a solid brush paints behind it.
   virtual void TextOut(int x, int y, const std::u16string& text) = 0;
+  // TextOut with nothing drawn outside `clip`.
+  virtual void TextRect(TRect clip, int x, int y, const std::u16string& text) = 0;
   virtual TSize TextExtent(const std::u16string& text) = 0;
   int TextWidth(const std::u16string& text) { return TextExtent(text).cx; }
   int TextHeight(const std::u16string& text) { return TextExtent(text).cy; }

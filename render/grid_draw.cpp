@@ -5,6 +5,7 @@
 #include "cell_colors.h"
 #include "grid_layout.h"
 #include "rounding.h"
+#include "text_fit.h"
 #include "text_in_rect.h"
 
 namespace {
@@ -93,7 +94,7 @@ void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y,
     cv.SetFontColor(CellTxtColors(cell));
     cv.SetFontBold(true);
     cv.SetBrushStyle(bsClear);
-    DrawTextInRect(cv, entry->Description, {x, y + k * band, x + cs, y + (k + 1) * band});
+    DrawTextFitted(cv, entry->Description, {x, y + k * band, x + cs, y + (k + 1) * band});
     cv.SetBrushStyle(bsSolid);
     cv.SetBrushColor(puzzle.LineColor());
   }
@@ -103,7 +104,7 @@ void DrawLetterCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int 
   cv.SetFontSize(puzzle.TextCellFontSize());
   cv.SetFontColor(CellTxtColors(cell));
   cv.SetBrushStyle(bsClear);
-  DrawTextInRect(cv, cell.CellChar(), {x, y, x + cs, y + cs});
+  DrawTextInRect(cv, DrawableText(cell.CellChar()), {x, y, x + cs, y + cs});
   cv.SetBrushStyle(bsSolid);
   cv.SetBrushColor(puzzle.LineColor());
 }

@@ -1,5 +1,5 @@
 // Drawing the grid with the layout of the last DoResize: backgrounds, then grid lines, then
-// arrows and texts. Every background is painted before any arrow and every text is drawn
+// arrows and texts. Clue texts are fitted into their bands (text_fit.h). Every background is painted before any arrow and every text is drawn
 // without a background box, so arrows that reach into a neighbouring cell stay visible.
 //
 // Draw leaves the canvas as its last step set it. In particular the bold style a clue text

@@ -99,6 +99,14 @@ void TQtCanvas::TextOut(int x, int y, const std::u16string& text) {
   FPainter.drawText(QPoint(x, y + fm.ascent()), s);
 }
 
+void TQtCanvas::TextRect(TRect clip, int x, int y, const std::u16string& text) {
+  FPainter.save();
+  FPainter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top),
+                       Qt::IntersectClip);
+  TextOut(x, y, text);
+  FPainter.restore();
+}
+
 TSize TQtCanvas::TextExtent(const std::u16string& text) {
   ApplyFont();
   const QFontMetrics fm = FPainter.fontMetrics();

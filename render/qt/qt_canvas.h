@@ -28,6 +28,7 @@ class TQtCanvas : public TCanvas {
   void LineTo(int x, int y) override;
   void Polygon(const std::vector<TPoint>& points) override;
   void TextOut(int x, int y, const std::u16string& text) override;
+  void TextRect(TRect clip, int x, int y, const std::u16string& text) override;
   TSize TextExtent(const std::u16string& text) override;
 
  private:

@@ -152,6 +152,20 @@ TEST(Draw, ALoneAcrossEntryIsCentredInTheWholeCell) {
   EXPECT_EQ(text.Font.Color, clBlack);
 }
 
+// A clue too long for its band stays in it: the neighbouring cells keep their own texts clear.
+TEST(Draw, AClueTooLongForItsBandIsClippedToIt) {
+  auto puzzle = MakePuzzle(4, 3);
+  MakeClueCell(*puzzle, 1, 1, {{dt_right, u"Pneumonoultramicroscopic"}, {dt_down, u"B"}});
+  SetLayout(*puzzle, {20, 120, 500, 500}, 80, 7);  // 6 points: 8 px high, 4 px per character
+  TRecordingCanvas cv;
+  Draw(*puzzle, cv);
+  EXPECT_EQ(cv.Strs({"TextOut", "TextRect"}),
+            (Strings{"TextRect(100,200,180,240,100,216,Pneumonoultramicroscopic)",
+                     "TextOut(138,255,B)"}));
+  EXPECT_EQ(cv.Of("TextRect")[0].Font.Height, -8);
+  EXPECT_EQ(cv.Of("TextOut")[0].Font.Height, -9);  // the next text has the clue font again
+}
+
 TEST(Draw, LettersTurnBoldAfterTheFirstClueTextAndStayBold) {
   auto puzzle = MakePuzzle(4, 2);
   for (int x = 0; x < 4; ++x) {

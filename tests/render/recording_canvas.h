@@ -22,13 +22,13 @@ struct TCanvasCall {
   TBrush Brush;
   TFont Font;
 
-  // "Op(a,b,c)" or "Op(a,b,text)".
+  // "Op(a,b,c)" or "Op(a,b,text)"; TextRect's clip rectangle comes before x and y.
   std::string Str() const {
     std::string s = Op + "(";
     for (size_t i = 0; i < Args.size(); ++i) {
       s += (i ? "," : "") + std::to_string(Args[i]);
     }
-    if (Op == "TextOut") {
+    if (Op == "TextOut" || Op == "TextRect") {
       s += "," + Utf16ToUtf8(Text);
     }
     return s + ")";
@@ -40,6 +40,7 @@ class TRecordingCanvas : public TCanvas {
   explicit TRecordingCanvas(int pixelsPerInch = 96) : FPixelsPerInch(pixelsPerInch) {}
 
   int CharWidth = 0;  // 0: half the font's pixel height
+  int Measurements = 0;  // TextExtent calls
   std::vector<TCanvasCall> Calls;
 
   int PixelsPerInch() const override { return FPixelsPerInch; }
@@ -101,7 +102,11 @@ class TRecordingCanvas : public TCanvas {
     Log("Polygon", args);
   }
   void TextOut(int x, int y, const std::u16string& text) override { Log("TextOut", {x, y}, text); }
+  void TextRect(TRect clip, int x, int y, const std::u16string& text) override {
+    Log("TextRect", {clip.Left, clip.Top, clip.Right, clip.Bottom, x, y}, text);
+  }
   TSize TextExtent(const std::u16string& text) override {
+    ++Measurements;
     const int h = std::abs(Font().Height);
     const int w = CharWidth > 0 ? CharWidth : std::max(1, h / 2);
     return {static_cast<int>(text.size()) * w, h};

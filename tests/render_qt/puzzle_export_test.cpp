@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QXmlStreamReader>
 
 #include "cell_colors.h"
 #include "grid_layout.h"
@@ -66,4 +67,21 @@ TEST(PuzzleExport, SvgAndPdf) {
   const QByteArray pdf = PuzzlePdf(*puzzle);
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842"));  // A4 in landscape: 842 x 595 points
+}
+
+// Control characters have no place in XML 1.0, not even escaped: a clue holding them must still
+// give a well-formed SVG, with the rest of its text.
+TEST(PuzzleExport, SvgOfControlCharactersIsWellFormed) {
+  auto puzzle = MakePuzzle(4, 2);
+  MakeClueCell(*puzzle, 0, 0,
+               {{dt_right, std::u16string(u"Bell\u0007 esc\u001B tab\t nul") + char16_t(0) + u"!"},
+                {dt_down, u"\u007F\u0085\uFFFF" + std::u16string(1, char16_t(0xD800)) + u"Lone"}});
+  const QByteArray svg = PuzzleSvg(*puzzle, QSize(420, 220));
+  QXmlStreamReader xml(svg);
+  while (!xml.atEnd()) {
+    xml.readNext();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_TRUE(svg.contains("Bell")) << svg.toStdString();
+  EXPECT_TRUE(svg.contains("Lone"));
 }
