@@ -138,6 +138,9 @@ TEST_F(CliFill, ErrorsWriteNothing) {
   const std::string layout = Path("square.plo");
   const std::string words = Path("square.cwl");
   const std::string out = Path("out.plo");
+  const std::string kept = Write("kept.plo", LayoutText({"###", "#AC", "#BD"}));
+  std::filesystem::create_directory(FDir / "folder.cwl");
+  std::filesystem::create_symlink(FDir / "square.cwl", FDir / "link.cwl");
   const struct {
     std::vector<std::string> Args;
     std::string Err;
@@ -151,6 +154,14 @@ TEST_F(CliFill, ErrorsWriteNothing) {
       {{"fill", layout, words, out, "--max-failures"},
        "error: --max-failures wants a whole number of at least 1\n"},
       {{"fill", layout, words, out, "--fast"}, "error: unknown option '--fast'\n"},
+      // A typo in the word list's name, or the files in the wrong order, must not cost the
+      // layout or the word list.
+      {{"fill", kept, Path("wrods.cwl"), kept},
+       "error: word list not found: '" + Path("wrods.cwl") + "'\n"},
+      {{"fill", kept, Path("folder.cwl"), kept},
+       "error: word list is not a file: '" + Path("folder.cwl") + "'\n"},
+      {{"fill", kept, words, words}, "error: OUT is the word list '" + words + "'\n"},
+      {{"fill", kept, words, Path("link.cwl")}, "error: OUT is the word list '" + words + "'\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Err);
@@ -159,34 +170,6 @@ TEST_F(CliFill, ErrorsWriteNothing) {
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(r.Err, c.Err);
     EXPECT_FALSE(Exists("out.plo"));
-  }
-}
-
-// A typo in the word list's name, or the files in the wrong order, must not cost the layout or
-// the word list: nothing is written.
-TEST_F(CliFill, UnreadableWordListAndOutOverAnInputAreErrors) {
-  const std::string kept = Write("kept.plo", LayoutText({"###", "#AC", "#BD"}));
-  std::filesystem::create_directory(FDir / "folder.cwl");
-  std::filesystem::create_symlink(FDir / "square.cwl", FDir / "link.cwl");
-  const struct {
-    std::vector<std::string> Args;
-    std::string Err;
-  } cases[] = {
-      {{"fill", kept, Path("wrods.cwl"), kept},
-       "error: word list not found: '" + Path("wrods.cwl") + "'\n"},
-      {{"fill", kept, Path("folder.cwl"), kept},
-       "error: word list is not a file: '" + Path("folder.cwl") + "'\n"},
-      {{"fill", kept, Path("square.cwl"), Path("square.cwl")},
-       "error: OUT is the word list '" + Path("square.cwl") + "'\n"},
-      {{"fill", kept, Path("square.cwl"), Path("link.cwl")},
-       "error: OUT is the word list '" + Path("square.cwl") + "'\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Err);
-    const CliRun r = RunCli(c.Args);
-    EXPECT_EQ(r.ExitCode, 2);
-    EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(r.Err, c.Err);
     EXPECT_EQ(Letters(Read("kept.plo")), "....AC.BD");
     EXPECT_EQ(Read("square.cwl"), kSquareWords);
   }
