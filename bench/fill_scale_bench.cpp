@@ -134,7 +134,8 @@ BENCHMARK(BM_FillTime)
     ->Args({2400, 9000})
     ->Args({3200, 9000})
     ->Args({4800, 9000})
-    ->Args({9600, 9000})
+    ->Args({4800, 20000})
+    ->Args({9600, 20000})  // more slots than 9,000 words: no fill exists
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
