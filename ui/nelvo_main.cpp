@@ -21,8 +21,9 @@
 #include <QVBoxLayout>
 
 #include "field_widget.h"
-#include "nelvo_data_files.h"
+#include "grid_history.h"
 #include "grid_layout.h"
+#include "nelvo_data_files.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
@@ -66,7 +67,6 @@ QLineEdit* MakeSizeField(const QString& name, QWidget* parent) {
 TNelvoMain::TNelvoMain(TNelvoDialogs& dialogs, const QString& exePath, const QStringList& args,
                        QWidget* parent)
     : QMainWindow(parent), FDialogs(dialogs), FExePath(exePath), FArgs(args) {
-  setWindowTitle("Nelvo");
   resize(1200, 780);
   FormCreate();
 }
@@ -74,6 +74,8 @@ TNelvoMain::TNelvoMain(TNelvoDialogs& dialogs, const QString& exePath, const QSt
 TNelvoMain::~TNelvoMain() {
   qApp->removeEventFilter(this);
   FSmartRun.reset();  // stops a smart fill still running and waits for it
+  // Its stack signals as it goes, which must not reach a window being taken apart.
+  delete FHistory;
   // The picker's candidate list refers to words of the puzzle's list: release it first.
   delete FWordList;
   delete FPuzzle;
@@ -90,6 +92,9 @@ void TNelvoMain::FormCreate() {
   };
   FPuzzle = new TPuzzle(setup);
   FPuzzle->OnFailure = [this](TPuzzle*, bool& docontinue) { PuzzleFailure(docontinue); };
+  FHistory = new TGridHistory(*FPuzzle, [this] { GridRestored(); }, this);
+  connect(FHistory, &TGridHistory::ModifiedChanged, this, &TNelvoMain::UpdateTitle);
+  UpdateTitle();
   CreateControls();
   ConnectControls();
   CreateMenus();
@@ -327,7 +332,21 @@ void TNelvoMain::eFieldWidthExit(QLineEdit* sender) {
     RefuseSize(sender, QString("Size must be at most %1 x %1").arg(kMaxFieldSize));
     return;
   }
-  FPuzzle->SetSize(w, h);
+  if (w == FPuzzle->FieldWidth() && h == FPuzzle->FieldHeight()) {
+    return;  // the layout stays
+  }
+  if (!MayDiscardChanges()) {
+    ShowSizeFields();
+    return;
+  }
+  FHistory->Record(tr("Change Size"), [&] { FPuzzle->SetSize(w, h); });
+  FormResize();
+}
+
+void TNelvoMain::GridRestored() {
+  // The picker's slot may be gone.
+  ReleasePicker();
+  ShowSizeFields();
   FormResize();
 }
 
@@ -376,6 +395,10 @@ void TNelvoMain::closeEvent(QCloseEvent* event) {
     if (FSmartRun) {
       FSmartRun->Stop();
     }
+    event->ignore();
+    return;
+  }
+  if (!MayDiscardChanges()) {
     event->ignore();
     return;
   }

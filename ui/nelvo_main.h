@@ -33,6 +33,7 @@ class QToolButton;
 class TCrossWord;
 class TCrossWordList;
 class TFieldWidget;
+class TGridHistory;
 class TMainMenu;
 class TNelvoDialogs;
 class TPuzzle;
@@ -64,6 +65,15 @@ class TNelvoMain : public QMainWindow {
   TFieldWidget* FieldArea() const { return pField; }
   // The menu bar and tool bar; features add their commands at its places.
   TMainMenu& Menu() const { return *FMenu; }
+  // The undo history of the grid; its clean state is the last save.
+  TGridHistory& History() const { return *FHistory; }
+  // Whether the grid or the solving progress changed since the last save.
+  bool Modified() const;
+  // Saves the solving progress in the play state; true when it was saved. Until it is set,
+  // Save saves the layout in every state and typing in the play state changes nothing to save.
+  std::function<bool()> SaveProgressHook;
+  // The solving progress changed (a letter typed, revealed…).
+  void MarkProgressChanged();
   // Whether a fill is running (the commands that could change the grid are held back).
   bool Filling() const { return FFilling; }
 
@@ -96,15 +106,27 @@ class TNelvoMain : public QMainWindow {
   // ---- menus and tool bar (nelvo_main_menu.cpp) ----
   void CreateMenus();
 
-  // ---- saving what the window shows (nelvo_main_save.cpp) ----
-  // Save: the layout in the edit state, the solving progress in the play state.
-  void SaveCommand();
+  // ---- not losing work (nelvo_main_save.cpp) ----
+  // Save: the layout in the edit state, the solving progress in the play state. True when
+  // saved.
+  bool SaveCommand();
+  bool SaveLayoutTo(const QString& name);
+  // Asks whether to save the changes before a command throws them away: true when the
+  // command may go on (saved or discarded), false when the user cancelled.
+  bool MayDiscardChanges();
+  // A file replaced the grid: no undo leads back, nothing is modified, the title names it.
+  void GridReplaced(const QString& name, bool isLayout);
+  void SetDocumentName(const QString& name);
+  void UpdateTitle();
+  // Runs after an undo or redo has put a grid back.
+  void GridRestored();
 
   // ---- the buttons (nelvo_main_commands.cpp) ----
   void bEditClick();
   void bPlayClick();
   void eStopOnFailClick();
   void bSaveLayoutClick();
+  bool SaveLayoutAs();
   void bLoadLayoutClick();
   // Reads the layout file `name` as Load Layout does.
   void LoadLayout(const QString& name);
@@ -166,6 +188,12 @@ class TNelvoMain : public QMainWindow {
   QString FOpenFileName;
   QString FExamplesFolder;
   QString FSaveFileName;
+
+  TGridHistory* FHistory = nullptr;
+  QString FDocumentName;    // the file the grid came from or was saved to; shown in the title
+  QString FLayoutFileName;  // the layout file Save writes without asking; empty: ask
+  bool FProgressModified = false;
+  bool FJoinNextPlacement = false;  // the picker's placement after making a word
 
   bool FFilling = false;
   bool FCloseRequested = false;

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <exception>
 
+#include "grid_history.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_editcwl.h"
 #include "nelvo_main.h"
@@ -37,10 +38,18 @@ void TNelvoMain::ReleasePicker() {
 // ---- the edit and play states ----
 
 void TNelvoMain::bEditClick() {
+  if (!MayDiscardChanges()) {
+    if (!pPlay->isHidden() && pEdit->isHidden()) {
+      bPlay->setChecked(true);  // still playing
+    }
+    return;
+  }
   pEdit->show();
   pPlay->hide();
   ShowSizeFields();
-  FPuzzle->ClearField();
+  FHistory->Record(tr("Clear Fill"), [&] { FPuzzle->ClearField(); });
+  FProgressModified = false;
+  UpdateTitle();
   Repaint();
 }
 
@@ -65,16 +74,23 @@ void TNelvoMain::eStopOnFailClick() {
 // ---- files ----
 
 void TNelvoMain::bSaveLayoutClick() {
+  SaveLayoutAs();
+}
+
+bool TNelvoMain::SaveLayoutAs() {
   const QString name =
       FDialogs.SaveFileName(this, {kLayoutFilter, "plo", FSaveFileName, false, true});
   if (name.isEmpty()) {
-    return;
+    return false;
   }
   FSaveFileName = name;
-  RunAndReport([&] { FPuzzle->SaveToFile(QtToU16(name)); });
+  return SaveLayoutTo(name);
 }
 
 void TNelvoMain::bLoadLayoutClick() {
+  if (!MayDiscardChanges()) {
+    return;
+  }
   const QString name = FDialogs.OpenFileName(
       this, {kLayoutFilter, "", FOpenFileName, true, false, FExamplesFolder});
   if (name.isEmpty()) {
@@ -85,12 +101,15 @@ void TNelvoMain::bLoadLayoutClick() {
 }
 
 void TNelvoMain::LoadLayout(const QString& name) {
-  RunAndReport([&] {
+  const bool loaded = RunAndReport([&] {
     FPuzzle->LoadFromFile(QtToU16(name));
     // The clue entries are derived anew from the loaded shape.
     FPuzzle->ChangeState({-1, -1});
     ShowSizeFields();
   });
+  if (loaded) {
+    GridReplaced(name, true);
+  }
   FormResize();
 }
 
@@ -106,13 +125,18 @@ void TNelvoMain::bSavePuzzleClick() {
 }
 
 void TNelvoMain::bLoadPuzzleClick() {
+  if (!MayDiscardChanges()) {
+    return;
+  }
   const QString name = FDialogs.OpenFileName(
       this, {"Puzzles|*.pzl|All files|*.*", "pzl", FOpenFileName, true, false, FExamplesFolder});
   if (name.isEmpty()) {
     return;
   }
   FOpenFileName = name;
-  RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(name)); });
+  if (RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(name)); })) {
+    GridReplaced(name, false);
+  }
   FormResize();
 }
 
@@ -127,6 +151,9 @@ void TNelvoMain::bLoadCWLClick() {
   // The picker's candidates are words of the list about to be replaced.
   ReleasePicker();
   RunAndReport([&] { FPuzzle->LoadCrossWordList(QtToU16(name)); });
+  // The steps refer to words of the list just replaced.
+  FHistory->Forget();
+  UpdateTitle();
   ShowHistogram();
 }
 
@@ -141,17 +168,25 @@ void TNelvoMain::bEditCWLClick() {
     RunAndReport([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
   }
   delete editor;
+  // The editor may have taken out words that the steps refer to.
+  FHistory->Forget();
+  UpdateTitle();
   // Users expect the histogram to match the list they have just edited.
   ShowHistogram();
 }
 
 void TNelvoMain::bClearClick() {
-  FPuzzle->CWList()->ClearUsedCount();
+  FHistory->Record(tr("Clear Used"), [&] { FPuzzle->CWList()->ClearUsedCount(); });
 }
 
 void TNelvoMain::bClearPuzzleClick() {
-  FPuzzle->ClearField();
-  bClearClick();
+  if (!MayDiscardChanges()) {
+    return;
+  }
+  FHistory->Record(tr("Clear Puzzle"), [&] {
+    FPuzzle->ClearField();
+    FPuzzle->CWList()->ClearUsedCount();
+  });
   Repaint();
 }
 

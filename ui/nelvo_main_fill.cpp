@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "field_widget.h"
+#include "grid_history.h"
 #include "main_menu.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
@@ -48,7 +49,8 @@ void TNelvoMain::DoFill() {
   showtimer->start();
   bool done = false;
   // An error must not escape into the event loop, and must not leave the commands disabled.
-  const bool ran = RunAndReport([&] { done = FPuzzle->Fill(doclear); });
+  bool ran = false;
+  FHistory->Record(tr("Fill"), [&] { ran = RunAndReport([&] { done = FPuzzle->Fill(doclear); }); });
   showtimer->stop();
   SetFilling(false);
   if (FCloseRequested) {
@@ -104,4 +106,5 @@ void TNelvoMain::SetFilling(bool filling) {
     control->setEnabled(!filling);
   }
   FMenu->HoldBackForFill(filling);
+  FHistory->SetLocked(filling || State() == kPlayState);
 }

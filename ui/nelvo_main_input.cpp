@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "field_widget.h"
+#include "grid_history.h"
 #include "grid_layout.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
@@ -61,7 +62,16 @@ void TNelvoMain::FormKeyDown(int& key) {
   if (FFilling) {
     return;
   }
-  if (State() != kEditState) {
+  if (State() == kManualState) {
+    // Letters typed into the grid while filling it by hand are part of the layout.
+    FHistory->Record(tr("Typing"), [&] { PlayKeyDown(key); });
+  } else if (State() == kPlayState && SaveProgressHook) {
+    const TGridSnapshot before = TGridSnapshot::Take(*FPuzzle);
+    PlayKeyDown(key);
+    if (TGridSnapshot::Take(*FPuzzle) != before) {
+      MarkProgressChanged();
+    }
+  } else if (State() == kPlayState) {
     PlayKeyDown(key);
   }
   // In the edit state every key goes on to the focused control.
@@ -137,7 +147,7 @@ void TNelvoMain::EditMouseDown(int x, int y) {
   TPoint cellPos;
   int ix = -1;
   if (HitCell(*FPuzzle, {x, y}, cellPos, ix) != nullptr) {
-    FPuzzle->ChangeState(cellPos);
+    FHistory->Record(tr("Toggle Cell"), [&] { FPuzzle->ChangeState(cellPos); });
     Repaint();
   }
 }
@@ -164,7 +174,8 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
   }
   if (button == Qt::LeftButton) {
     if (entry->usedcount != 0) {
-      FPuzzle->FillSolution(cellPos, entry, entry);
+      FHistory->Record(tr("Place Word"),
+                       [&] { FPuzzle->FillSolution(cellPos, entry, entry); });
     } else {
       // The picker takes the candidate list over.
       FWordList->SetCwl(FPuzzle->FillCell(cellPos, ix));
@@ -178,10 +189,12 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
     Repaint();
   } else if (button == Qt::RightButton) {
     const TLongStringArray wm(static_cast<size_t>(entry->NumCells));
-    if (TCrossWord* word = FPuzzle->CWList()->GetCrossWordOnSolution(entry->Solution)) {
-      word->usedcount = 0;
-    }
-    FPuzzle->ClearSolution(cellPos, entry, wm);
+    FHistory->Record(tr("Take Word Out"), [&] {
+      if (TCrossWord* word = FPuzzle->CWList()->GetCrossWordOnSolution(entry->Solution)) {
+        word->usedcount = 0;
+      }
+      FPuzzle->ClearSolution(cellPos, entry, wm);
+    });
     Repaint();
   }
 }
@@ -193,10 +206,17 @@ void TNelvoMain::WordListSelectCrossWord() {
   const TPoint cp = FWordList->Cp();
   TCell* cell = FPuzzle->Cells(cp.X, cp.Y);
   TCrossWord* entry = cell != nullptr ? cell->Crossword(FWordList->Ix()) : nullptr;
-  if (chosen != nullptr && entry != nullptr) {
-    FPuzzle->FillSolution(cp, entry, chosen);
-    Repaint();
+  if (chosen == nullptr || entry == nullptr) {
+    return;
   }
+  const auto place = [&] { FPuzzle->FillSolution(cp, entry, chosen); };
+  if (FJoinNextPlacement) {
+    FJoinNextPlacement = false;
+    FHistory->JoinLast(place);
+  } else {
+    FHistory->Record(tr("Place Word"), place);
+  }
+  Repaint();
 }
 
 void TNelvoMain::WordListAddCrossWord(TCrossWord* cw) {
@@ -205,4 +225,6 @@ void TNelvoMain::WordListAddCrossWord(TCrossWord* cw) {
     RunAndReport([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
   }
   WordListSelectCrossWord();
+  // The picker places the chosen word once more when this returns: one step for the user.
+  FJoinNextPlacement = true;
 }

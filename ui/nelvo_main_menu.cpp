@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "grid_history.h"
 #include "main_menu.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
@@ -59,6 +60,11 @@ void TNelvoMain::CreateMenus() {
   quit->setMenuRole(QAction::QuitRole);
   m.KeepDuringFill(quit);
 
+  m.Add(M::mp_edit_undo, FHistory->UndoAction());
+  m.Add(M::mp_edit_undo, FHistory->RedoAction());
+  // Undo is for designing; a puzzle being solved is not taken back step by step.
+  connect(bPlay, &QToolButton::toggled, FHistory,
+          [this](bool playing) { FHistory->SetLocked(playing || FFilling); });
   AddClick(m, M::mp_edit_clear, "aClearPuzzle", tr("Clear &Puzzle"), {}, bClearPuzzle);
   AddClick(m, M::mp_edit_clear, "aClearUsed", tr("Clear &Used"), {}, bClear);
 
@@ -84,7 +90,8 @@ void TNelvoMain::CreateMenus() {
   });
   about->setMenuRole(QAction::AboutRole);
 
-  for (QAction* action : {open, save, print, fill}) {
+  for (QAction* action :
+       {open, save, print, FHistory->UndoAction(), FHistory->RedoAction(), fill}) {
     m.AddToToolBar(action);
   }
   statusBar()->showMessage(tr("Ready"));

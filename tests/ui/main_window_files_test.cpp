@@ -52,6 +52,7 @@ TEST_F(MainWindowFilesTest, SavePuzzleEmptiesTheLettersAndLoadLayoutDerivesTheEn
 
   Puzzle().SetSize(5, 5);
   FDialogs.FileNames = {PathOf("game.pzl")};
+  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
   Button("bLoadLayout")->click();
   EXPECT_EQ(Puzzle().FieldWidth(), 4);
   EXPECT_EQ(Edit("eFieldWidth")->text(), "4");

@@ -45,6 +45,7 @@ TEST_F(MainWindowPlayTest, PlayAfterAFillShowsThePlayPanelAndAnEmptyGrid) {
   EXPECT_TRUE(PanelShown("pPlay"));
   EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "");
   // Edit erases clue texts too: the next Play must offer loading a puzzle.
+  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
   Child<QToolButton>("bEdit")->click();
   EXPECT_TRUE(PanelShown("pEdit"));
   EXPECT_FALSE(PanelShown("pPlay"));

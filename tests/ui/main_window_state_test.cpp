@@ -2,6 +2,7 @@
 // the size fields.
 #include <QFocusEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "main_window_fixture.h"
 
@@ -11,7 +12,7 @@ using MainWindowStateTest = MainWindowTest;
 
 TEST_F(MainWindowStateTest, StartsInTheEditStateWithBothPanelsAndTheHistogram) {
   TNelvoMain& w = Open();
-  EXPECT_EQ(w.windowTitle(), "Nelvo");
+  EXPECT_EQ(w.windowHandle()->title(), "Nelvo");
   EXPECT_EQ(w.State(), TNelvoMain::kEditState);
   EXPECT_TRUE(Child<QToolButton>("bEdit")->isChecked());
   EXPECT_TRUE(PanelShown("pEdit"));
@@ -100,6 +101,7 @@ TEST_P(SizeFieldTest, LeavingASizeFieldAppliesOrRefusesTheSize) {
   width->setText(c.Width);
   height->setText(c.Height);
   height->setFocus();
+  FDialogs.ConfirmAnswers = {mr_no};  // the layout is not to be saved
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(height, &leave);
 
@@ -111,7 +113,8 @@ TEST_P(SizeFieldTest, LeavingASizeFieldAppliesOrRefusesTheSize) {
     EXPECT_LE(Puzzle().FieldRect().Right, Window().FieldArea()->width() - 10);
     return;
   }
-  ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_error).size(), 1u);
+  ASSERT_EQ(FDialogs.Calls.size(), 1u);
+  EXPECT_EQ(FDialogs.Calls[0].Kind, TScriptedDialogs::dk_error);
   EXPECT_EQ(FDialogs.Calls[0].Text, c.Message);
   EXPECT_EQ(FDialogs.Calls[0].Title, "Confirm");
   EXPECT_EQ(Window().focusWidget(), height);

@@ -1,0 +1,69 @@
+// Undo and redo of the grid. Each step keeps the whole grid document (the layout file's JSON
+// text) and the word list's use counts before and after the change: restoring a state is loading
+// it, which is simple and cannot drift from what the commands did.
+//
+// A command records itself by running its change through Record; a change that leaves the grid
+// as it was leaves no step. The stack's clean state is the last save, so it also tells whether
+// the grid changed since.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QAction;
+class TCrossWord;
+class TPuzzle;
+
+// One state of the grid as a step keeps it.
+struct TGridSnapshot {
+  std::u16string Document;
+  // The words in use and their counts; the list's other words are unused.
+  std::vector<std::pair<TCrossWord*, int>> UsedCounts;
+
+  static TGridSnapshot Take(const TPuzzle& puzzle);
+  void Restore(TPuzzle& puzzle) const;
+  bool operator==(const TGridSnapshot& other) const = default;
+};
+
+class TGridHistory : public QObject {
+  Q_OBJECT
+
+ public:
+  // `restored` runs after an undo or redo has put a state back (lay out, repaint).
+  TGridHistory(TPuzzle& puzzle, std::function<void()> restored, QObject* parent);
+
+  // Runs `change` and keeps it as one step named `text` when it changed the grid.
+  void Record(const QString& text, const std::function<void()>& change);
+  // Runs `change` as part of the last step (a command that the program finishes in two
+  // calls); as Record when there is no last step to join.
+  void JoinLast(const std::function<void()>& change);
+  // The grid was replaced by a file, or the word list by another: no step leads back.
+  void Forget();
+  // The grid as it is now is saved.
+  void MarkSaved() { FStack.setClean(); }
+  bool Modified() const { return !FStack.isClean(); }
+
+  // Undo and Redo are refused while `locked` (playing, or a fill running).
+  void SetLocked(bool locked);
+  QAction* UndoAction() const { return FUndo; }
+  QAction* RedoAction() const { return FRedo; }
+  QUndoStack& Stack() { return FStack; }
+
+ signals:
+  void ModifiedChanged();
+
+ private:
+  void UpdateActions();
+
+  TPuzzle& FPuzzle;
+  std::function<void()> FRestored;
+  QUndoStack FStack;
+  bool FLocked = false;
+  QAction* FUndo = nullptr;
+  QAction* FRedo = nullptr;
+};
