@@ -2,6 +2,7 @@
 #include "nelvo_cwl_file.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -196,16 +197,35 @@ void TPuzzle::LoadCrossWordList(const std::u16string& fnm) {
     ShowMessage(u"CrossWordList file not found", kErrorCaption);
     return;
   }
+  ReadCrossWordList(file, *FCWList);
+}
+
+bool TPuzzle::ReplaceCrossWordList(const std::u16string& fnm) {
+  if (!FileExists(fnm)) {
+    ShowMessage(u"CrossWordList file not found", kErrorCaption);
+    return false;
+  }
+  std::unique_ptr<TCrossWordList, void (*)(TVekList*)> words(new TCrossWordList, TVekList::FreeAll);
+  ReadCrossWordList(fnm, *words);
+  if (words->Count() == 0) {
+    return false;
+  }
+  TVekList::FreeAll(FCWList);
+  FCWList = words.release();
+  return true;
+}
+
+void TPuzzle::ReadCrossWordList(const std::u16string& file, TCrossWordList& list) const {
   const std::u16string text = DecodeCwlText(ReadFileBytes(file));
   std::vector<TCwlWord> words = ReadCwlWords(text, [this](size_t line) {
     ShowMessage(IntToStr(static_cast<long long>(line)), kErrorCaption);
   });
   SortAsList(words);
   for (const TCwlWord& word : words) {
-    FCWList->Add(NewCrossWord(word));
+    list.Add(NewCrossWord(word));
   }
   // Finds the words in order already; it stays the one place that defines the list's order.
-  FCWList->SortCrossWords();
+  list.SortCrossWords();
 }
 
 // A description is written only when it differs, ignoring ASCII case, from the one before; a

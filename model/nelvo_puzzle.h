@@ -109,11 +109,18 @@ class TPuzzle : public TVekObj {
   void AddCrossWord(TCrossWord* cw);
   // Replaces the word list by the words of `fnm` (empty: the default word-list file).
   void LoadCrossWordList(const std::u16string& fnm);
+  // As LoadCrossWordList with the same messages, but a file that gives no word at all (or is
+  // missing) leaves the list as it is; whether the list was replaced.
+  bool ReplaceCrossWordList(const std::u16string& fnm);
   void SaveCrossWordList(const std::u16string& fnm);
 
   // ---- layout and puzzle documents ----
   void LoadFromFile(const std::u16string& fnm) override;
   void SaveToFile(const std::u16string& fnm) override;
+  // Loads a layout to edit: the clue entries are derived anew from the shape; where a clue
+  // cell's stored entries agree with the derived ones (count, and per entry direction and
+  // length, in order) they keep their clue texts, answers and use counts.
+  void LoadLayoutFromFile(const std::u16string& fnm);
   // Empties every letter, then saves.
   void SavePuzzleToFile(const std::u16string& fnm);
   TJsonValue* AsJson() const;  // the caller owns the result
@@ -161,6 +168,9 @@ class TPuzzle : public TVekObj {
 
  private:
   void ShowMessage(const std::u16string& text, const std::u16string& caption) const;
+  // Adds the words of the word-list file `file` (which exists) to `list`, reporting lines
+  // without a solution.
+  void ReadCrossWordList(const std::u16string& file, TCrossWordList& list) const;
   // The word list's index, brought in line with the list first.
   TWordIndex& WordIndex() const;
   // Whether a word of the list that is not in use fits the slot of `cw` at `cp` as it is now.

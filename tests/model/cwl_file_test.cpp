@@ -148,6 +148,25 @@ TEST(CwlFile, LoadReplacesTheListAndReportsAMissingFile) {
   EXPECT_EQ(MessageTexts(t), std::vector<std::u16string>{u"CrossWordList file not found"});
 }
 
+TEST(CwlFile, ReplaceKeepsTheListWhenTheFileGivesNoWord) {
+  TempDir dir;
+  TestPuzzle t;
+  t.Puzzle.AddCrossWord(NewWord(u"old", u"WORD"));
+  const std::u16string bad = dir.File("bad.cwl");
+  WriteFileAtomic(bad, "no comma\r\nnor here\r\n");
+  EXPECT_FALSE(t.Puzzle.ReplaceCrossWordList(bad));
+  EXPECT_FALSE(t.Puzzle.ReplaceCrossWordList(dir.File("missing.cwl")));
+  EXPECT_EQ(Words(t.Puzzle), (std::vector<Word>{{u"old", u"WORD", 4}}));
+  // The same messages as loading gives.
+  EXPECT_EQ(MessageTexts(t),
+            (std::vector<std::u16string>{u"0", u"1", u"CrossWordList file not found"}));
+
+  const std::u16string good = dir.File("good.cwl");
+  WriteFileAtomic(good, "Fine,ok\r\n");
+  EXPECT_TRUE(t.Puzzle.ReplaceCrossWordList(good));
+  EXPECT_EQ(Words(t.Puzzle), (std::vector<Word>{{u"Fine", u"OK", 2}}));
+}
+
 // A file that exists but fails on reading: the first page of a process's memory is never mapped,
 // so reading it fails with an I/O error, also for root.
 TEST(CwlFile, AnUnreadableFileRaisesAndLeavesTheListEmpty) {

@@ -1,0 +1,67 @@
+// Opening a layout for editing: the clue entries are derived anew from the loaded shape, and a
+// clue cell whose stored entries agree with the derived ones keeps its clue texts, answers and
+// use counts, so a filled layout comes back as it was saved.
+#include <string>
+#include <vector>
+
+#include "nelvo_puzzle.h"
+
+namespace {
+
+// A clue entry as the file stored it.
+struct TStoredEntry {
+  std::u16string Description;
+  TDirectionType Direction;
+  int NumCells;
+  int usedcount;
+  std::u16string Solution;
+};
+
+// Whether the stored entries describe the same slots as the derived ones: the same count and,
+// in order, the same direction and length.
+bool SameSlots(const std::vector<TStoredEntry>& stored, const TCell& derived) {
+  if (static_cast<int>(stored.size()) != derived.CrossWords->Count()) {
+    return false;
+  }
+  for (size_t i = 0; i < stored.size(); ++i) {
+    const TCrossWord* cw = derived.GetCrossWord(static_cast<int>(i));
+    if (cw->Direction != stored[i].Direction || cw->NumCells != stored[i].NumCells) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<TStoredEntry> CopyEntries(const TCell& cell) {
+  std::vector<TStoredEntry> entries;
+  for (int i = 0; i < cell.CrossWords->Count(); ++i) {
+    const TCrossWord* cw = cell.GetCrossWord(i);
+    entries.push_back({cw->Description, cw->Direction, cw->NumCells, cw->usedcount, cw->Solution});
+  }
+  return entries;
+}
+
+}  // namespace
+
+void TPuzzle::LoadLayoutFromFile(const std::u16string& fnm) {
+  LoadFromFile(fnm);
+  for (int y = 0; y < FieldHeight(); ++y) {
+    for (int x = 0; x < FieldWidth(); ++x) {
+      TCell& cell = *FField[y][x];
+      if (cell.CellType() != ct_cross) {
+        continue;
+      }
+      const std::vector<TStoredEntry> stored = CopyEntries(cell);
+      ConfigureCell(x, y);
+      if (!SameSlots(stored, cell)) {
+        continue;
+      }
+      for (size_t i = 0; i < stored.size(); ++i) {
+        TCrossWord* cw = cell.GetCrossWord(static_cast<int>(i));
+        cw->Description = stored[i].Description;
+        cw->usedcount = stored[i].usedcount;
+        cw->Solution = stored[i].Solution;
+      }
+    }
+  }
+}

@@ -1,0 +1,157 @@
+#include "nelvo_progress.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "nelvo_puzzle.h"
+#include "vek_error.h"
+#include "vek_json.h"
+#include "vek_numbers.h"
+#include "vek_utils.h"
+
+namespace {
+
+// FNV-1a over 16-bit units: stable across runs and machines.
+class TFingerprint {
+ public:
+  void Add(const std::u16string& text) {
+    for (char16_t c : text) {
+      AddUnit(c);
+    }
+    AddUnit(0xFFFF);  // ends the text, so "AB"+"C" differs from "A"+"BC"
+  }
+  void Add(long long n) { Add(IntToStr(n)); }
+  std::u16string Text() const {
+    static const char16_t kHex[] = u"0123456789abcdef";
+    std::u16string text;
+    for (int shift = 60; shift >= 0; shift -= 4) {
+      text.push_back(kHex[(FHash >> shift) & 0xF]);
+    }
+    return text;
+  }
+
+ private:
+  void AddUnit(char16_t c) {
+    FHash ^= c;
+    FHash *= 0x100000001B3ULL;
+  }
+  uint64_t FHash = 0xCBF29CE484222325ULL;
+};
+
+TJsonValue* StringValue(const std::u16string& s) {
+  int p = 1;
+  return new TJsonValue(JsonEncode(s), p);
+}
+
+bool SameSize(const TPuzzle& puzzle, const TLetterGrid& letters) {
+  if (static_cast<int>(letters.size()) != puzzle.FieldHeight()) {
+    return false;
+  }
+  for (const auto& row : letters) {
+    if (static_cast<int>(row.size()) != puzzle.FieldWidth()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::u16string ProgressFileFor(const std::u16string& puzzleFile) {
+  return puzzleFile + u".progress";
+}
+
+std::u16string PuzzleFingerprint(const TPuzzle& puzzle) {
+  TFingerprint f;
+  f.Add(puzzle.FieldWidth());
+  f.Add(puzzle.FieldHeight());
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
+      const TCell* cell = puzzle.Cells(x, y);
+      f.Add(cell->CellType());
+      for (int i = 0; i < cell->CrossWords->Count(); ++i) {
+        const TCrossWord* cw = cell->GetCrossWord(i);
+        f.Add(cw->Description);
+        f.Add(cw->Direction);
+        f.Add(cw->NumCells);
+        f.Add(cw->Solution);
+      }
+    }
+  }
+  return f.Text();
+}
+
+TSolvingProgress CaptureProgress(const TPuzzle& puzzle, long long seconds) {
+  TSolvingProgress progress;
+  progress.Fingerprint = PuzzleFingerprint(puzzle);
+  progress.Seconds = seconds;
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    progress.Letters.emplace_back();
+    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
+      const TCell* cell = puzzle.Cells(x, y);
+      progress.Letters.back().push_back(cell->CellType() == ct_text ? cell->CellChar() : u"");
+    }
+  }
+  return progress;
+}
+
+bool ProgressFits(const TPuzzle& puzzle, const TSolvingProgress& progress) {
+  return progress.Fingerprint == PuzzleFingerprint(puzzle) && SameSize(puzzle, progress.Letters);
+}
+
+void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress) {
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
+      if (TCell* cell = puzzle.Cells(x, y); cell->CellType() == ct_text) {
+        cell->SetCellChar(progress.Letters[y][x]);
+      }
+    }
+  }
+}
+
+void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm) {
+  TJsonValue document(js_object);
+  document.SetValuesDecoded(u"Puzzle", progress.Fingerprint);
+  document.SetValues(
+      u"FieldWidth",
+      IntToStr(static_cast<long long>(progress.Letters.empty() ? 0 : progress.Letters[0].size())));
+  document.SetValues(u"FieldHeight", IntToStr(static_cast<long long>(progress.Letters.size())));
+  document.SetValues(u"Seconds", IntToStr(progress.Seconds));
+  auto rows = std::make_unique<TJsonValue>(js_array);
+  for (const auto& row : progress.Letters) {
+    auto cells = std::make_unique<TJsonValue>(js_array);
+    for (const std::u16string& letter : row) {
+      cells->JsonArray()->Add(StringValue(letter));
+    }
+    rows->JsonArray()->Add(cells.release());
+  }
+  if (document.SetJsonValuesByName(u"Letters", rows.get())) {
+    rows.release();
+  }
+  document.SaveToFile(fnm);
+}
+
+TSolvingProgress LoadProgressFromFile(const std::u16string& fnm) {
+  TJsonValue document;
+  document.LoadFromFile(fnm);
+  TSolvingProgress progress;
+  progress.Fingerprint = document.GetValuesDecoded(u"Puzzle");
+  if (progress.Fingerprint.empty()) {
+    throw EVekError(u"Not a solving progress file: '" + fnm + u"'");
+  }
+  const int width = StrToInt(document.GetValues(u"FieldWidth"));
+  const int height = StrToInt(document.GetValues(u"FieldHeight"));
+  if (width < 1 || height < 1 || width > kMaxFieldSize || height > kMaxFieldSize) {
+    throw EVekError(u"Not a solving progress file: '" + fnm + u"'");
+  }
+  progress.Seconds = StrToInt(document.GetValues(u"Seconds"));
+  progress.Letters.assign(static_cast<size_t>(height),
+                          std::vector<std::u16string>(static_cast<size_t>(width)));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      progress.Letters[y][x] =
+          document.GetValuesDecoded(u"Letters[" + IntToStr(y) + u"," + IntToStr(x) + u"]");
+    }
+  }
+  return progress;
+}

@@ -1,0 +1,38 @@
+// A half-solved puzzle: the letters typed so far and the time spent, kept in a progress file of
+// its own next to the puzzle file, so the puzzle file stays as it was saved.
+//
+// The file is a JSON document:
+//   "Puzzle"      the puzzle's fingerprint (its shape, clues and answers), so letters are never
+//                 laid on a puzzle they were not typed into
+//   "FieldWidth", "FieldHeight"
+//   "Seconds"     the time spent solving
+//   "Letters"     one array per row, top row first, of one string per cell ("" for none)
+#pragma once
+
+#include <string>
+
+#include "nelvo_solving.h"
+
+class TPuzzle;
+
+struct TSolvingProgress {
+  std::u16string Fingerprint;
+  TLetterGrid Letters;  // [y][x]
+  long long Seconds = 0;
+};
+
+// The progress file of a puzzle file: its name with ".progress" added.
+std::u16string ProgressFileFor(const std::u16string& puzzleFile);
+// A text that changes with the grid's size, cell types, clue texts, directions and answers.
+std::u16string PuzzleFingerprint(const TPuzzle& puzzle);
+
+// The puzzle's letters and fingerprint with the time spent.
+TSolvingProgress CaptureProgress(const TPuzzle& puzzle, long long seconds);
+// Whether the progress was taken from this puzzle.
+bool ProgressFits(const TPuzzle& puzzle, const TSolvingProgress& progress);
+// Writes the progress's letters into the puzzle's letter cells (which it must fit).
+void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress);
+
+void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm);
+// Raises the file and JSON errors, and EVekError for a document that is no progress file.
+TSolvingProgress LoadProgressFromFile(const std::u16string& fnm);

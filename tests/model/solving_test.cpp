@@ -1,0 +1,173 @@
+// Solving by keyboard: the Tab order of answers, revealing, the solved test, the progress file,
+// and opening a filled layout with its clues.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model_test_util.h"
+#include "nelvo_progress.h"
+#include "nelvo_solving.h"
+#include "vek_error.h"
+#include "vek_files.h"
+
+namespace {
+
+// The 3 x 3 square CAT / ARE / TEN under a row and beside a column of clue cells. Answers in
+// reading order: the three columns (down) from the top row, then the three rows (right).
+class SolvingTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    DrawGrid(P(), {u"####", u"#CAT", u"#ARE", u"#TEN"});
+    for (const TAnswerRef& a : AnswersInOrder(P())) {
+      TCrossWord* cw = P().Cells(a.Clue.X, a.Clue.Y)->Crossword(a.Ix);
+      for (TPoint c : AnswerCells(P(), a)) {
+        cw->Solution += P().Cells(c.X, c.Y)->CellChar();
+      }
+      cw->Description = u"Clue " + cw->Solution;
+      cw->usedcount = 1;
+    }
+    P().ClearContent();
+  }
+
+  TPuzzle& P() { return T.Puzzle; }
+  std::u16string Row(int y) {
+    std::u16string s;
+    for (int x = 1; x < 4; ++x) {
+      s += P().Cells(x, y)->CellChar();
+    }
+    return s;
+  }
+  void Type(const std::u16string& letters) {
+    for (char16_t c : letters) {
+      P().SetCurCellContent(std::u16string(1, c));
+    }
+  }
+
+  TestPuzzle T;
+};
+
+constexpr TAnswerRef kFirstColumn{{1, 0}, 0};
+constexpr TAnswerRef kThirdColumn{{3, 0}, 0};
+constexpr TAnswerRef kFirstRow{{0, 1}, 0};
+constexpr TAnswerRef kSecondRow{{0, 2}, 0};
+constexpr TAnswerRef kLastRow{{0, 3}, 0};
+
+TEST_F(SolvingTest, TabWalksTheAnswersInReadingOrderAndWraps) {
+  const std::vector<TAnswerRef> answers = AnswersInOrder(P());
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_EQ(answers[0], kFirstColumn);
+  EXPECT_EQ(answers[3], kFirstRow);
+
+  // Nothing selected: Tab starts at the first answer, Shift+Tab at the last.
+  EXPECT_EQ(AdjacentAnswer(P(), true), kFirstColumn);
+  EXPECT_EQ(AdjacentAnswer(P(), false), kLastRow);
+
+  SelectAnswer(P(), kFirstRow);
+  EXPECT_EQ(P().CurCell(), (TPoint{1, 1}));
+  EXPECT_EQ(CurrentAnswer(P()), kFirstRow);  // not the column that also holds (1, 1)
+  EXPECT_EQ(AdjacentAnswer(P(), true), kSecondRow);
+  EXPECT_EQ(AdjacentAnswer(P(), false), kThirdColumn);
+
+  SelectAnswer(P(), kLastRow);
+  EXPECT_EQ(AdjacentAnswer(P(), true), kFirstColumn);  // wraps to the top
+
+  // A single clicked cell: the first answer in reading order through it.
+  P().PlayCell({3, 2}, 0);
+  EXPECT_EQ(CurrentAnswer(P()), kThirdColumn);
+}
+
+TEST_F(SolvingTest, RevealingLettersAnswersAndThePuzzle) {
+  SelectAnswer(P(), kFirstRow);
+  RevealLetter(P());
+  EXPECT_EQ(Row(1), u"C");
+  EXPECT_EQ(P().CurCell(), (TPoint{2, 1}));  // moved on as typing does
+  RevealAnswer(P());
+  EXPECT_EQ(Row(1), u"CAT");
+  EXPECT_EQ(Row(2), u"");
+  EXPECT_FALSE(IsSolved(P()));
+
+  RevealPuzzle(P());
+  EXPECT_EQ(Row(2) + Row(3), u"ARETEN");
+  EXPECT_TRUE(IsSolved(P()));
+  P().Cells(2, 3)->SetCellChar(u"A");
+  EXPECT_FALSE(IsSolved(P()));
+}
+
+TEST_F(SolvingTest, SolvedNeedsEveryLetterOfEveryAnswer) {
+  SelectAnswer(P(), kFirstRow);
+  Type(u"CAT");
+  SelectAnswer(P(), kSecondRow);
+  Type(u"ARE");
+  SelectAnswer(P(), kLastRow);
+  Type(u"TE");
+  EXPECT_FALSE(IsSolved(P()));  // one empty cell
+  Type(u"N");
+  EXPECT_TRUE(IsSolved(P()));
+
+  TestPuzzle empty;  // letter cells only: nothing to solve
+  EXPECT_FALSE(IsSolved(empty.Puzzle));
+}
+
+TEST_F(SolvingTest, ProgressFileRoundTripKeepsLettersAndTime) {
+  TempDir dir;
+  const std::u16string puzzleFile = dir.File("square.pzl");
+  P().SavePuzzleToFile(puzzleFile);
+  const std::string puzzleBytes = ReadFileBytes(puzzleFile);
+  SelectAnswer(P(), kFirstRow);
+  Type(u"CIJT");  // IJ fills one cell
+  EXPECT_EQ(Row(1), u"CIJT");
+
+  const std::u16string progressFile = ProgressFileFor(puzzleFile);
+  EXPECT_EQ(progressFile, dir.File("square.pzl.progress"));
+  SaveProgressToFile(CaptureProgress(P(), 75), progressFile);
+  EXPECT_EQ(ReadFileBytes(puzzleFile), puzzleBytes);
+
+  TestPuzzle other;
+  other.Puzzle.LoadFromFile(puzzleFile);
+  const TSolvingProgress progress = LoadProgressFromFile(progressFile);
+  EXPECT_EQ(progress.Seconds, 75);
+  ASSERT_TRUE(ProgressFits(other.Puzzle, progress));
+  ApplyProgress(other.Puzzle, progress);
+  EXPECT_EQ(other.Puzzle.Cells(2, 1)->CellChar(), u"IJ");
+  EXPECT_EQ(other.Puzzle.Cells(3, 1)->CellChar(), u"T");
+
+  // Letters are never laid on another puzzle.
+  other.Puzzle.Cells(0, 2)->Crossword(0)->Solution = u"ART";
+  EXPECT_FALSE(ProgressFits(other.Puzzle, progress));
+  // A layout file is no progress file.
+  EXPECT_THROW(LoadProgressFromFile(puzzleFile), EVekError);
+}
+
+TEST_F(SolvingTest, LoadingALayoutKeepsTheCluesThatStillFitTheShape) {
+  TempDir dir;
+  const std::u16string file = dir.File("square.plo");
+  P().Cells(1, 1)->SetCellChar(u"C");
+  // A hand-edited stale entry: the third column's stored length no longer fits the shape.
+  P().Cells(3, 0)->Crossword(0)->NumCells = 2;
+  P().SaveToFile(file);
+
+  TestPuzzle loaded;
+  loaded.Puzzle.LoadLayoutFromFile(file);
+  const TCrossWord* row = loaded.Puzzle.Cells(0, 1)->Crossword(0);
+  EXPECT_EQ(row->Description, u"Clue CAT");
+  EXPECT_EQ(row->Solution, u"CAT");
+  EXPECT_EQ(row->usedcount, 1);
+  EXPECT_EQ(row->NumCells, 3);
+  EXPECT_FALSE(loaded.Puzzle.Filled());  // the stale column lost its clue
+  const TCrossWord* stale = loaded.Puzzle.Cells(3, 0)->Crossword(0);
+  EXPECT_EQ(stale->NumCells, 3);
+  EXPECT_EQ(stale->Description, u"");
+  EXPECT_EQ(stale->usedcount, 0);
+  EXPECT_EQ(loaded.Puzzle.Cells(1, 1)->CellChar(), u"C");  // letters stay
+
+  // A clue cell whose stored entries run another way is derived anew as well.
+  P().Cells(3, 0)->Crossword(0)->NumCells = 3;
+  P().Cells(0, 3)->Crossword(0)->Direction = dt_down;
+  P().SaveToFile(file);
+  loaded.Puzzle.LoadLayoutFromFile(file);
+  EXPECT_EQ(loaded.Puzzle.Cells(3, 0)->Crossword(0)->Description, u"Clue TEN");
+  EXPECT_EQ(loaded.Puzzle.Cells(0, 3)->Crossword(0)->Direction, dt_right);
+  EXPECT_EQ(loaded.Puzzle.Cells(0, 3)->Crossword(0)->Description, u"");
+}
+
+}  // namespace
