@@ -85,9 +85,9 @@ void TEditCrossWord::eSolutionChange() {
   ApplyOkRule();
 }
 
-// Counted on the text as typed: "vijf" has four letters, "VIJF" three.
+// Counted on the answer as it will be stored, upper-cased: "vijf" has three letters, as "VIJF".
 void TEditCrossWord::ApplyOkRule() {
-  bOk->setEnabled(LetterCount(QtToU16(eSolution->text())) == eNumCells->value());
+  bOk->setEnabled(LetterCount(UpperCaseAscii(QtToU16(eSolution->text()))) == eNumCells->value());
 }
 
 void TEditCrossWord::done(int result) {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <algorithm>
 #include <string_view>
@@ -49,27 +50,41 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   eDescList->setUniformItemSizes(true);
   eDescList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FDescLines = new QStringListModel(this);
-  eDescList->setModel(FDescLines);
+  FDescShown = new QSortFilterProxyModel(this);
+  FDescShown->setSourceModel(FDescLines);
+  FDescShown->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  eDescList->setModel(FDescShown);
+  eDescFilter = new QLineEdit(this);
+  eDescFilter->setObjectName(QStringLiteral("eDescFilter"));
+  eDescFilter->setPlaceholderText(QStringLiteral("Filter descriptions"));
+  eDescFilter->setClearButtonEnabled(true);
   bAddSol = MakeButton(QStringLiteral("bAddSol"), QStringLiteral("+"), this);
+  bAddSol->setToolTip(QStringLiteral("Add the solution (Enter)"));
+  bDeleteSol = MakeButton(QStringLiteral("bDeleteSol"), QStringLiteral("Delete"), this);
+  bDeleteSol->setToolTip(QStringLiteral("Delete the selected solution of this description (Del)"));
   bOk = MakeButton(QStringLiteral("bOk"), QStringLiteral("Ok"), this);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Description"), this), 0, 0, 1, 2);
   grid->addWidget(eDesc, 1, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("Solutions"), this), 2, 0, 1, 2);
-  grid->addWidget(eSol, 3, 0, 1, 2);
+  grid->addWidget(eSol, 3, 0);
+  grid->addWidget(bDeleteSol, 3, 1, Qt::AlignTop);
   grid->addWidget(new QLabel(QStringLiteral("Edit solution"), this), 4, 0, 1, 2);
   grid->addWidget(eSolution, 5, 0);
   grid->addWidget(bAddSol, 5, 1);
   grid->addWidget(bOk, 6, 0, 1, 2, Qt::AlignLeft);
-  grid->addWidget(eDescList, 0, 2, 7, 1);
+  grid->addWidget(eDescFilter, 0, 2);
+  grid->addWidget(eDescList, 1, 2, 6, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 2);
   setTabOrder(eDesc, eSol);
   setTabOrder(eSol, eSolution);
-  setTabOrder(eSolution, eDescList);
+  setTabOrder(eSolution, eDescFilter);
+  setTabOrder(eDescFilter, eDescList);
   setTabOrder(eDescList, bAddSol);
-  setTabOrder(bAddSol, bOk);
+  setTabOrder(bAddSol, bDeleteSol);
+  setTabOrder(bDeleteSol, bOk);
   resize(640, 420);
 
   connect(eDesc, &QLineEdit::textChanged, this, &TEditCWL::eDescChange);
@@ -79,6 +94,9 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
       eDescListClick();
   });
   connect(bAddSol, &QPushButton::clicked, this, &TEditCWL::bAddSolClick);
+  connect(bDeleteSol, &QPushButton::clicked, this, [this] { eSolKeyDown(Qt::Key_Delete); });
+  connect(eDescFilter, &QLineEdit::textChanged, FDescShown,
+          &QSortFilterProxyModel::setFilterFixedString);
   connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
   eSol->installEventFilter(this);
   eSolution->installEventFilter(this);
@@ -138,8 +156,12 @@ void TEditCWL::SelectDescLine(int row) {
     eDescList->setCurrentIndex(QModelIndex());
     eDescList->clearSelection();
   } else {
-    eDescList->setCurrentIndex(FDescLines->index(row));
-    eDescList->scrollTo(FDescLines->index(row), QAbstractItemView::PositionAtCenter);
+    const QModelIndex shown = FDescShown->mapFromSource(FDescLines->index(row));
+    eDescList->setCurrentIndex(shown);
+    if (!shown.isValid()) {
+      eDescList->clearSelection();  // the filter hides the line
+    }
+    eDescList->scrollTo(shown, QAbstractItemView::PositionAtCenter);
   }
   FSelectingDesc = false;
 }
@@ -225,18 +247,20 @@ void TEditCWL::eSolKeyDown(int key) {
   DeleteSolution(eSol->row(selected.first()));
 }
 
-// Every word with exactly this solution goes, whatever its description. The list only takes
-// them out; they are freed here, as nothing else refers to them while the editor is open.
+// The words of the shown description with this solution go (the line stands for every
+// spelling of it that differs in ASCII case only); other descriptions keep theirs. They are
+// freed here, as nothing else refers to them while the editor is open.
 void TEditCWL::DeleteSolution(int row) {
-  const std::u16string solution = QtToU16(eSol->item(row)->text());
+  const std::u16string solution = UpperCaseAscii(QtToU16(eSol->item(row)->text()));
+  const std::u16string description = QtToU16(eDesc->text());
   if (FCWList) {
-    std::vector<TCrossWord*> removed;
-    for (int i = 0; i < FCWList->Count(); ++i)
-      if (TCrossWord* cw = FCWList->GetCrossWord(i); cw->Solution == solution)
-        removed.push_back(cw);
-    FCWList->RemoveSolution(solution);
-    for (TCrossWord* cw : removed)
-      delete cw;
+    for (int i = FCWList->Count() - 1; i >= 0; --i) {
+      TCrossWord* cw = FCWList->GetCrossWord(i);
+      if (cw->Description == description && UpperCaseAscii(cw->Solution) == solution) {
+        FCWList->Delete(i);
+        delete cw;
+      }
+    }
   }
   delete eSol->takeItem(row);
   // No line is selected afterwards, so a second Delete does not take the next solution.

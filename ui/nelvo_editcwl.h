@@ -7,6 +7,8 @@
 // order, so the description list keeps a parallel array of case-folded keys and finds a line
 // by binary search: the editor stays quick on lists of a hundred thousand words.
 //
+// A filter field narrows the description list to the lines holding its text.
+//
 // Deleting a solution takes its words out of the puzzle's list and frees them, so no candidate
 // list of that list may be in use while the editor is open (the main window releases the
 // picker's list before it opens the editor).
@@ -18,6 +20,7 @@
 class QLineEdit;
 class QListView;
 class QListWidget;
+class QSortFilterProxyModel;
 class QStringListModel;
 class QPushButton;
 class TCrossWordList;
@@ -37,6 +40,8 @@ class TEditCWL : public QDialog {
   QLineEdit* eSolution = nullptr;
   QListView* eDescList = nullptr;  // a plain view of FDescLines: quick on long lists
   QPushButton* bAddSol = nullptr;
+  QPushButton* bDeleteSol = nullptr;  // does what the Delete key does in eSol
+  QLineEdit* eDescFilter = nullptr;
   QPushButton* bOk = nullptr;
 
  protected:
@@ -62,6 +67,7 @@ class TEditCWL : public QDialog {
 
   TCrossWordList* FCWList = nullptr;
   QStringListModel* FDescLines = nullptr;
+  QSortFilterProxyModel* FDescShown = nullptr;  // the lines eDescList shows, through the filter
   QStringList FDescKeys;        // the case-folded eDescList lines, in their (ordinal) order
   bool FSelectingDesc = false;  // the program, not the user, moves the description selection
 };

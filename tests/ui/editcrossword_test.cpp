@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OkRuleCase{"Mars", 4, u"MARS", true, u"MARS"},
                       OkRuleCase{"TooShort", 4, u"MAR", false, u""},
                       OkRuleCase{"UpperIJIsOneLetter", 3, u"VIJF", true, u"VIJF"},
-                      OkRuleCase{"LowerIjIsTwoLetters", 3, u"vijf", false, u""},
-                      OkRuleCase{"LowerIjFitsFourCells", 4, u"vijf", true, u"VIJF"},
+                      OkRuleCase{"LowerIjIsOneLetterToo", 3, u"vijf", true, u"VIJF"},
+                      OkRuleCase{"LowerIjDoesNotFitFourCells", 4, u"vijf", false, u""},
                       OkRuleCase{"OnlyAsciiIsUpperCased", 3, u"été", true, u"éTé"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -146,19 +146,37 @@ TEST_F(EditCWLTest, EmptyDescriptionMakesAWordAndAnEmptyLine) {
   EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"", "Planet"}));
 }
 
-TEST_F(EditCWLTest, DeleteRemovesEveryWordWithThatSolution) {
+TEST_F(EditCWLTest, DeleteRemovesOnlyTheWordOfTheShownDescription) {
   Load({{u"Planet", u"MARS"}, {u"Planet", u"VENUS"}, {u"God of war", u"MARS"}, {u"Bar", u"Mars"}});
   Type(FEditor.eDesc, "Planet");
   FEditor.eSol->setCurrentRow(0);
   ASSERT_EQ(FEditor.eSol->currentItem()->text(), "MARS");
   QTest::keyClick(FEditor.eSol, Qt::Key_Delete);
-  // Exactly that solution goes, whatever the description; LeakSanitizer checks it is freed.
-  EXPECT_EQ(Words(), (QStringList{"Bar/Mars", "Planet/VENUS"}));
+  // God of war keeps its MARS; LeakSanitizer checks the word taken out is freed.
+  EXPECT_EQ(Words(), (QStringList{"Bar/Mars", "God of war/MARS", "Planet/VENUS"}));
   EXPECT_EQ(Lines(FEditor.eSol), (QStringList{"VENUS"}));
   EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Bar", "God of war", "Planet"}));
 
   QTest::keyClick(FEditor.eSol, Qt::Key_Delete);  // nothing is selected now: nothing happens
-  EXPECT_EQ(Words().size(), 2);
+  EXPECT_EQ(Words().size(), 3);
+
+  // The Delete button does what the key does.
+  FEditor.eSol->setCurrentRow(0);
+  ASSERT_NE(FEditor.bDeleteSol, nullptr);
+  QTest::mouseClick(FEditor.bDeleteSol, Qt::LeftButton);
+  EXPECT_EQ(Words(), (QStringList{"Bar/Mars", "God of war/MARS"}));
+}
+
+TEST_F(EditCWLTest, TheFilterNarrowsTheDescriptionList) {
+  Load({{u"Planet", u"MARS"}, {u"Star", u"SUN"}, {u"Dwarf planet", u"CERES"}});
+  QLineEdit* filter = FEditor.eDescFilter;
+  Type(filter, "PLAN");
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Dwarf planet", "Planet"}));
+  // Typing a description still finds its line among the shown ones.
+  Type(FEditor.eDesc, "Planet");
+  EXPECT_EQ(SelectedDesc(), "Planet");
+  filter->clear();
+  EXPECT_EQ(Lines(FEditor.eDescList).size(), 3);
 }
 
 TEST_F(EditCWLTest, OkAnswersOkAndClosingKeepsTheChanges) {
