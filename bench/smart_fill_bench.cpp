@@ -72,8 +72,8 @@ bool BreakLongRuns(std::vector<std::string>& rows, int longest, bool across, std
   return changed;
 }
 
-TLayout Designed(int index, int w, int h) {
-  std::mt19937 random(1000 + index);
+TLayout Designed(int index, int attempt, int w, int h) {
+  std::mt19937 random(1000 + 100 * index + attempt);
   std::vector<std::string> rows = Blank(w, h);
   for (int x = 0; x < w; x += 2) {
     rows[0][x] = '#';
@@ -105,12 +105,42 @@ TLayout Random(int index, int w, int h) {
   return {name, rows};
 }
 
+std::unique_ptr<TPuzzle> MakePuzzle(const TLayout& layout);
+
+// A designer never draws two clue entries over the same cells nor a letter cell outside every
+// entry.
+bool Drawable(const TLayout& layout) {
+  auto puzzle = MakePuzzle(layout);
+  std::set<std::vector<int>> runs;
+  std::set<int> covered;
+  bool distinct = true;
+  ForEachClueEntry(*puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* e) {
+    std::vector<int> cells;
+    TPoint p = pos;
+    const TPoint step = puzzle->MakeDPos(e->Direction, p);
+    for (int i = 0; i < e->NumCells; ++i, p = {p.X + step.X, p.Y + step.Y}) {
+      cells.push_back(p.Y * puzzle->FieldWidth() + p.X);
+      covered.insert(cells.back());
+    }
+    distinct = runs.insert(cells).second && distinct;
+  });
+  int letters = 0;
+  for (const std::string& row : layout.Rows) {
+    letters += static_cast<int>(std::count(row.begin(), row.end(), '.'));
+  }
+  return distinct && static_cast<int>(covered.size()) == letters;
+}
+
 std::vector<TLayout> Layouts() {
   const std::pair<int, int> sizes[] = {{10, 8},  {11, 9},  {12, 10}, {13, 10}, {14, 11},
                                        {15, 12}, {15, 12}, {16, 12}, {17, 12}, {17, 12}};
   std::vector<TLayout> layouts;
   for (int i = 0; i < 10; ++i) {
-    layouts.push_back(Designed(i, sizes[i].first, sizes[i].second));
+    TLayout layout;
+    for (int attempt = 0; attempt == 0 || !Drawable(layout); ++attempt) {
+      layout = Designed(i, attempt, sizes[i].first, sizes[i].second);
+    }
+    layouts.push_back(layout);
   }
   for (int i = 0; i < 10; ++i) {
     layouts.push_back(Random(i, sizes[i].first, sizes[i].second));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -108,17 +109,23 @@ void TSmartSearch::BuildSlots() {
 }
 
 // The letters no slot through a cell supports go first. A slot without any candidate is a proof on
-// its own; when there are such slots, they are named all together.
+// its own, and so are two slots over the same cells (they would need two different answers with
+// the same letters); when there are such slots, they are named all together.
 bool TSmartSearch::InitialState() {
   BuildSlots();
-  bool empty = false;
+  bool proved = false;
+  std::map<std::vector<int>, int> slotOfCells;
   for (size_t s = 0; s < FSlots.size(); ++s) {
-    if (FSlots[s].LiveCount == 0) {
+    const auto [same, added] = slotOfCells.emplace(FSlots[s].Cells, static_cast<int>(s));
+    if (FSlots[s].LiveCount == 0 || (!added && !FSlots[s].Cells.empty())) {
       SetBit(FConflict.data(), static_cast<int>(s));
-      empty = true;
+      proved = true;
+    }
+    if (!added && !FSlots[s].Cells.empty()) {
+      SetBit(FConflict.data(), same->second);
     }
   }
-  if (empty) {
+  if (proved) {
     return false;
   }
   for (size_t c = 0; c < FCellSlots.size(); ++c) {

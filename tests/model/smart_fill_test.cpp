@@ -76,6 +76,11 @@ TEST(SmartFill, NamesTheSlotsItCannotFill) {
        {"####", "#...", "#.##"},
        {{"a", "AB"}, {"b", "AC"}, {"c", "DE"}},
        "0,1 0;"},
+      // (3,2) down and (2,3) right then down run over the same three cells.
+      {"two entries over the same cells",
+       {"#####", "#####", "#####", "###.#", "###.#", "###.#", "#####"},
+       {{"a", "ABC"}, {"b", "ABD"}, {"c", "XY"}},
+       "3,2 1;2,3 2;"},
   };
   for (const TCase& c : cases) {
     auto puzzle = MakePuzzle(c.Rows);
