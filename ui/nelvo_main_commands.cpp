@@ -8,6 +8,7 @@
 
 #include "nelvo_dialogs.h"
 #include "nelvo_editcwl.h"
+#include "nelvo_ipuz.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
@@ -16,6 +17,9 @@
 namespace {
 
 const QString kLayoutFilter = "Puzzle layouts|*.plo|All files|*.*";
+// The open dialogs also offer ipuz files, which go through the importer.
+const QString kLoadLayoutFilter = "Puzzle layouts|*.plo|ipuz puzzles|*.ipuz|All files|*.*";
+const QString kLoadPuzzleFilter = "Puzzles|*.pzl|ipuz puzzles|*.ipuz|All files|*.*";
 
 }  // namespace
 
@@ -76,7 +80,7 @@ void TNelvoMain::bSaveLayoutClick() {
 
 void TNelvoMain::bLoadLayoutClick() {
   const QString name = FDialogs.OpenFileName(
-      this, {kLayoutFilter, "", FOpenFileName, true, false, FExamplesFolder});
+      this, {kLoadLayoutFilter, "", FOpenFileName, true, false, FExamplesFolder});
   if (name.isEmpty()) {
     return;
   }
@@ -86,9 +90,14 @@ void TNelvoMain::bLoadLayoutClick() {
 
 void TNelvoMain::LoadLayout(const QString& name) {
   RunAndReport([&] {
-    FPuzzle->LoadFromFile(QtToU16(name));
-    // The clue entries are derived anew from the loaded shape.
-    FPuzzle->ChangeState({-1, -1});
+    if (IsIpuzFileName(QtToU16(name))) {
+      // The importer has derived the entries and placed the clues on them.
+      LoadIpuzFile(*FPuzzle, QtToU16(name));
+    } else {
+      FPuzzle->LoadFromFile(QtToU16(name));
+      // The clue entries are derived anew from the loaded shape.
+      FPuzzle->ChangeState({-1, -1});
+    }
     ShowSizeFields();
   });
   FormResize();
@@ -107,12 +116,20 @@ void TNelvoMain::bSavePuzzleClick() {
 
 void TNelvoMain::bLoadPuzzleClick() {
   const QString name = FDialogs.OpenFileName(
-      this, {"Puzzles|*.pzl|All files|*.*", "pzl", FOpenFileName, true, false, FExamplesFolder});
+      this, {kLoadPuzzleFilter, "pzl", FOpenFileName, true, false, FExamplesFolder});
   if (name.isEmpty()) {
     return;
   }
   FOpenFileName = name;
-  RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(name)); });
+  RunAndReport([&] {
+    if (IsIpuzFileName(QtToU16(name))) {
+      // Up for play: the letters are the solver's to find, as in a puzzle file.
+      LoadIpuzFile(*FPuzzle, QtToU16(name));
+      FPuzzle->ClearContent();
+    } else {
+      FPuzzle->LoadFromFile(QtToU16(name));
+    }
+  });
   FormResize();
 }
 

@@ -1,0 +1,101 @@
+// Handing a grid on: ipuz files through Load Layout and Load puzzle, printing a sheet, and
+// File > Export….
+#include <QComboBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <memory>
+
+#include "main_window_fixture.h"
+#include "nelvo_ipuz.h"
+#include "nelvo_qt_text.h"
+#include "vek_files.h"
+#include "vek_json.h"
+
+namespace {
+
+class MainWindowPublishTest : public MainWindowTest {
+ protected:
+  // The filled word square written as an ipuz file; the window then shows a new 8 x 7 grid.
+  QString FilledSquareIpuz() {
+    WordSquare();
+    Fill();
+    const QString name = PathOf("square.ipuz");
+    SaveIpuzFile(Puzzle(), QtToU16(name));
+    FSquare = Document();
+    Puzzle().SetSize(8, 7);
+    Window().FormResize();
+    return name;
+  }
+
+  std::u16string Document() {
+    std::unique_ptr<TJsonValue> v(Puzzle().AsJson());
+    return v->AsString();
+  }
+
+  // The square as it was filled, as a layout document.
+  std::u16string FSquare;
+};
+
+TEST_F(MainWindowPublishTest, LoadLayoutImportsAnIpuzFileWithItsClues) {
+  Open();
+  FDialogs.FileNames = {FilledSquareIpuz()};
+  Button("bLoadLayout")->click();
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  EXPECT_EQ(Document(), FSquare);
+  EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
+  EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
+}
+
+TEST_F(MainWindowPublishTest, LoadPuzzleImportsAnIpuzFileForPlay) {
+  Open();
+  FDialogs.FileNames = {FilledSquareIpuz()};
+  Child<QToolButton>("bPlay")->click();  // offers Load puzzle: no grid is ready
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  EXPECT_EQ(Window().State(), TNelvoMain::kPlayState);
+  EXPECT_TRUE(PanelShown("pPlay"));
+  EXPECT_EQ(Letters(1), "");
+  EXPECT_EQ(Puzzle().Cells(0, 1)->GetCrossWord(0)->Solution, u"CAT");
+}
+
+TEST_F(MainWindowPublishTest, RefusedIpuzFileChangesNothing) {
+  Open();
+  WordSquare();
+  Fill();
+  const std::u16string before = Document();
+  WriteFile("other.ipuz", R"({"kind": ["http://ipuz.org/sudoku#1"]})");
+  FDialogs.FileNames = {PathOf("other.ipuz")};
+  Button("bLoadLayout")->click();
+  ASSERT_EQ(FDialogs.Errors().size(), 1u);
+  EXPECT_TRUE(FDialogs.Errors()[0].contains("no arrow-word puzzle"))
+      << FDialogs.Errors()[0].toStdString();
+  EXPECT_EQ(Document(), before);
+}
+
+// A sheet keeps the orientation set up in the print dialog (as shown turns it to landscape).
+TEST_F(MainWindowPublishTest, PrintsASheetOnThePageAsSetUp) {
+  Open();
+  WordSquare();
+  Fill();
+  const QString pdf = PathOf("sheet.pdf");
+  FDialogs.PrinterSetup = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    return true;
+  };
+  auto* choice = Child<QComboBox>("ePrintSheet");
+  ASSERT_EQ(choice->count(), 3);
+  EXPECT_EQ(choice->currentText(), "As shown");
+  choice->setCurrentIndex(2);
+  EXPECT_EQ(choice->currentText(), "Answer sheet");
+  Button("bPrint")->click();
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  const QByteArray bytes = QByteArray::fromStdString(ReadFileBytes(QtToU16(pdf)));
+  const auto match = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])")
+                         .match(QString::fromLatin1(bytes));
+  ASSERT_TRUE(match.hasMatch());
+  EXPECT_LT(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+}  // namespace
