@@ -40,17 +40,18 @@ void DrawHeading(TCanvas& cv, const std::u16string& heading, TRect band, int let
 
 void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const std::u16string& heading) {
   TGridLayoutRecall screenLayout(puzzle);
-  TRect area = PrintMarginRect(page);
-  if (!heading.empty()) {
-    const int letterHeight = HeadingLetterHeight(area);
-    const int band = 2 * letterHeight;
-    DrawHeading(cv, heading, {area.Left, area.Top, area.Right, area.Top + band}, letterHeight);
-    area.Top += band;
+  const TRect area = PrintMarginRect(page);
+  const int letterHeight = heading.empty() ? 0 : HeadingLetterHeight(area);
+  const int band = 2 * letterHeight;
+  DoResize(puzzle, cv, {area.Left, area.Top + band, area.Right, area.Bottom});
+  // The heading and the grid as one block, centred; the grid keeps its cell size.
+  const int left =
+      area.Left + (area.Width() - Round(puzzle.FieldWidth() * puzzle.CellSize())) / 2;
+  const int top =
+      area.Top + (area.Height() - band - Round(puzzle.FieldHeight() * puzzle.CellSize())) / 2;
+  if (band > 0) {
+    DrawHeading(cv, heading, {area.Left, top, area.Right, top + band}, letterHeight);
   }
-  DoResize(puzzle, cv, area);
-  // The same rectangle moved by half the room the grid leaves: the cell size stays.
-  const int dx = (area.Width() - Round(puzzle.FieldWidth() * puzzle.CellSize())) / 2;
-  const int dy = (area.Height() - Round(puzzle.FieldHeight() * puzzle.CellSize())) / 2;
-  DoResize(puzzle, cv, {area.Left + dx, area.Top + dy, area.Right + dx, area.Bottom + dy});
+  DoResize(puzzle, cv, {left, top + band, left + area.Width(), top + area.Height()});
   Draw(puzzle, cv);
 }

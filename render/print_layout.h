@@ -18,7 +18,7 @@ TRect PrintMarginRect(TRect page);
 // layout the puzzle had before.
 void PrintPuzzle(TPuzzle& puzzle, TCanvas& cv, TRect page);
 
-// The sheet's page: `heading` (when not empty) centred in a band at the top of the margin
-// rectangle, the grid as large as the rest allows and centred in it; the layout the puzzle had
-// before is restored.
+// The sheet's page: the grid as large as the margin rectangle allows below `heading` (when not
+// empty: one line in a band twice its height), the two centred together; the layout the puzzle
+// had before is restored.
 void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const std::u16string& heading);

@@ -126,19 +126,28 @@ TEST_F(PdfSheet, GridIsCentredInTheMargins) {
   EXPECT_GT(ink.top(), Page.height() / 20 + 20);
 }
 
-TEST_F(PdfSheet, HeadingStandsAboveTheGrid) {
+TEST_F(PdfSheet, HeadingStandsJustAboveTheGrid) {
   TSheetOptions options;
-  options.Orientation = QPageLayout::Landscape;
   options.Title = "Weekend";
   options.Author = "A. Maker";
   Export(options);
   const QRect ink = Ink(Page);
-  // The heading's band at the top of the margins, the grid below it, centred across.
-  EXPECT_NEAR(ink.top(), Page.height() / 20 + 3, 4);
-  const QImage grid =
-      Page.copy(0, Page.height() / 20 + Page.height() / 10, Page.width(), Page.height());
-  const QRect gridInk = Ink(grid);
-  EXPECT_NEAR(gridInk.left(), Page.width() - 1 - gridInk.right(), 2);
+  // The grid fills the width between the margins; heading and grid are centred together (the
+  // heading's letters stand in the middle of their band).
+  const int marginX = Page.width() / 20;
+  EXPECT_NEAR(ink.left(), marginX, 2);
+  EXPECT_NEAR(ink.top(), Page.height() - 1 - ink.bottom(), 8);
+  // Below the heading comes a white gap, then the grid's top line across its whole width.
+  int y = ink.top();
+  while (y < Page.height() && Ink(Page.copy(0, y, Page.width(), 1)).isValid()) {
+    ++y;
+  }
+  while (y < Page.height() && !Ink(Page.copy(0, y, Page.width(), 1)).isValid()) {
+    ++y;
+  }
+  const QRect gridTop = Ink(Page.copy(0, y, Page.width(), 2));
+  EXPECT_NEAR(gridTop.width(), ink.width(), 2);
+  EXPECT_LT(y - ink.top(), Page.height() / 20);
   EXPECT_EQ(SheetHeading(options), QString::fromUtf8("Weekend \u2014 A. Maker"));
 }
 
