@@ -4,8 +4,10 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <memory>
 
+#include "main_menu.h"
 #include "main_window_fixture.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_qt_text.h"
@@ -96,6 +98,59 @@ TEST_F(MainWindowPublishTest, PrintsASheetOnThePageAsSetUp) {
                          .match(QString::fromLatin1(bytes));
   ASSERT_TRUE(match.hasMatch());
   EXPECT_LT(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+TEST_F(MainWindowPublishTest, ExportWritesTheSheetWithTheDialogsOptions) {
+  Open();
+  WordSquare();
+  Fill();
+  FDialogs.FileNames = {PathOf("sheet.pdf")};
+  FDialogs.ModalScript = [](QDialog& dialog) {
+    dialog.findChild<QComboBox*>("eSheet")->setCurrentIndex(1);  // Answer sheet
+    dialog.findChild<QComboBox*>("ePage")->setCurrentText("Letter");
+    dialog.findChild<QComboBox*>("eOrientation")->setCurrentText("Landscape");
+    dialog.findChild<QLineEdit*>("eTitle")->setText("Square");
+    EXPECT_EQ(dialog.findChild<QSpinBox*>("eWidth"), nullptr);  // not for a PDF
+    return int(QDialog::Accepted);
+  };
+  Window().Menu().Action("aExport")->trigger();
+  const auto saved = FDialogs.CallsOf(TScriptedDialogs::dk_save);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].File.Filter,
+            "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz");
+  EXPECT_TRUE(saved[0].File.PromptOverwrite);
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  const QString pdf = QString::fromLatin1(ReadFileBytes(QtToU16(PathOf("sheet.pdf"))));
+  const auto match = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(pdf);
+  ASSERT_TRUE(match.hasMatch());
+  EXPECT_EQ(qRound(match.captured(1).toDouble()), 792);  // Letter, landscape
+  EXPECT_EQ(qRound(match.captured(2).toDouble()), 612);
+}
+
+TEST_F(MainWindowPublishTest, ExportWritesIpuzWithoutASheetChoice) {
+  Open();
+  WordSquare();
+  Fill();
+  FDialogs.FileNames = {PathOf("square.ipuz")};
+  FDialogs.ModalScript = [](QDialog& dialog) {
+    EXPECT_EQ(dialog.findChild<QComboBox*>("eSheet"), nullptr);
+    dialog.findChild<QLineEdit*>("eAuthor")->setText("A. Maker");
+    return int(QDialog::Accepted);
+  };
+  Window().Menu().Action("aExport")->trigger();
+  EXPECT_EQ(ReadFileBytes(QtToU16(PathOf("square.ipuz"))), IpuzText(Puzzle(), {u"", u"A. Maker"}));
+}
+
+TEST_F(MainWindowPublishTest, ExportWritesNothingWhenCancelledOrOfAnotherKind) {
+  Open();
+  FDialogs.FileNames = {PathOf("sheet.png"), PathOf("sheet.txt")};
+  Window().Menu().Action("aExport")->trigger();  // the options dialog is cancelled
+  Window().Menu().Action("aExport")->trigger();
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_modal).size(), 1u);
+  ASSERT_EQ(FDialogs.Errors().size(), 1u);
+  EXPECT_EQ(FDialogs.Errors()[0], "Export writes .pdf, .png, .svg and .ipuz files");
+  EXPECT_FALSE(QFile::exists(PathOf("sheet.png")));
+  EXPECT_FALSE(QFile::exists(PathOf("sheet.txt")));
 }
 
 }  // namespace
