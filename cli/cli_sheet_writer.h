@@ -22,6 +22,6 @@ struct CliSheetRequest {
 // Draws the sheet and writes it to request.Out; raises on failure.
 using CliSheetWriter = void (*)(const TPuzzle& puzzle, const CliSheetRequest& request);
 
+// Export uses the writer registered here; without one (nelvo-cli built without the desktop
+// program) it writes ipuz files only.
 bool RegisterCliSheetWriter(CliSheetWriter writer);
-// The registered writer, or null when nelvo-cli was built without the desktop program.
-CliSheetWriter RegisteredCliSheetWriter();

@@ -130,10 +130,6 @@ bool RegisterCliSheetWriter(CliSheetWriter writer) {
   return true;
 }
 
-CliSheetWriter RegisteredCliSheetWriter() {
-  return SheetWriter();
-}
-
 NELVO_CLI_COMMAND({"export",
                    "export FILE OUT [--sheet puzzle|answer] [--size WxH] [--page A4|Letter] "
                    "[--landscape] [--title TEXT] [--author TEXT]",

@@ -30,12 +30,13 @@ class MainWindowPublishTest : public MainWindowTest {
     return name;
   }
 
+  // The cells of the grid as a layout document holds them.
   std::u16string Document() {
     std::unique_ptr<TJsonValue> v(Puzzle().AsJson());
-    return v->AsString();
+    return v->GetJsonValuesByName(u"Field")->AsString();
   }
 
-  // The square as it was filled, as a layout document.
+  // The cells of the square as it was filled.
   std::u16string FSquare;
 };
 
@@ -46,6 +47,15 @@ TEST_F(MainWindowPublishTest, LoadLayoutImportsAnIpuzFileWithItsClues) {
   EXPECT_TRUE(FDialogs.Errors().empty());
   EXPECT_EQ(Document(), FSquare);
   EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
+  EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
+}
+
+TEST_F(MainWindowPublishTest, AnIpuzFileNamedOnTheCommandLineOpensAsALayout) {
+  Open();
+  const QString name = FilledSquareIpuz();
+  Open({name});
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  EXPECT_EQ(Document(), FSquare);
   EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
 }
 
