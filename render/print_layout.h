@@ -1,7 +1,12 @@
 // The printed page: the grid drawn by the same Draw as the screen, laid out on the page's
 // canvas inside a margin of 5 % of the page on every side. Printing borrows the puzzle's
 // layout fields; the screen's layout is put back afterwards, also when drawing fails.
+//
+// A sheet (a puzzle or answer sheet to hand on) is laid out the same way, but centred in the
+// margins, below an optional heading line.
 #pragma once
+
+#include <string>
 
 #include "canvas.h"
 #include "nelvo_puzzle.h"
@@ -12,3 +17,8 @@ TRect PrintMarginRect(TRect page);
 // Lays the grid out in the margin rectangle of `page` on `cv`, draws it, and restores the
 // layout the puzzle had before.
 void PrintPuzzle(TPuzzle& puzzle, TCanvas& cv, TRect page);
+
+// The sheet's page: the grid as large as the margin rectangle allows below `heading` (when not
+// empty: one line in a band twice its height), the two centred together; the layout the puzzle
+// had before is restored.
+void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const std::u16string& heading);

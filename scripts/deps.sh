@@ -11,6 +11,8 @@ packages=(
   xvfb xauth fonts-dejavu-core
   # the install test and the Debian package (cpack -G DEB)
   desktop-file-utils shared-mime-info dpkg-dev file
+  # the sheet tests read PDF pages back
+  poppler-utils
 )
 
 missing=()

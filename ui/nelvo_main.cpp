@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -231,9 +232,14 @@ QFrame* TNelvoMain::CreatePlayPanel() {
   bLoadPuzzle = MakeButton("bLoadPuzzle", "Load puzzle", panel);
   bCheck = MakeButton("bCheck", "Check", panel);
   bPrint = MakeButton("bPrint", "Print puzzle", panel);
+  ePrintSheet = new QComboBox(panel);
+  ePrintSheet->setObjectName("ePrintSheet");
+  ePrintSheet->addItems({"As shown", "Puzzle sheet", "Answer sheet"});
+  ePrintSheet->setMinimumHeight(kButtonHeight);
   grid->addWidget(bLoadPuzzle, 0, 0);
   grid->addWidget(bCheck, 0, 1);
   grid->addWidget(bPrint, 1, 0);
+  grid->addWidget(ePrintSheet, 1, 1);
   return panel;
 }
 

@@ -6,8 +6,8 @@
 // a mouse press on the grid and a key press do. The commands are spread over several files by
 // topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
 // fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
-// (nelvo_main_input.cpp), printing (nelvo_main_print.cpp) and the command-line open
-// (nelvo_main_open.cpp).
+// (nelvo_main_input.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp)
+// and the command-line open (nelvo_main_open.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
 #pragma once
@@ -23,6 +23,7 @@
 #include "nelvo_types.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -170,6 +171,9 @@ class TNelvoMain : public QMainWindow {
   // ---- printing (nelvo_main_print.cpp) ----
   void bPrintClick();
 
+  // ---- File > Export… (nelvo_main_export.cpp) ----
+  void ExportClick();
+
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();
   void OpenCommandLinePuzzle(const QString& name);
@@ -188,6 +192,7 @@ class TNelvoMain : public QMainWindow {
   QString FOpenFileName;
   QString FExamplesFolder;
   QString FSaveFileName;
+  QString FExportFileName;
 
   TGridHistory* FHistory = nullptr;
   QString FDocumentName;    // the file the grid came from or was saved to; shown in the title
@@ -229,6 +234,7 @@ class TNelvoMain : public QMainWindow {
   QPushButton* bLoadPuzzle = nullptr;
   QPushButton* bCheck = nullptr;
   QPushButton* bPrint = nullptr;
+  QComboBox* ePrintSheet = nullptr;  // what Print prints: as shown, puzzle or answer sheet
   QListWidget* eHistogram = nullptr;
   QTimer* showtimer = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "grid_history.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_editcwl.h"
+#include "nelvo_ipuz.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
@@ -17,6 +18,9 @@
 namespace {
 
 const QString kLayoutFilter = "Puzzle layouts|*.plo|All files|*.*";
+// The open dialogs also offer ipuz files, which go through the importer.
+const QString kLoadLayoutFilter = "Puzzle layouts|*.plo|ipuz puzzles|*.ipuz|All files|*.*";
+const QString kLoadPuzzleFilter = "Puzzles|*.pzl|ipuz puzzles|*.ipuz|All files|*.*";
 
 }  // namespace
 
@@ -92,7 +96,7 @@ void TNelvoMain::bLoadLayoutClick() {
     return;
   }
   const QString name = FDialogs.OpenFileName(
-      this, {kLayoutFilter, "", FOpenFileName, true, false, FExamplesFolder});
+      this, {kLoadLayoutFilter, "", FOpenFileName, true, false, FExamplesFolder});
   if (name.isEmpty()) {
     return;
   }
@@ -101,14 +105,21 @@ void TNelvoMain::bLoadLayoutClick() {
 }
 
 void TNelvoMain::LoadLayout(const QString& name) {
+  const bool isIpuz = IsIpuzFileName(QtToU16(name));
   const bool loaded = RunAndReport([&] {
-    FPuzzle->LoadFromFile(QtToU16(name));
-    // The clue entries are derived anew from the loaded shape.
-    FPuzzle->ChangeState({-1, -1});
+    if (isIpuz) {
+      // The importer has derived the entries and placed the clues on them.
+      LoadIpuzFile(*FPuzzle, QtToU16(name));
+    } else {
+      FPuzzle->LoadFromFile(QtToU16(name));
+      // The clue entries are derived anew from the loaded shape.
+      FPuzzle->ChangeState({-1, -1});
+    }
     ShowSizeFields();
   });
   if (loaded) {
-    GridReplaced(name, true);
+    // Save writes a layout, so an ipuz file is never its target.
+    GridReplaced(name, !isIpuz);
   }
   FormResize();
 }
@@ -129,12 +140,21 @@ void TNelvoMain::bLoadPuzzleClick() {
     return;
   }
   const QString name = FDialogs.OpenFileName(
-      this, {"Puzzles|*.pzl|All files|*.*", "pzl", FOpenFileName, true, false, FExamplesFolder});
+      this, {kLoadPuzzleFilter, "pzl", FOpenFileName, true, false, FExamplesFolder});
   if (name.isEmpty()) {
     return;
   }
   FOpenFileName = name;
-  if (RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(name)); })) {
+  const bool loaded = RunAndReport([&] {
+    if (IsIpuzFileName(QtToU16(name))) {
+      // Up for play: the letters are the solver's to find, as in a puzzle file.
+      LoadIpuzFile(*FPuzzle, QtToU16(name));
+      FPuzzle->ClearContent();
+    } else {
+      FPuzzle->LoadFromFile(QtToU16(name));
+    }
+  });
+  if (loaded) {
     GridReplaced(name, false);
   }
   FormResize();

@@ -51,6 +51,7 @@ void TNelvoMain::CreateMenus() {
   AddClick(m, M::mp_file_save, "aSaveLayoutAs", tr("Save Layout &As…"), QKeySequence::SaveAs,
            bSaveLayout);
   AddClick(m, M::mp_file_save, "aSavePuzzle", tr("Save P&uzzle…"), {}, bSavePuzzle);
+  m.Add(M::mp_file_export, "aExport", tr("&Export…"), tr("Ctrl+E"), [this] { ExportClick(); });
   AddClick(m, M::mp_file_list, "aLoadCWL", tr("Open &Word List…"), {}, bLoadCWL);
   AddClick(m, M::mp_file_list, "aEditCWL", tr("&Edit Word List…"), {}, bEditCWL);
   QAction* print =

@@ -26,15 +26,15 @@ void TNelvoMain::OpenCommandLineFile() {
     return;
   }
   const QString suffix = QFileInfo(found).suffix().toLower();
-  if (suffix != "plo" && suffix != "pzl") {
+  if (suffix != "plo" && suffix != "pzl" && suffix != "ipuz") {
     return;
   }
   // The open dialogs then start in the folder of that file, as after choosing it in one.
   FOpenFileName = found;
-  if (suffix == "plo") {
-    LoadLayout(found);
-  } else {
+  if (suffix == "pzl") {
     OpenCommandLinePuzzle(found);
+  } else {
+    LoadLayout(found);  // a layout, or an ipuz file through the importer
   }
 }
 

@@ -1,4 +1,6 @@
-// Printing: the grid as shown, on one landscape page of a printer the user picks.
+// Printing: the grid as shown, on one landscape page of a printer the user picks, or the puzzle
+// or answer sheet, centred on the page as the user set it up.
+#include <QComboBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -6,23 +8,40 @@
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
 #include "print_layout.h"
+#include "puzzle_export.h"
 #include "qt_canvas.h"
 #include "vek_error.h"
+
+namespace {
+
+// The choices of ePrintSheet, in order.
+enum TPrintChoice { pc_as_shown, pc_puzzle_sheet, pc_answer_sheet };
+
+}  // namespace
 
 void TNelvoMain::bPrintClick() {
   QPrinter printer(QPrinter::HighResolution);
   if (!FDialogs.SetupPrinter(this, printer)) {
     return;
   }
-  printer.setPageOrientation(QPageLayout::Landscape);
+  const int choice = ePrintSheet->currentIndex();
+  if (choice == pc_as_shown) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+  }
   printer.setDocName("Puzzle");
   RunAndReport([&] {
     QPainter painter;
     if (!painter.begin(&printer)) {
       throw EVekError(u"The printer could not be started");
     }
-    TQtCanvas canvas(painter);
-    PrintPuzzle(*FPuzzle, canvas, {0, 0, printer.width(), printer.height()});
+    if (choice == pc_as_shown) {
+      TQtCanvas canvas(painter);
+      PrintPuzzle(*FPuzzle, canvas, {0, 0, printer.width(), printer.height()});
+    } else {
+      TSheetOptions sheet;
+      sheet.Kind = choice == pc_answer_sheet ? TSheetKind::Answer : TSheetKind::Puzzle;
+      PaintSheet(*FPuzzle, sheet, painter, QSize(printer.width(), printer.height()));
+    }
     painter.end();
   });
   FormResize();

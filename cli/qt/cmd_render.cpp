@@ -3,12 +3,12 @@
 #include <QSize>
 #include <QString>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
 #include "cli_gui_application.h"
+#include "cli_options.h"
 #include "nelvo_puzzle.h"
 #include "puzzle_export.h"
 #include "vek_files.h"
@@ -16,36 +16,17 @@
 
 namespace {
 
-constexpr int kMaxImageSide = 20000;
-
-bool ParseSize(const std::string& text, QSize& size) {
-  static const std::regex pattern("([0-9]{1,6})x([0-9]{1,6})");
-  std::smatch m;
-  if (!std::regex_match(text, m, pattern)) {
-    return false;
-  }
-  size = QSize(std::stoi(m[1]), std::stoi(m[2]));
-  return size.width() >= 1 && size.height() >= 1 && size.width() <= kMaxImageSide &&
-         size.height() <= kMaxImageSide;
-}
-
-std::string Extension(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  const size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-    return "";
-  }
-  return Utf16ToUtf8(LowerCaseAscii(Utf8ToUtf16(path.substr(dot))));
-}
-
 int RunRender(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   QSize size(1600, 1200);
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--size") {
-      if (i + 1 >= args.size() || !ParseSize(args[i + 1], size)) {
+      int width = 0;
+      int height = 0;
+      if (i + 1 >= args.size() || !ParseImageSize(args[i + 1], width, height)) {
         return CliError("--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxImageSide));
       }
+      size = QSize(width, height);
       ++i;
     } else if (args[i].starts_with("--")) {
       return CliError("unknown option '" + args[i] + "'");
@@ -56,7 +37,7 @@ int RunRender(const std::vector<std::string>& args) {
   if (files.size() != 2) {
     return CliError("render wants FILE and OUT (see nelvo-cli render --help)");
   }
-  const std::string ext = Extension(files[1]);
+  const std::string ext = FileExtension(files[1]);
   if (ext != ".png" && ext != ".svg" && ext != ".pdf") {
     return CliError("OUT must end in .png, .svg or .pdf: '" + files[1] + "'");
   }

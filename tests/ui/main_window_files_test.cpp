@@ -40,7 +40,7 @@ TEST_F(MainWindowFilesTest, SaveDialogsHaveTheirFiltersAndOptions) {
   EXPECT_TRUE(saved[1].File.PromptOverwrite);
   const auto opened = FDialogs.CallsOf(TScriptedDialogs::dk_open);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].File.Filter, "Puzzle layouts|*.plo|All files|*.*");
+  EXPECT_EQ(opened[0].File.Filter, "Puzzle layouts|*.plo|ipuz puzzles|*.ipuz|All files|*.*");
   EXPECT_EQ(opened[0].File.DefaultExt, "");
   EXPECT_TRUE(opened[0].File.FileMustExist);
 }

@@ -53,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, ShortcutTest,
     ::testing::Values(
         TShortcutCase{"Open", [] { return QKeySequence(QKeySequence::Open); }, TScriptedDialogs::dk_open,
-                      "Puzzle layouts|*.plo|All files|*.*"},
+                      "Puzzle layouts|*.plo|ipuz puzzles|*.ipuz|All files|*.*"},
         TShortcutCase{"Save", [] { return QKeySequence(QKeySequence::Save); }, TScriptedDialogs::dk_save,
                       "Puzzle layouts|*.plo|All files|*.*"},
         TShortcutCase{"OpenPuzzle", [] { return QKeySequence("Ctrl+Shift+O"); }, TScriptedDialogs::dk_open,
-                      "Puzzles|*.pzl|All files|*.*"}),
+                      "Puzzles|*.pzl|ipuz puzzles|*.ipuz|All files|*.*"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MainWindowMenuTest, ModeCommandsFollowTheButtonsAndBoxes) {

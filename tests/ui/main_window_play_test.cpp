@@ -27,7 +27,7 @@ TEST_F(MainWindowPlayTest, PlayWithoutAPuzzleOffersLoadingOneThenRefuses) {
   Child<QToolButton>("bPlay")->click();
   const auto opened = FDialogs.CallsOf(TScriptedDialogs::dk_open);
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].File.Filter, "Puzzles|*.pzl|All files|*.*");
+  EXPECT_EQ(opened[0].File.Filter, "Puzzles|*.pzl|ipuz puzzles|*.ipuz|All files|*.*");
   EXPECT_EQ(opened[0].File.DefaultExt, "pzl");
   EXPECT_TRUE(opened[0].File.FileMustExist);
   ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_error).size(), 1u);

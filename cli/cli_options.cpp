@@ -1,0 +1,25 @@
+#include "cli_options.h"
+
+#include <regex>
+
+#include "vek_utils.h"
+
+bool ParseImageSize(const std::string& text, int& width, int& height) {
+  static const std::regex pattern("([0-9]{1,6})x([0-9]{1,6})");
+  std::smatch m;
+  if (!std::regex_match(text, m, pattern)) {
+    return false;
+  }
+  width = std::stoi(m[1]);
+  height = std::stoi(m[2]);
+  return width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide;
+}
+
+std::string FileExtension(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    return "";
+  }
+  return Utf16ToUtf8(LowerCaseAscii(Utf8ToUtf16(path.substr(dot))));
+}

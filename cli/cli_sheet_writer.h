@@ -1,0 +1,27 @@
+// The sheets of nelvo-cli export (.pdf, .png, .svg) are drawn with Qt, which the command line
+// has only when the desktop program is built: the drawing part registers its writer here, and
+// export works without it for ipuz files.
+#pragma once
+
+#include <string>
+
+class TPuzzle;
+
+struct CliSheetRequest {
+  std::string Out;
+  std::string Extension;  // ".pdf", ".png" or ".svg"
+  bool Answer = false;    // the answer sheet, else the puzzle sheet
+  int Width = 1600;       // PNG and SVG
+  int Height = 1200;
+  bool Letter = false;  // PDF: Letter, else A4
+  bool Landscape = false;
+  std::string Title;
+  std::string Author;
+};
+
+// Draws the sheet and writes it to request.Out; raises on failure.
+using CliSheetWriter = void (*)(const TPuzzle& puzzle, const CliSheetRequest& request);
+
+// Export uses the writer registered here; without one (nelvo-cli built without the desktop
+// program) it writes ipuz files only.
+bool RegisterCliSheetWriter(CliSheetWriter writer);

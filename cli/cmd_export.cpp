@@ -1,0 +1,136 @@
+// nelvo-cli export: a layout, puzzle or ipuz file handed on as a puzzle or answer sheet (PDF,
+// PNG, SVG) or as an ipuz file.
+#include <string>
+#include <vector>
+
+#include "cli_command.h"
+#include "cli_options.h"
+#include "cli_sheet_writer.h"
+#include "nelvo_ipuz.h"
+#include "nelvo_puzzle.h"
+#include "vek_utils.h"
+
+namespace {
+
+const char kExportHelp[] =
+    "usage: nelvo-cli export FILE OUT [--sheet puzzle|answer] [--size WxH]\n"
+    "                        [--page A4|Letter] [--landscape] [--title TEXT] [--author TEXT]\n"
+    "\n"
+    "Reads FILE (a layout .plo, a puzzle .pzl or an arrow-word .ipuz) and writes OUT in the\n"
+    "format of its extension:\n"
+    "  .pdf        one page (--page, default A4; portrait unless --landscape), the grid\n"
+    "              centred in margins of 5 %\n"
+    "  .png, .svg  an image of WxH pixels (--size, default 1600x1200)\n"
+    "  .ipuz       the arrow-word ipuz file, with puzzle and solution (--sheet does not apply)\n"
+    "The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the\n"
+    "answer sheet every letter, taken from the clue entries' solutions. --title and --author\n"
+    "make a line above the grid and name the ipuz file's title and author.\n"
+    "PDF, PNG and SVG need nelvo-cli built with the desktop program.\n"
+    "\n"
+    "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
+
+CliSheetWriter& SheetWriter() {
+  static CliSheetWriter writer = nullptr;
+  return writer;
+}
+
+// The value after option args[i]; false when there is none.
+bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& value) {
+  if (i + 1 >= args.size()) {
+    return false;
+  }
+  value = args[++i];
+  return true;
+}
+
+// Reads the options into `request` and the file names into `files`; returns an error message,
+// or empty.
+std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest& request,
+                           std::vector<std::string>& files) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (arg == "--sheet") {
+      if (!TakeValue(args, i, value) || (value != "puzzle" && value != "answer")) {
+        return "--sheet wants puzzle or answer";
+      }
+      request.Answer = value == "answer";
+    } else if (arg == "--size") {
+      if (!TakeValue(args, i, value) || !ParseImageSize(value, request.Width, request.Height)) {
+        return "--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxImageSide);
+      }
+    } else if (arg == "--page") {
+      if (!TakeValue(args, i, value) || (value != "A4" && value != "Letter")) {
+        return "--page wants A4 or Letter";
+      }
+      request.Letter = value == "Letter";
+    } else if (arg == "--landscape") {
+      request.Landscape = true;
+    } else if (arg == "--title" || arg == "--author") {
+      if (!TakeValue(args, i, value)) {
+        return arg + " wants a text";
+      }
+      (arg == "--title" ? request.Title : request.Author) = value;
+    } else if (arg.starts_with("--")) {
+      return "unknown option '" + arg + "'";
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 2) {
+    return "export wants FILE and OUT (see nelvo-cli export --help)";
+  }
+  return "";
+}
+
+void LoadAnyGrid(TPuzzle& puzzle, const std::string& file) {
+  if (IsIpuzFileName(Utf8ToUtf16(file))) {
+    LoadIpuzFile(puzzle, Utf8ToUtf16(file));
+  } else {
+    puzzle.LoadFromFile(Utf8ToUtf16(file));
+  }
+}
+
+int RunExport(const std::vector<std::string>& args) {
+  CliSheetRequest request;
+  std::vector<std::string> files;
+  const std::string problem = ParseArguments(args, request, files);
+  if (!problem.empty()) {
+    return CliError(problem);
+  }
+  request.Out = files[1];
+  request.Extension = FileExtension(request.Out);
+  const bool ipuz = request.Extension == ".ipuz";
+  if (!ipuz && request.Extension != ".pdf" && request.Extension != ".png" &&
+      request.Extension != ".svg") {
+    return CliError("OUT must end in .pdf, .png, .svg or .ipuz: '" + request.Out + "'");
+  }
+  if (!ipuz && SheetWriter() == nullptr) {
+    return CliError("this nelvo-cli was built without the desktop program and writes no " +
+                    request.Extension + " files; .ipuz works");
+  }
+
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  TPuzzle puzzle(setup);
+  LoadAnyGrid(puzzle, files[0]);
+  if (ipuz) {
+    SaveIpuzFile(puzzle, Utf8ToUtf16(request.Out),
+                 {Utf8ToUtf16(request.Title), Utf8ToUtf16(request.Author)});
+  } else {
+    SheetWriter()(puzzle, request);
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool RegisterCliSheetWriter(CliSheetWriter writer) {
+  SheetWriter() = writer;
+  return true;
+}
+
+NELVO_CLI_COMMAND({"export",
+                   "export FILE OUT [--sheet puzzle|answer] [--size WxH] [--page A4|Letter] "
+                   "[--landscape] [--title TEXT] [--author TEXT]",
+                   kExportHelp, RunExport});

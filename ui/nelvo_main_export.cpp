@@ -1,0 +1,47 @@
+// File > Export…: the puzzle or answer sheet as a PDF, PNG or SVG file, or the grid as an ipuz
+// file, with the options of the export dialog.
+#include <QDialog>
+
+#include "nelvo_dialogs.h"
+#include "nelvo_export_dialog.h"
+#include "nelvo_ipuz.h"
+#include "nelvo_main.h"
+#include "nelvo_puzzle.h"
+#include "nelvo_qt_text.h"
+#include "puzzle_export.h"
+#include "vek_files.h"
+
+namespace {
+
+const QString kExportFilter =
+    "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz";
+
+}  // namespace
+
+void TNelvoMain::ExportClick() {
+  const QString name =
+      FDialogs.SaveFileName(this, {kExportFilter, "pdf", FExportFileName, false, true});
+  if (name.isEmpty()) {
+    return;
+  }
+  const TExportDialog::TFormat format = TExportDialog::FormatOf(name);
+  if (format == TExportDialog::ef_none) {
+    FDialogs.ShowError(this, "Export writes .pdf, .png, .svg and .ipuz files", "Error");
+    return;
+  }
+  FExportFileName = name;
+  TExportDialog dialog(format, this);
+  if (FDialogs.ExecModal(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const TSheetOptions options = dialog.Options();
+  RunAndReport([&] {
+    if (format == TExportDialog::ef_ipuz) {
+      SaveIpuzFile(*FPuzzle, QtToU16(name), {QtToU16(options.Title), QtToU16(options.Author)});
+      return;
+    }
+    TSheetFormat sheetFormat = TSheetFormat::Pdf;
+    SheetFormatOf(name, sheetFormat);
+    WriteFileAtomic(QtToU16(name), SheetFile(*FPuzzle, options, sheetFormat).toStdString());
+  });
+}
