@@ -1,9 +1,10 @@
 // Opening a file named on the command line (a file manager or the desktop's menu hands files to
 // the program this way): a layout opens in the edit state as Load Layout opens it, a puzzle in
-// the play state. Any other file is ignored.
+// the play state, an ipuz file through the importer. Any other file is ignored.
 #include <QDir>
 #include <QFileInfo>
 
+#include "nelvo_ipuz.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
@@ -26,15 +27,17 @@ void TNelvoMain::OpenCommandLineFile() {
     return;
   }
   const QString suffix = QFileInfo(found).suffix().toLower();
-  if (suffix != "plo" && suffix != "pzl") {
+  if (suffix != "plo" && suffix != "pzl" && suffix != "ipuz") {
     return;
   }
   // The open dialogs then start in the folder of that file, as after choosing it in one.
   FOpenFileName = found;
   if (suffix == "plo") {
     LoadLayout(found);
-  } else {
+  } else if (suffix == "pzl") {
     OpenCommandLinePuzzle(found);
+  } else {
+    OpenCommandLineIpuz(found);
   }
 }
 
@@ -46,4 +49,17 @@ void TNelvoMain::OpenCommandLinePuzzle(const QString& name) {
   FormResize();
   SetState(kPlayState);
   bPlayClick();
+}
+
+void TNelvoMain::OpenCommandLineIpuz(const QString& name) {
+  const bool loaded = RunAndReport([&] {
+    LoadIpuzFile(*FPuzzle, QtToU16(name));
+    ShowSizeFields();
+  });
+  FormResize();
+  // A finished puzzle is there to be solved; a grid without all its clues is still being made.
+  if (loaded && FPuzzle->Filled()) {
+    SetState(kPlayState);
+    bPlayClick();
+  }
 }
