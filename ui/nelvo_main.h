@@ -177,6 +177,7 @@ class TNelvoMain : public QMainWindow {
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();
   void OpenCommandLinePuzzle(const QString& name);
+  void OpenCommandLineIpuz(const QString& name);
 
   TNelvoDialogs& FDialogs;
   QString FExePath;

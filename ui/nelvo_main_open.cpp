@@ -1,9 +1,10 @@
 // Opening a file named on the command line (a file manager or the desktop's menu hands files to
 // the program this way): a layout opens in the edit state as Load Layout opens it, a puzzle in
-// the play state. Any other file is ignored.
+// the play state, an ipuz file through the importer. Any other file is ignored.
 #include <QDir>
 #include <QFileInfo>
 
+#include "nelvo_ipuz.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
@@ -31,10 +32,12 @@ void TNelvoMain::OpenCommandLineFile() {
   }
   // The open dialogs then start in the folder of that file, as after choosing it in one.
   FOpenFileName = found;
-  if (suffix == "pzl") {
+  if (suffix == "plo") {
+    LoadLayout(found);
+  } else if (suffix == "pzl") {
     OpenCommandLinePuzzle(found);
   } else {
-    LoadLayout(found);  // a layout, or an ipuz file through the importer
+    OpenCommandLineIpuz(found);
   }
 }
 
@@ -46,4 +49,20 @@ void TNelvoMain::OpenCommandLinePuzzle(const QString& name) {
   FormResize();
   SetState(kPlayState);
   bPlayClick();
+}
+
+void TNelvoMain::OpenCommandLineIpuz(const QString& name) {
+  const bool loaded = RunAndReport([&] {
+    LoadIpuzFile(*FPuzzle, QtToU16(name));
+    ShowSizeFields();
+  });
+  if (loaded) {
+    GridReplaced(name, false);  // Save writes a layout, never over the ipuz file
+  }
+  FormResize();
+  // A finished puzzle is there to be solved; a grid without all its clues is still being made.
+  if (loaded && FPuzzle->Filled()) {
+    SetState(kPlayState);
+    bPlayClick();
+  }
 }

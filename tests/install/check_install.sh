@@ -54,7 +54,7 @@ check_desktop() {
   for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
     grep -q "^$type:" "$mime/globs" || fail "the entry opens $type, which the package does not define"
   done
-  for type in application/x-nelvo-layout application/x-nelvo-puzzle; do
+  for type in application/x-nelvo-layout application/x-nelvo-puzzle application/x-ipuz; do
     grep -q "^MimeType=.*$type;" "$desktop" || fail "the entry does not open $type"
   done
 

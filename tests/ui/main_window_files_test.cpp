@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "main_window_fixture.h"
+#include "nelvo_ipuz.h"
 
 namespace {
 
@@ -142,6 +143,36 @@ TEST_F(MainWindowFilesTest, CommandLineLayoutOpensInTheEditStateAsLoadLayoutDoes
   Open({PathOf("square.plo")});
   Button("bLoadLayout")->click();
   EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_open).back().File.FileName, PathOf("square.plo"));
+}
+
+TEST_F(MainWindowFilesTest, CommandLineIpuzOpensThroughTheImporter) {
+  Open();
+  WordSquare();
+  SaveIpuzFile(Puzzle(), PathOf("blank.ipuz").toStdU16String());
+  Fill();
+  SaveIpuzFile(Puzzle(), PathOf("square.ipuz").toStdU16String());
+  WriteFile("broken.ipuz", "{ \"kind\": [");
+  FWindow.reset();
+  FDialogs.Calls.clear();
+
+  // A finished puzzle is opened for solving.
+  Open({PathOf("square.ipuz")});
+  EXPECT_EQ(Window().State(), TNelvoMain::kPlayState);
+  EXPECT_TRUE(PanelShown("pPlay"));
+  EXPECT_TRUE(Puzzle().Filled());
+  EXPECT_EQ(Letters(1), "");
+  EXPECT_TRUE(FDialogs.Calls.empty());
+
+  // A grid whose clues have no texts yet stays in the edit state with its shape.
+  Open({PathOf("blank.ipuz")});
+  EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
+  EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
+  EXPECT_EQ(Puzzle().Cells(0, 1)->CellType(), ct_cross);
+  EXPECT_TRUE(FDialogs.Calls.empty());
+
+  Open({PathOf("broken.ipuz")});
+  EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
+  EXPECT_EQ(FDialogs.Errors().size(), 1u);
 }
 
 TEST_F(MainWindowFilesTest, WordListsMissingFilesAndUnknownArgumentsAreIgnored) {
