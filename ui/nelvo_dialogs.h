@@ -30,6 +30,8 @@ class TNelvoDialogs {
   virtual QString SaveFileName(QWidget* owner, const TFileDialogRequest& request) = 0;
   // A modal message box with the error icon.
   virtual void ShowError(QWidget* owner, const QString& text, const QString& title) = 0;
+  // A modal message box with the information icon.
+  virtual void ShowInfo(QWidget* owner, const QString& text, const QString& title) = 0;
   // The confirmation box (ShowConfirm): the answer code of the button pressed, 0 when the box
   // was closed otherwise. `flags` are the cb_ bits.
   virtual int Confirm(QWidget* owner, const QString& text, const QString& title, int flags) = 0;

@@ -31,6 +31,8 @@
 #include "nelvo_utils.h"
 #include "nelvo_wordlist.h"
 #include "smart_fill_run.h"
+#include "solve_panel.h"
+#include "word_list_location.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ TNelvoMain::~TNelvoMain() {
 }
 
 void TNelvoMain::FormCreate() {
-  FCWLFileName = FindDefaultWordList(FExePath);
+  FCWLFileName = WordListFileToRead(FExePath);
   FExamplesFolder = FindExamplesFolder(FExePath);
   RegisterNelvoClasses();
   TPuzzleSetup setup;
@@ -117,6 +119,7 @@ void TNelvoMain::CreateControls() {
   pField = new TFieldWidget(*FPuzzle, central);
   pField->setObjectName("pField");
   row->addWidget(pField, 1);
+  row->addWidget(CreateSolvePanel());
   pConf = CreateConfColumn();
   row->addWidget(pConf);
   setCentralWidget(central);
@@ -299,6 +302,9 @@ void TNelvoMain::FormResize() {
 
 void TNelvoMain::Repaint() {
   pField->update();
+  if (!pSolve->isHidden()) {
+    pSolve->FollowSelection();
+  }
 }
 
 void TNelvoMain::ShowHistogram() {
@@ -364,6 +370,9 @@ bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
       // Key preview: the window sees every key of its own controls before they do.
       if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
         break;
+      }
+      if (SolveKeyDown(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
       }
       int key = VirtualKeyOf(static_cast<QKeyEvent*>(event)->key());
       FormKeyDown(key);

@@ -6,8 +6,8 @@
 // a mouse press on the grid and a key press do. The commands are spread over several files by
 // topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
 // fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
-// (nelvo_main_input.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp)
-// and the command-line open (nelvo_main_open.cpp).
+// (nelvo_main_input.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
+// the command-line open (nelvo_main_open.cpp) and solving by keyboard (nelvo_main_solve.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
 #pragma once
@@ -39,6 +39,7 @@ class TMainMenu;
 class TNelvoDialogs;
 class TPuzzle;
 class TSmartFillRun;
+class TSolvePanel;
 class TWordList;
 
 class TNelvoMain : public QMainWindow {
@@ -85,6 +86,10 @@ class TNelvoMain : public QMainWindow {
   void PlayKeyDown(int& key);
   // Whether `name` names a file, as given or in the program's folder; `found` is the name to use.
   bool FindFile(const QString& name, QString& found) const;
+  // Saves the letters typed so far and the time spent in the progress file next to the puzzle
+  // file (asking for a puzzle file first when the grid has none); false when cancelled or failed.
+  bool SaveSolvingProgress();
+  TSolvePanel* SolvePanel() const { return pSolve; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,8 +134,9 @@ class TNelvoMain : public QMainWindow {
   void bSaveLayoutClick();
   bool SaveLayoutAs();
   void bLoadLayoutClick();
-  // Reads the layout file `name` as Load Layout does.
-  void LoadLayout(const QString& name);
+  // Reads the layout file `name` as Load Layout does: to edit, with the clue texts that still
+  // fit its shape; false on an error, which has been shown.
+  bool LoadLayout(const QString& name);
   void bSavePuzzleClick();
   void bLoadPuzzleClick();
   void bLoadCWLClick();
@@ -179,6 +185,21 @@ class TNelvoMain : public QMainWindow {
   void OpenCommandLinePuzzle(const QString& name);
   void OpenCommandLineIpuz(const QString& name);
 
+  // ---- solving by keyboard (nelvo_main_solve.cpp) ----
+  QWidget* CreateSolvePanel();
+  void StartSolving();
+  void StopSolving();
+  void OfferResume(long long& seconds);
+  // Tab and Shift+Tab while playing; whether the key was used.
+  bool SolveKeyDown(int qtKey);
+  void RevealAndRepaint(void (*reveal)(TPuzzle&));
+  void ShowIfSolved();
+  // The Save puzzle dialog, offering the layout's name with ".pzl"; refuses a ".plo" name.
+  // Empty when cancelled or refused.
+  QString AskPuzzleFileName();
+  // Saves the word list where an edited list belongs (see WordListFileToWrite).
+  void SaveWordList();
+
   TNelvoDialogs& FDialogs;
   QString FExePath;
   QStringList FArgs;
@@ -200,6 +221,7 @@ class TNelvoMain : public QMainWindow {
   QString FLayoutFileName;  // the layout file Save writes without asking; empty: ask
   bool FProgressModified = false;
   bool FJoinNextPlacement = false;  // the picker's placement after making a word
+  QString FPuzzleFileName;  // the puzzle file the grid was loaded from or saved to
 
   bool FFilling = false;
   bool FCloseRequested = false;
@@ -238,4 +260,5 @@ class TNelvoMain : public QMainWindow {
   QComboBox* ePrintSheet = nullptr;  // what Print prints: as shown, puzzle or answer sheet
   QListWidget* eHistogram = nullptr;
   QTimer* showtimer = nullptr;
+  TSolvePanel* pSolve = nullptr;
 };

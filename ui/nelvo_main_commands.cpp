@@ -1,12 +1,17 @@
 // The buttons of the main window: the edit and play states, the file commands, the word-list
 // editor, clearing and checking.
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPushButton>
 #include <QToolButton>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "grid_history.h"
+#include "cwl_load_report.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_editcwl.h"
 #include "nelvo_ipuz.h"
@@ -14,6 +19,8 @@
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
 #include "nelvo_wordlist.h"
+#include "solve_panel.h"
+#include "word_list_location.h"
 
 namespace {
 
@@ -48,6 +55,7 @@ void TNelvoMain::bEditClick() {
     }
     return;
   }
+  StopSolving();
   pEdit->show();
   pPlay->hide();
   ShowSizeFields();
@@ -65,7 +73,7 @@ void TNelvoMain::bPlayClick() {
     FPuzzle->ClearContent();
     pEdit->hide();
     pPlay->show();
-    Repaint();
+    StartSolving();
   } else {
     FDialogs.ShowError(this, "Puzzle is not ready", "Error");
   }
@@ -104,34 +112,34 @@ void TNelvoMain::bLoadLayoutClick() {
   LoadLayout(name);
 }
 
-void TNelvoMain::LoadLayout(const QString& name) {
+bool TNelvoMain::LoadLayout(const QString& name) {
   const bool isIpuz = IsIpuzFileName(QtToU16(name));
-  const bool loaded = RunAndReport([&] {
+  const bool opened = RunAndReport([&] {
     if (isIpuz) {
       // The importer has derived the entries and placed the clues on them.
       LoadIpuzFile(*FPuzzle, QtToU16(name));
     } else {
-      FPuzzle->LoadFromFile(QtToU16(name));
-      // The clue entries are derived anew from the loaded shape.
-      FPuzzle->ChangeState({-1, -1});
+      FPuzzle->LoadLayoutFromFile(QtToU16(name));
     }
     ShowSizeFields();
   });
-  if (loaded) {
+  if (opened) {
     // Save writes a layout, so an ipuz file is never its target.
     GridReplaced(name, !isIpuz);
+    FPuzzleFileName.clear();
   }
   FormResize();
+  return opened;
 }
 
 void TNelvoMain::bSavePuzzleClick() {
-  const QString name = FDialogs.SaveFileName(
-      this, {"Puzzles|*.pzl|All Files|*.*", "pzl", FSaveFileName, false, true});
+  const QString name = AskPuzzleFileName();
   if (name.isEmpty()) {
     return;
   }
-  FSaveFileName = name;
-  RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); });
+  if (RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); })) {
+    FPuzzleFileName = name;
+  }
   Repaint();
 }
 
@@ -156,6 +164,10 @@ void TNelvoMain::bLoadPuzzleClick() {
   });
   if (loaded) {
     GridReplaced(name, false);
+    FPuzzleFileName = name;
+    if (!pSolve->isHidden()) {
+      StartSolving();  // another puzzle while playing
+    }
   }
   FormResize();
 }
@@ -166,14 +178,27 @@ void TNelvoMain::bLoadCWLClick() {
   if (name.isEmpty()) {
     return;
   }
-  FCWLFileName = name;
   FOpenFileName = name;
   // The picker's candidates are words of the list about to be replaced.
   ReleasePicker();
-  RunAndReport([&] { FPuzzle->LoadCrossWordList(QtToU16(name)); });
-  // The steps refer to words of the list just replaced.
-  FHistory->Forget();
-  UpdateTitle();
+  // The model's messages (a missing file, each faulty line) are shown together, in one box.
+  std::vector<std::u16string> messages;
+  const TMessageEvent shown = FPuzzle->OnMessage;
+  FPuzzle->OnMessage = [&messages](const std::u16string& text, const std::u16string&) {
+    messages.push_back(text);
+  };
+  bool replaced = false;
+  RunAndReport([&] { replaced = FPuzzle->ReplaceCrossWordList(QtToU16(name)); });
+  FPuzzle->OnMessage = shown;
+  if (replaced) {
+    FCWLFileName = name;
+    // The steps refer to words of the list just replaced.
+    FHistory->Forget();
+    UpdateTitle();
+  }
+  if (const QString report = CwlLoadReport(name, messages, replaced); !report.isEmpty()) {
+    FDialogs.ShowError(this, report, "Load CWL");
+  }
   ShowHistogram();
 }
 
@@ -185,7 +210,7 @@ void TNelvoMain::bEditCWLClick() {
   auto* editor = new TEditCWL(this);
   editor->SetCWList(FPuzzle->CWList());
   if (FDialogs.ExecModal(*editor) == QDialog::Accepted) {
-    RunAndReport([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
+    SaveWordList();
   }
   delete editor;
   // The editor may have taken out words that the steps refer to.
@@ -193,6 +218,16 @@ void TNelvoMain::bEditCWLClick() {
   UpdateTitle();
   // Users expect the histogram to match the list they have just edited.
   ShowHistogram();
+}
+
+void TNelvoMain::SaveWordList() {
+  const QString file = WordListFileToWrite(FCWLFileName, FExePath);
+  if (RunAndReport([&] {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        FPuzzle->SaveCrossWordList(QtToU16(file));
+      })) {
+    FCWLFileName = file;
+  }
 }
 
 void TNelvoMain::bClearClick() {
@@ -213,4 +248,5 @@ void TNelvoMain::bClearPuzzleClick() {
 void TNelvoMain::bCheckClick() {
   FPuzzle->Check();
   Repaint();
+  ShowIfSolved();
 }

@@ -7,9 +7,22 @@
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
+#include "nelvo_solving.h"
 #include "nelvo_wordlist.h"
 
 namespace {
+
+// The cells of an answer on the screen, as the field area shows them.
+QRect AnswerOnScreen(const TPuzzle& puzzle, const QWidget& field, TAnswerRef answer) {
+  const TRect r = puzzle.FieldRect();
+  const double cs = puzzle.CellSize();
+  QRect cells;
+  for (TPoint p : AnswerCells(puzzle, answer)) {
+    const QPoint topLeft(r.Left + static_cast<int>(p.X * cs), r.Top + static_cast<int>(p.Y * cs));
+    cells |= QRect(topLeft, QSize(static_cast<int>(cs) + 1, static_cast<int>(cs) + 1));
+  }
+  return QRect(field.mapToGlobal(cells.topLeft()), cells.size());
+}
 
 // Virtual-key codes of the key table.
 enum : int {
@@ -183,7 +196,7 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
       FWordList->SetIx(ix);
       FWordList->SetNumCells(entry->NumCells);
       if (FWordList->Cwl() != nullptr) {
-        FWordList->show();
+        FWordList->ShowBeside(AnswerOnScreen(*FPuzzle, *pField, {cellPos, ix}));
       }
     }
     Repaint();
@@ -222,7 +235,7 @@ void TNelvoMain::WordListSelectCrossWord() {
 void TNelvoMain::WordListAddCrossWord(TCrossWord* cw) {
   FPuzzle->AddCrossWord(cw);
   if (!FCWLFileName.isEmpty()) {
-    RunAndReport([&] { FPuzzle->SaveCrossWordList(QtToU16(FCWLFileName)); });
+    SaveWordList();
   }
   WordListSelectCrossWord();
   // The picker places the chosen word once more when this returns: one step for the user.

@@ -46,6 +46,7 @@ void TNelvoMain::OpenCommandLinePuzzle(const QString& name) {
     FormResize();
     return;
   }
+  FPuzzleFileName = found;
   FormResize();
   SetState(kPlayState);
   bPlayClick();

@@ -32,7 +32,7 @@ QString RunFileDialog(QWidget* owner, const TFileDialogRequest& request, bool sa
   QFileDialog dialog(owner);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save || !request.FileMustExist ? QFileDialog::AnyFile
-                                                 : QFileDialog::ExistingFile);
+                                                    : QFileDialog::ExistingFile);
   dialog.setNameFilter(QtFilter(request.Filter));
   dialog.setDefaultSuffix(request.DefaultExt);
   if (!request.PromptOverwrite) {
@@ -65,6 +65,10 @@ QString TQtDialogs::SaveFileName(QWidget* owner, const TFileDialogRequest& reque
 
 void TQtDialogs::ShowError(QWidget* owner, const QString& text, const QString& title) {
   QMessageBox::critical(owner, title, text);
+}
+
+void TQtDialogs::ShowInfo(QWidget* owner, const QString& text, const QString& title) {
+  QMessageBox::information(owner, title, text);
 }
 
 int TQtDialogs::Confirm(QWidget* owner, const QString& text, const QString& title, int flags) {

@@ -1,9 +1,13 @@
 #include "nelvo_wordlist.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "nelvo_crosswordlist.h"
 #include "nelvo_dialogs.h"
@@ -16,14 +20,21 @@ int CompareSolutions(const TCrossWord* a, const TCrossWord* b) {
 }
 
 TWordList::TWordList(TNelvoDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), FDialogs(dialogs) {
+    : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint), FDialogs(dialogs) {
   setWindowTitle(QStringLiteral("Word list"));
+  eFilter = new QLineEdit(this);
+  eFilter->setObjectName(QStringLiteral("eFilter"));
+  eFilter->setPlaceholderText(QStringLiteral("Filter"));
+  eFilter->setClearButtonEnabled(true);
   eWordList = new QListWidget(this);
   eWordList->setObjectName(QStringLiteral("eWordList"));
   eWordList->setUniformItemSizes(true);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(4);
+  layout->addWidget(eFilter);
   layout->addWidget(eWordList);
+  connect(eFilter, &QLineEdit::textChanged, this, &TWordList::eFilterChange);
   resize(220, 320);
   // The window sees keys before the list box, and every double-click on the list, also one
   // below the last line.
@@ -44,6 +55,7 @@ void TWordList::SetCwl(TCrossWordList* v) {
   ReleaseCwl();
   FCwl = v;
   eWordList->clear();
+  eFilter->clear();
   if (!v)
     return;
   v->Sort([](TObject* a, TObject* b) {
@@ -63,6 +75,47 @@ TCrossWord* TWordList::Cw() const {
   if (selected.isEmpty())
     return nullptr;
   return FCwl->GetCrossWord(eWordList->row(selected.first()));
+}
+
+// Hidden lines keep their rows, so a line's row stays the index of its word in the list.
+void TWordList::eFilterChange() {
+  const QString text = eFilter->text();
+  for (int i = 0; i < eWordList->count(); ++i) {
+    QListWidgetItem* item = eWordList->item(i);
+    const bool hide = !item->text().contains(text, Qt::CaseInsensitive);
+    item->setHidden(hide);
+    if (hide && item->isSelected()) {
+      item->setSelected(false);
+    }
+  }
+}
+
+void TWordList::ShowBeside(const QRect& answer) {
+  show();
+  const QSize size = frameGeometry().size();
+  const QScreen* screen = QGuiApplication::screenAt(answer.center());
+  const QRect room =
+      screen != nullptr ? screen->availableGeometry() : QRect(answer.topLeft(), size);
+  constexpr int kGap = 8;
+  const int middleY = answer.center().y() - size.height() / 2;
+  const int middleX = answer.center().x() - size.width() / 2;
+  const QPoint places[] = {{answer.right() + kGap, middleY},
+                           {answer.left() - kGap - size.width(), middleY},
+                           {middleX, answer.bottom() + kGap},
+                           {middleX, answer.top() - kGap - size.height()}};
+  for (QPoint place : places) {
+    QRect frame(place, size);
+    // Slide along the side chosen to stay on the screen; a side without room is skipped.
+    frame.moveTop(
+        std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    frame.moveLeft(
+        std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - size.width())));
+    if (room.contains(frame) && !frame.intersects(answer)) {
+      move(frame.topLeft());
+      return;
+    }
+  }
+  move(places[0]);
 }
 
 void TWordList::FormDblClick() {

@@ -1,6 +1,7 @@
-// The word picker of the manual state: a window beside the grid that lists the answers of the
-// words fitting one slot. A double-click places the chosen word; Insert makes a new word in the
-// entry dialog. The main window makes one picker, hidden, and shows it again and again.
+// The word picker of the manual state: a tool window beside the slot it serves that lists the
+// answers of the words fitting that slot, with a field that filters them. A double-click places
+// the chosen word; Insert makes a new word in the entry dialog. The main window makes one
+// picker, hidden, and shows it again and again.
 //
 // The picker holds a candidate list only while it is shown. That list is a view of the puzzle's
 // word list, so the main window releases it (SetCwl(nullptr)) before that list changes.
@@ -14,6 +15,7 @@
 
 #include "nelvo_types.h"
 
+class QLineEdit;
 class QListWidget;
 class TCrossWord;
 class TCrossWordList;
@@ -45,6 +47,9 @@ class TWordList : public QWidget {
   void SetNumCells(int n) { FNumCells = n; }
   // The word of the selected line; null when no line is selected.
   TCrossWord* Cw() const;
+  // Shows the picker next to `answer` (the slot's cells, in screen coordinates) without
+  // covering it: to its right, else left, below or above, as the screen allows.
+  void ShowBeside(const QRect& answer);
 
   // Raised with a word made in the entry dialog. The handler takes the word over into the
   // puzzle's word list: the candidate list does not own it.
@@ -52,6 +57,7 @@ class TWordList : public QWidget {
   // Raised when the user picks a line (double-click) and after a new word was made.
   TNotifyEvent OnSelectCrossWord;
 
+  QLineEdit* eFilter = nullptr;  // shows only the answers holding its text, ignoring case
   QListWidget* eWordList = nullptr;
 
  protected:
@@ -64,6 +70,7 @@ class TWordList : public QWidget {
   void FormKeyDown(int key);
   bool NewCrossWord();
   void ReleaseCwl();
+  void eFilterChange();
 
   TNelvoDialogs& FDialogs;
   TCrossWordList* FCwl = nullptr;

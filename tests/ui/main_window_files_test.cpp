@@ -59,7 +59,7 @@ TEST_F(MainWindowFilesTest, SavePuzzleEmptiesTheLettersAndLoadLayoutDerivesTheEn
   EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
   EXPECT_EQ(Edit("eFieldHeight")->text(), "4");
   EXPECT_EQ(Puzzle().Cells(0, 1)->CellType(), ct_cross);
-  EXPECT_FALSE(Puzzle().Filled());  // no clue texts
+  EXPECT_TRUE(Puzzle().Filled());  // the stored clues fit the shape
 
   FDialogs.FileNames = {PathOf("game.pzl")};
   Button("bLoadPuzzle")->click();
@@ -251,13 +251,12 @@ namespace {
 
 TEST_F(MainWindowTest, EditCwlSavesTheWordListOnlyWhenLeftWithOk) {
   Open();
-  QFile::remove(PathOf("nelvo.cwl"));
   FDialogs.ModalScript = [](QDialog&) { return int(QDialog::Rejected); };
   Button("bEditCWL")->click();
-  EXPECT_FALSE(QFile::exists(PathOf("nelvo.cwl")));
+  EXPECT_FALSE(QFile::exists(PathOf("userdata/test_ui/nelvo.cwl")));
   FDialogs.ModalScript = [](QDialog&) { return int(QDialog::Accepted); };
   Button("bEditCWL")->click();
-  EXPECT_TRUE(QFile::exists(PathOf("nelvo.cwl")));
+  EXPECT_TRUE(QFile::exists(PathOf("userdata/test_ui/nelvo.cwl")));
   const auto modal = FDialogs.CallsOf(TScriptedDialogs::dk_modal);
   ASSERT_EQ(modal.size(), 2u);
   EXPECT_EQ(modal[0].Text, "EditCWL");

@@ -39,6 +39,8 @@ class MainWindowTest : public ::testing::Test {
     QApplication::setQuitOnLastWindowClosed(false);
     ClearPendingI();
     ASSERT_TRUE(FDir.isValid());
+    // The user's data folder of each test is its own.
+    qputenv("XDG_DATA_HOME", PathOf("userdata").toLocal8Bit());
     WriteFile("nelvo.cwl", kSquareWords);
   }
 

@@ -210,7 +210,7 @@ TEST_F(MainWindowPlayTest, ANewWordMadeInThePickerJoinsTheListIsSavedAndPlaced) 
   EXPECT_EQ(Letters(1), "RAT");
   EXPECT_EQ(Puzzle().Cells(0, 1)->Crossword(0)->Description, u"Rodent");
   EXPECT_EQ(Puzzle().CWList()->Count(), 7);
-  QFile saved(PathOf("nelvo.cwl"));
+  QFile saved(PathOf("userdata/test_ui/nelvo.cwl"));  // the user's own list
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_TRUE(saved.readAll().contains("Rodent,rat"));
 }

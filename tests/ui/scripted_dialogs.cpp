@@ -24,6 +24,10 @@ void TScriptedDialogs::ShowError(QWidget*, const QString& text, const QString& t
   Calls.push_back({dk_error, text, title, 0, {}});
 }
 
+void TScriptedDialogs::ShowInfo(QWidget*, const QString& text, const QString& title) {
+  Calls.push_back({dk_info, text, title, 0, {}});
+}
+
 int TScriptedDialogs::Confirm(QWidget*, const QString& text, const QString& title, int flags) {
   Calls.push_back({dk_confirm, text, title, flags, {}});
   if (OnConfirm) {

@@ -11,7 +11,7 @@
 
 class TScriptedDialogs : public TNelvoDialogs {
  public:
-  enum TKind { dk_open, dk_save, dk_error, dk_confirm, dk_print, dk_modal };
+  enum TKind { dk_open, dk_save, dk_error, dk_info, dk_confirm, dk_print, dk_modal };
 
   // One dialog as it was asked for.
   struct TCall {
@@ -38,6 +38,7 @@ class TScriptedDialogs : public TNelvoDialogs {
   QString OpenFileName(QWidget* owner, const TFileDialogRequest& request) override;
   QString SaveFileName(QWidget* owner, const TFileDialogRequest& request) override;
   void ShowError(QWidget* owner, const QString& text, const QString& title) override;
+  void ShowInfo(QWidget* owner, const QString& text, const QString& title) override;
   int Confirm(QWidget* owner, const QString& text, const QString& title, int flags) override;
   bool SetupPrinter(QWidget* owner, QPrinter& printer) override;
   int ExecModal(QDialog& dialog) override;

@@ -1,0 +1,174 @@
+// Solving by keyboard: Tab between answers, the clue list, revealing, the Solved notice, saving
+// and resuming progress; and the word picker beside the answer it serves.
+#include <QLabel>
+
+#include "main_window_fixture.h"
+#include "nelvo_progress.h"
+#include "nelvo_solving.h"
+#include "nelvo_wordlist.h"
+#include "solve_panel.h"
+
+namespace {
+
+class MainWindowSolveTest : public MainWindowTest {
+ protected:
+  // A filled square saved as game.pzl, then opened with Play from a new window.
+  void PlaySavedPuzzle(std::deque<int> answers = {}) {
+    Open();
+    WordSquare();
+    Fill();
+    FDialogs.FileNames = {PathOf("game.pzl")};
+    Button("bSavePuzzle")->click();
+    Open();
+    FDialogs.FileNames = {PathOf("game.pzl")};
+    FDialogs.ConfirmAnswers = std::move(answers);
+    Child<QToolButton>("bPlay")->click();
+    ASSERT_FALSE(Panel().isHidden());
+  }
+
+  TSolvePanel& Panel() { return *Window().SolvePanel(); }
+  void Key(Qt::Key key) { QTest::keyClick(Window().FieldArea(), key); }
+  void TypeText(const char* letters) { QTest::keyClicks(Window().FieldArea(), letters); }
+  QString ClueLine() {
+    QListWidgetItem* item = Panel().eClues->currentItem();
+    return item != nullptr && item->isSelected() ? item->text() : QString("<none>");
+  }
+  QByteArray Bytes(const QString& name) {
+    QFile file(PathOf(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // Types the whole square row by row, from the first row's clue on with Tab.
+  void SolveByTab() {
+    ClickCell(0, 1);
+    TypeText("CAT");
+    Key(Qt::Key_Tab);
+    TypeText("ARE");
+    Key(Qt::Key_Tab);
+    TypeText("TEN");
+  }
+};
+
+TEST_F(MainWindowSolveTest, TabAndShiftTabWalkTheAnswersAndTheClueListFollows) {
+  PlaySavedPuzzle();
+  ASSERT_EQ(Panel().eClues->count(), 6);
+  EXPECT_EQ(ClueLine(), "<none>");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Puzzle().CurCell(), (TPoint{1, 1}));  // the first column, down from (1, 0)
+  EXPECT_EQ(Panel().eClues->currentRow(), 0);
+  EXPECT_TRUE(ClueLine().startsWith(QString::fromUtf8("\u2193 ")));
+  Key(Qt::Key_Backtab);
+  EXPECT_EQ(Panel().eClues->currentRow(), 5);  // wrapped to the last row's answer
+  EXPECT_EQ(Puzzle().Cells(1, 3)->CellState(), cs_selected);
+  EXPECT_TRUE(ClueLine().endsWith("(3)"));
+
+  // A click on a clue line selects its answer; typing goes on in the grid.
+  const QRect line = Panel().eClues->visualItemRect(Panel().eClues->item(3));
+  QTest::mouseClick(Panel().eClues->viewport(), Qt::LeftButton, {}, line.center());
+  EXPECT_EQ(Puzzle().CurCell(), (TPoint{1, 1}));
+  EXPECT_EQ(Puzzle().Cells(3, 1)->CellState(), cs_selected);
+  TypeText("CA");
+  EXPECT_EQ(Letters(1), "CA");
+  EXPECT_EQ(Panel().eClues->currentRow(), 3);
+}
+
+TEST_F(MainWindowSolveTest, CheckShowsSolvedOnlyWhenEveryLetterIsRight) {
+  PlaySavedPuzzle();
+  Key(Qt::Key_Tab);
+  TypeText("CAT");
+  Button("bCheck")->click();
+  EXPECT_TRUE(FDialogs.CallsOf(TScriptedDialogs::dk_info).empty());
+  EXPECT_TRUE(Panel().Clock()->Running());
+
+  SolveByTab();
+  Button("bCheck")->click();
+  const auto notices = FDialogs.CallsOf(TScriptedDialogs::dk_info);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].Title, "Solved");
+  EXPECT_TRUE(notices[0].Text.startsWith("Solved!"));
+  EXPECT_FALSE(Panel().lSolved->isHidden());
+  EXPECT_FALSE(Panel().Clock()->Running());
+}
+
+TEST_F(MainWindowSolveTest, RevealLetterAnswerAndPuzzle) {
+  PlaySavedPuzzle();
+  for (int i = 0; i < 4; ++i) {
+    Key(Qt::Key_Tab);
+  }
+  Panel().bRevealLetter->click();
+  EXPECT_EQ(Letters(1), "C");
+  EXPECT_EQ(Puzzle().CurCell(), (TPoint{2, 1}));
+  Key(Qt::Key_Tab);
+  Panel().bRevealAnswer->click();
+  EXPECT_EQ(Letters(2), "ARE");
+  Panel().bRevealPuzzle->click();
+  EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "CATARETEN");
+}
+
+TEST_F(MainWindowSolveTest, ProgressIsSavedBesideThePuzzleAndResumedOnPlay) {
+  PlaySavedPuzzle();
+  const QByteArray puzzleBytes = Bytes("game.pzl");
+  Key(Qt::Key_Tab);
+  TypeText("CA");
+  ASSERT_TRUE(Window().SaveSolvingProgress());
+  EXPECT_EQ(Bytes("game.pzl"), puzzleBytes);
+  ASSERT_TRUE(QFile::exists(PathOf("game.pzl.progress")));
+
+  // Play in a new window offers to resume; No starts afresh.
+  FDialogs.Calls.clear();
+  PlaySavedPuzzle({mr_no});
+  const auto asked = FDialogs.CallsOf(TScriptedDialogs::dk_confirm);
+  ASSERT_EQ(asked.size(), 2u);  // "Clear puzzle?" of the fill, then the offer
+  EXPECT_EQ(asked[1].Title, "Resume");
+  EXPECT_TRUE(asked[1].Text.contains("2 letters"));
+  EXPECT_EQ(Puzzle().Cells(1, 1)->CellChar(), u"");
+
+  FDialogs.Calls.clear();
+  PlaySavedPuzzle({mr_yes});
+  EXPECT_EQ(Puzzle().Cells(1, 1)->CellChar(), u"C");
+  EXPECT_EQ(Puzzle().Cells(1, 2)->CellChar(), u"A");
+  SolveByTab();
+  Button("bCheck")->click();
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_info).size(), 1u);
+}
+
+TEST_F(MainWindowSolveTest, ProgressOfAPuzzleWithoutAFileSavesThePuzzleFirstKeepingTheLetters) {
+  Open();
+  WordSquare();
+  Fill();
+  Child<QToolButton>("bPlay")->click();
+  Key(Qt::Key_Tab);
+  TypeText("CA");
+  FDialogs.FileNames = {PathOf("fresh.pzl")};
+  ASSERT_TRUE(Window().SaveSolvingProgress());
+  EXPECT_EQ(Puzzle().Cells(1, 1)->CellChar(), u"C");  // still on the screen
+  ASSERT_TRUE(QFile::exists(PathOf("fresh.pzl")));
+  EXPECT_FALSE(Bytes("fresh.pzl").contains("\"CellChar\" : \"C\""));
+  EXPECT_TRUE(QFile::exists(PathOf("fresh.pzl.progress")));
+}
+
+TEST_F(MainWindowSolveTest, ThePickerIsAToolWindowBesideTheAnswerWithAFilter) {
+  Open();
+  Window().resize(900, 700);
+  WordSquare();
+  Box("eManual")->setChecked(true);
+  ClickCell(0, 2);  // the middle row
+  TWordList* picker = Window().WordPicker();
+  ASSERT_FALSE(picker->isHidden());
+  EXPECT_TRUE(picker->windowFlags().testFlag(Qt::Tool));
+  const QPoint first = Window().FieldArea()->mapToGlobal(CellPixel(1, 2));
+  const QPoint last = Window().FieldArea()->mapToGlobal(CellPixel(3, 2, true));
+  EXPECT_FALSE(picker->frameGeometry().contains(first));
+  EXPECT_FALSE(picker->frameGeometry().contains(last));
+
+  QTest::keyClicks(picker->eFilter, "e");
+  int shown = 0;
+  for (int i = 0; i < picker->eWordList->count(); ++i) {
+    shown += picker->eWordList->item(i)->isHidden() ? 0 : 1;
+  }
+  EXPECT_EQ(shown, 4);  // ARE twice and TEN twice
+  picker->close();
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_EQ(picker->Cwl(), nullptr);
+}
+
+}  // namespace
