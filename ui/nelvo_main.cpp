@@ -101,6 +101,7 @@ void TNelvoMain::FormCreate() {
   CreateControls();
   ConnectControls();
   CreateMenus();
+  AddSolveCommands();
   ShowHistogram();
   FWordList = new TWordList(FDialogs, this);
   FWordList->hide();

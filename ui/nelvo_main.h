@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "nelvo_grid_content.h"
 #include "nelvo_types.h"
@@ -187,6 +188,7 @@ class TNelvoMain : public QMainWindow {
 
   // ---- solving by keyboard (nelvo_main_solve.cpp) ----
   QWidget* CreateSolvePanel();
+  void AddSolveCommands();  // after CreateMenus
   void StartSolving();
   void StopSolving();
   void OfferResume(long long& seconds);
@@ -197,6 +199,9 @@ class TNelvoMain : public QMainWindow {
   // The Save puzzle dialog, offering the layout's name with ".pzl"; refuses a ".plo" name.
   // Empty when cancelled or refused.
   QString AskPuzzleFileName();
+  // The puzzle file the grid came from; empty when there is none or the grid has changed since.
+  QString PuzzleFile() const;
+  void SetPuzzleFile(const QString& name);
   // Saves the word list where an edited list belongs (see WordListFileToWrite).
   void SaveWordList();
 
@@ -221,7 +226,9 @@ class TNelvoMain : public QMainWindow {
   QString FLayoutFileName;  // the layout file Save writes without asking; empty: ask
   bool FProgressModified = false;
   bool FJoinNextPlacement = false;  // the picker's placement after making a word
-  QString FPuzzleFileName;  // the puzzle file the grid was loaded from or saved to
+  // The puzzle file the grid was loaded from or saved to, and the grid's fingerprint then.
+  QString FPuzzleFileName;
+  std::u16string FPuzzleFingerprint;
 
   bool FFilling = false;
   bool FCloseRequested = false;

@@ -126,7 +126,7 @@ bool TNelvoMain::LoadLayout(const QString& name) {
   if (opened) {
     // Save writes a layout, so an ipuz file is never its target.
     GridReplaced(name, !isIpuz);
-    FPuzzleFileName.clear();
+    SetPuzzleFile({});
   }
   FormResize();
   return opened;
@@ -138,7 +138,7 @@ void TNelvoMain::bSavePuzzleClick() {
     return;
   }
   if (RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); })) {
-    FPuzzleFileName = name;
+    SetPuzzleFile(name);
   }
   Repaint();
 }
@@ -164,7 +164,7 @@ void TNelvoMain::bLoadPuzzleClick() {
   });
   if (loaded) {
     GridReplaced(name, false);
-    FPuzzleFileName = name;
+    SetPuzzleFile(name);
     if (!pSolve->isHidden()) {
       StartSolving();  // another puzzle while playing
     }

@@ -46,7 +46,7 @@ void TNelvoMain::OpenCommandLinePuzzle(const QString& name) {
     FormResize();
     return;
   }
-  FPuzzleFileName = found;
+  SetPuzzleFile(name);
   FormResize();
   SetState(kPlayState);
   bPlayClick();

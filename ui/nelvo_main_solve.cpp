@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "field_widget.h"
+#include "main_menu.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
 #include "nelvo_progress.h"
@@ -40,6 +41,15 @@ int FilledLetters(const TSolvingProgress& progress) {
 
 }  // namespace
 
+QString TNelvoMain::PuzzleFile() const {
+  return PuzzleFingerprint(*FPuzzle) == FPuzzleFingerprint ? FPuzzleFileName : QString();
+}
+
+void TNelvoMain::SetPuzzleFile(const QString& name) {
+  FPuzzleFileName = name;
+  FPuzzleFingerprint = name.isEmpty() ? std::u16string() : PuzzleFingerprint(*FPuzzle);
+}
+
 QWidget* TNelvoMain::CreateSolvePanel() {
   pSolve = new TSolvePanel(*FPuzzle, this);
   pSolve->hide();
@@ -58,6 +68,24 @@ QWidget* TNelvoMain::CreateSolvePanel() {
   return pSolve;
 }
 
+void TNelvoMain::AddSolveCommands() {
+  TMainMenu& m = *FMenu;
+  using M = TMainMenu;
+  m.Add(M::mp_file_save, "aSaveProgress", tr("Save Solving P&rogress"), {},
+        [this] { SaveSolvingProgress(); });
+  // Tab itself stays a key of the grid: as a shortcut it would also fire in the edit fields.
+  m.Add(M::mp_puzzle_play, "aNextAnswer", tr("&Next Answer (Tab)"), {},
+        [this] { SolveKeyDown(Qt::Key_Tab); });
+  m.Add(M::mp_puzzle_play, "aPrevAnswer", tr("P&revious Answer (Shift+Tab)"), {},
+        [this] { SolveKeyDown(Qt::Key_Backtab); });
+  m.Add(M::mp_puzzle_play, "aRevealLetter", tr("Reveal &Letter"), {},
+        [this] { RevealAndRepaint(RevealLetter); });
+  m.Add(M::mp_puzzle_play, "aRevealAnswer", tr("Reveal &Answer"), {},
+        [this] { RevealAndRepaint(RevealAnswer); });
+  m.Add(M::mp_puzzle_play, "aRevealPuzzle", tr("Reveal &Puzzle"), {},
+        [this] { RevealAndRepaint(RevealPuzzle); });
+}
+
 void TNelvoMain::StartSolving() {
   pSolve->show();
   pSolve->ShowSolved(false);
@@ -74,10 +102,10 @@ void TNelvoMain::StopSolving() {
 }
 
 void TNelvoMain::OfferResume(long long& seconds) {
-  if (FPuzzleFileName.isEmpty()) {
+  if (PuzzleFile().isEmpty()) {
     return;
   }
-  const std::u16string file = ProgressFileFor(QtToU16(FPuzzleFileName));
+  const std::u16string file = ProgressFileFor(QtToU16(PuzzleFile()));
   if (!QFileInfo(U16ToQt(file)).isFile()) {
     return;
   }
@@ -110,7 +138,7 @@ bool TNelvoMain::SolveKeyDown(int qtKey) {
 }
 
 void TNelvoMain::RevealAndRepaint(void (*reveal)(TPuzzle&)) {
-  if (FFilling) {
+  if (FFilling || pSolve->isHidden()) {
     return;
   }
   reveal(*FPuzzle);
@@ -149,7 +177,7 @@ QString TNelvoMain::AskPuzzleFileName() {
 }
 
 bool TNelvoMain::SaveSolvingProgress() {
-  if (FPuzzleFileName.isEmpty()) {
+  if (PuzzleFile().isEmpty()) {
     // Played straight after a fill: the puzzle gets its file first, the letters typed stay.
     const QString name = AskPuzzleFileName();
     if (name.isEmpty()) {
@@ -161,9 +189,9 @@ bool TNelvoMain::SaveSolvingProgress() {
     if (!saved) {
       return false;
     }
-    FPuzzleFileName = name;
+    SetPuzzleFile(name);
   }
   const TSolvingProgress progress = CaptureProgress(*FPuzzle, pSolve->Clock()->Seconds());
   return RunAndReport(
-      [&] { SaveProgressToFile(progress, ProgressFileFor(QtToU16(FPuzzleFileName))); });
+      [&] { SaveProgressToFile(progress, ProgressFileFor(QtToU16(PuzzleFile()))); });
 }

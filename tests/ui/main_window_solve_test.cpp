@@ -1,7 +1,9 @@
 // Solving by keyboard: Tab between answers, the clue list, revealing, the Solved notice, saving
 // and resuming progress; and the word picker beside the answer it serves.
+#include <QAction>
 #include <QLabel>
 
+#include "main_menu.h"
 #include "main_window_fixture.h"
 #include "nelvo_progress.h"
 #include "nelvo_solving.h"
@@ -100,7 +102,10 @@ TEST_F(MainWindowSolveTest, RevealLetterAnswerAndPuzzle) {
   Key(Qt::Key_Tab);
   Panel().bRevealAnswer->click();
   EXPECT_EQ(Letters(2), "ARE");
-  Panel().bRevealPuzzle->click();
+  // The menu's command does what the button does.
+  QAction* revealPuzzle = Window().Menu().Action("aRevealPuzzle");
+  ASSERT_NE(revealPuzzle, nullptr);
+  revealPuzzle->trigger();
   EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "CATARETEN");
 }
 
