@@ -60,6 +60,8 @@ QWidget* TNelvoMain::CreateSolvePanel() {
   connect(pSolve->bRevealPuzzle, &QPushButton::clicked, this,
           [this] { RevealAndRepaint(RevealPuzzle); });
   connect(pSolve->bSaveProgress, &QPushButton::clicked, this, &TNelvoMain::SaveSolvingProgress);
+  // Save, and the question before the grid is thrown away, keep the solver's letters.
+  SaveProgressHook = [this] { return SaveSolvingProgress(); };
   connect(pSolve, &TSolvePanel::ClueChosen, this, [this](TAnswerRef answer) {
     SelectAnswer(*FPuzzle, answer);
     Repaint();
@@ -142,6 +144,7 @@ void TNelvoMain::RevealAndRepaint(void (*reveal)(TPuzzle&)) {
     return;
   }
   reveal(*FPuzzle);
+  MarkProgressChanged();
   Repaint();
 }
 

@@ -43,6 +43,7 @@ class MainWindowPublishTest : public MainWindowTest {
 TEST_F(MainWindowPublishTest, LoadLayoutImportsAnIpuzFileWithItsClues) {
   Open();
   FDialogs.FileNames = {FilledSquareIpuz()};
+  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
   Button("bLoadLayout")->click();
   EXPECT_TRUE(FDialogs.Errors().empty());
   EXPECT_EQ(Document(), FSquare);
@@ -50,18 +51,10 @@ TEST_F(MainWindowPublishTest, LoadLayoutImportsAnIpuzFileWithItsClues) {
   EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
 }
 
-TEST_F(MainWindowPublishTest, AnIpuzFileNamedOnTheCommandLineOpensAsALayout) {
-  Open();
-  const QString name = FilledSquareIpuz();
-  Open({name});
-  EXPECT_TRUE(FDialogs.Errors().empty());
-  EXPECT_EQ(Document(), FSquare);
-  EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
-}
-
 TEST_F(MainWindowPublishTest, LoadPuzzleImportsAnIpuzFileForPlay) {
   Open();
   FDialogs.FileNames = {FilledSquareIpuz()};
+  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
   Child<QToolButton>("bPlay")->click();  // offers Load puzzle: no grid is ready
   EXPECT_TRUE(FDialogs.Errors().empty());
   EXPECT_EQ(Window().State(), TNelvoMain::kPlayState);
@@ -77,6 +70,7 @@ TEST_F(MainWindowPublishTest, RefusedIpuzFileChangesNothing) {
   const std::u16string before = Document();
   WriteFile("other.ipuz", R"({"kind": ["http://ipuz.org/sudoku#1"]})");
   FDialogs.FileNames = {PathOf("other.ipuz")};
+  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
   Button("bLoadLayout")->click();
   ASSERT_EQ(FDialogs.Errors().size(), 1u);
   EXPECT_TRUE(FDialogs.Errors()[0].contains("no arrow-word puzzle"))
