@@ -11,6 +11,7 @@
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -221,21 +222,18 @@ void TEditCWL::StoreSolutions() {
   const QString d = eDesc->text();
   AddDescLine(d);
   const std::u16string desc = QtToU16(d);
-  bool added = false;
   for (int i = 0; i < eSol->count(); ++i) {
-    auto* cw = new TCrossWord;
+    auto cw = std::make_unique<TCrossWord>();
     cw->Description = desc;
     cw->Solution = QtToU16(eSol->item(i)->text());
     cw->NumCells = LetterCount(cw->Solution);
-    if (FCWList->InList(cw)) {
-      delete cw;
-    } else {
-      FCWList->Add(cw);
-      added = true;
+    if (!FCWList->InList(cw.get())) {
+      FCWList->Add(cw.release());
     }
   }
-  if (added)
-    FCWList->SortCrossWords();
+  // Sorted also when nothing was added: use counts may have changed since the last sort, and
+  // the list is saved in this order.
+  FCWList->SortCrossWords();
 }
 
 void TEditCWL::eSolKeyDown(int key) {

@@ -138,6 +138,15 @@ TEST_F(EditCWLTest, PlusWithoutANewSolutionAddsNothing) {
   EXPECT_EQ(Words().size(), 2);
 }
 
+TEST_F(EditCWLTest, StoringSortsTheListAlsoWhenNothingWasAdded) {
+  Load({{u"a", u"ABC"}, {u"b", u"XYZ"}});
+  // A use count changed since the list was last sorted: the saved order must follow it.
+  FWords.GetCrossWord(0)->usedcount = 1;
+  Type(FEditor.eDesc, "b");
+  QTest::mouseClick(FEditor.bAddSol, Qt::LeftButton);
+  EXPECT_EQ(Words(), (QStringList{"b/XYZ", "a/ABC"}));
+}
+
 TEST_F(EditCWLTest, EmptyDescriptionMakesAWordAndAnEmptyLine) {
   Load({{u"Planet", u"MARS"}});
   Type(FEditor.eSolution, "xy");
