@@ -141,8 +141,13 @@ TEST_F(MainWindowFillTest, GridInputIsIgnoredDuringAFill) {
   WriteFile("nelvo.cwl", kDeadEndWords);
   Open();
   WordSquare();
-  QTimer::singleShot(0, [&] { ClickCell(2, 2); });
+  bool clicked = false;
+  QTimer::singleShot(0, &Window(), [&] {
+    ClickCell(2, 2);
+    clicked = true;
+  });
   Fill();
+  EXPECT_TRUE(clicked);
   EXPECT_EQ(Puzzle().Cells(2, 2)->CellType(), ct_text);
 }
 
