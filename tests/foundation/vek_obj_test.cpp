@@ -14,6 +14,14 @@ class TCounted : public TVekObj {
   static inline int Live = 0;
 };
 
+// A list that counts its live instances.
+class TCountedList : public TVekList {
+ public:
+  TCountedList() { ++Live; }
+  ~TCountedList() override { --Live; }
+  static inline int Live = 0;
+};
+
 // A copyable object: AssignTo copies the name.
 class TNamed : public TVekObj {
  public:
@@ -41,12 +49,16 @@ std::u16string NameAt(const TVekListObj& obj, int i) {
 }  // namespace
 
 TEST(VekList, FreeAllReleasesNestedLists) {
-  auto* inner = new TVekList;
-  inner->Add(new TVekObj);
-  auto* outer = new TVekList;
+  auto* inner = new TCountedList;
+  inner->Add(new TCounted);
+  auto* outer = new TCountedList;
   outer->Add(inner);
   outer->Add(nullptr);
-  outer->FreeAll();  // LeakSanitizer checks that all three objects are gone
+  ASSERT_EQ(TCountedList::Live, 2);
+  ASSERT_EQ(TCounted::Live, 1);
+  outer->FreeAll();
+  EXPECT_EQ(TCountedList::Live, 0);
+  EXPECT_EQ(TCounted::Live, 0);
 }
 
 TEST(VekList, FreeItemIgnoresAnIndexOutOfRange) {
