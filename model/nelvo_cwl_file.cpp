@@ -35,6 +35,20 @@ std::u16string DecodeUtf16(const std::string& bytes, size_t start, bool bigEndia
   return text;
 }
 
+// Whether Windows-1252 bytes are read back as Windows-1252: they must not begin like a
+// byte-order mark, and beyond ASCII they must not happen to form UTF-8 ("\u00C3\u00A9" would
+// come back as "\u00E9").
+bool ReadsBackAsCp1252(const std::string& bytes) {
+  for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+    if (StartsWith(bytes, mark)) {
+      return false;
+    }
+  }
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii || !IsValidUtf8(bytes);
+}
+
 std::u16string DecodeCwlText(const std::string& bytes) {
   if (StartsWith(bytes, kUtf8Bom)) {
     return Utf8ToUtf16(std::string_view(bytes).substr(kUtf8Bom.size()));
@@ -174,7 +188,7 @@ std::string EncodeCwlLines(const TStringList& lines) {
   }
   bool fits = false;
   std::string bytes = EncodeCp1252(text, &fits);
-  return fits ? bytes : kUtf8Bom + Utf16ToUtf8(text);
+  return fits && ReadsBackAsCp1252(bytes) ? bytes : kUtf8Bom + Utf16ToUtf8(text);
 }
 
 std::u16string DefaultWordListFileFor(const std::u16string& exePath) {

@@ -10,6 +10,7 @@
 // one, valid UTF-8 is read as UTF-8 and anything else as Windows-1252. Lines end with CR LF, LF
 // or CR.
 TStringList DecodeCwlLines(const std::string& bytes);
-// The bytes of a word-list file: Windows-1252 when every character fits, otherwise UTF-8 with a
-// byte-order mark, so no character is lost; every line ends with CR LF.
+// The bytes of a word-list file: Windows-1252 when every character fits and those bytes read
+// back as the same text, otherwise UTF-8 with a byte-order mark, so no character is lost; every
+// line ends with CR LF.
 std::string EncodeCwlLines(const TStringList& lines);

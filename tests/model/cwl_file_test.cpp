@@ -84,6 +84,16 @@ TEST(CwlFile, EncodesWindows1252WhenEverythingFitsElseUtf8WithMark) {
   EXPECT_EQ(EncodeCwlLines({}), "");
 }
 
+// Text whose Windows-1252 bytes would be read as something else is written as UTF-8.
+TEST(CwlFile, WrittenLinesReadBackUnchanged) {
+  for (const TStringList& lines :
+       {TStringList{u"Caf\u00c3\u00a9,X"}, TStringList{u"\u00ff\u00feA,B"},
+        TStringList{u"\u00fe\u00ffA,B"}, TStringList{u"\u00ef\u00bb\u00bfA,B"},
+        TStringList{u"Caf\u00e9,X"}, TStringList{u"plain,ASCII"}}) {
+    EXPECT_EQ(DecodeCwlLines(EncodeCwlLines(lines)), lines) << ToUtf8(lines[0]);
+  }
+}
+
 TEST(CwlFile, DefaultWordListFileLiesBesideTheExecutable) {
   EXPECT_EQ(DefaultWordListFileFor(u"/opt/nelvo/bin/nelvo"), u"/opt/nelvo/bin/nelvo.cwl");
   EXPECT_EQ(DefaultWordListFileFor(u"/opt/x/Orlenta.exe"), u"/opt/x/Orlenta.cwl");
