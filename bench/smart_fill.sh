@@ -7,6 +7,13 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 
+# The peer is a Debian package of its own; the project itself does not need it.
+if [ ! -x /usr/games/qxw ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends qxw
+fi
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNELVO_BENCH=ON \
   -DNELVO_TESTS=OFF -DNELVO_UI=OFF > /dev/null
 cmake --build "$build" --target nelvo_smart_fill_bench -j2 > /dev/null
