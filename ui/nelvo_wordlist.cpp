@@ -42,29 +42,24 @@ TWordList::TWordList(TNelvoDialogs& dialogs, QWidget* parent)
   eWordList->viewport()->installEventFilter(this);
 }
 
-TWordList::~TWordList() {
-  ReleaseCwl();
-}
+TWordList::~TWordList() = default;
 
-void TWordList::ReleaseCwl() {
-  delete FCwl;  // a view: the words stay in the puzzle's list
-  FCwl = nullptr;
-}
-
-void TWordList::SetCwl(TCrossWordList* v) {
-  ReleaseCwl();
-  FCwl = v;
+void TWordList::SetCwl(std::unique_ptr<TCrossWordList> v) {
+  FCwl = std::move(v);
   eWordList->clear();
   eFilter->clear();
-  if (!v)
+  if (!FCwl) {
     return;
-  v->Sort([](TObject* a, TObject* b) {
+  }
+  TCrossWordList* list = FCwl.get();
+  list->Sort([](TObject* a, TObject* b) {
     return CompareSolutions(static_cast<TCrossWord*>(a), static_cast<TCrossWord*>(b));
   });
   QStringList lines;
-  lines.reserve(v->Count());
-  for (int i = 0; i < v->Count(); ++i)
-    lines << U16ToQt(v->GetCrossWord(i)->Solution);
+  lines.reserve(list->Count());
+  for (int i = 0; i < list->Count(); ++i) {
+    lines << U16ToQt(list->GetCrossWord(i)->Solution);
+  }
   eWordList->addItems(lines);
 }
 
@@ -147,7 +142,7 @@ bool TWordList::NewCrossWord() {
     eWordList->setCurrentRow(pos);
   }
   if (OnAddCrossWord) {
-    OnAddCrossWord(this, cw.release());  // the handler's word list owns it now
+    OnAddCrossWord(this, std::move(cw));
   } else {
     FUnclaimed.push_back(std::move(cw));
   }
