@@ -64,11 +64,13 @@ void TWordList::SetCwl(std::unique_ptr<TCrossWordList> v) {
 }
 
 TCrossWord* TWordList::Cw() const {
-  if (!FCwl)
+  if (!FCwl) {
     return nullptr;
+  }
   const QList<QListWidgetItem*> selected = eWordList->selectedItems();
-  if (selected.isEmpty())
+  if (selected.isEmpty()) {
     return nullptr;
+  }
   return FCwl->GetCrossWord(eWordList->row(selected.first()));
 }
 
@@ -114,15 +116,17 @@ void TWordList::ShowBeside(const QRect& answer) {
 }
 
 void TWordList::FormDblClick() {
-  if (OnSelectCrossWord)
+  if (OnSelectCrossWord) {
     OnSelectCrossWord(this);
+  }
   SetCwl(nullptr);
   hide();
 }
 
 void TWordList::FormKeyDown(int key) {
-  if (key == Qt::Key_Insert && NewCrossWord())
+  if (key == Qt::Key_Insert && NewCrossWord()) {
     FormDblClick();
+  }
 }
 
 bool TWordList::NewCrossWord() {
@@ -130,13 +134,15 @@ bool TWordList::NewCrossWord() {
   cw->NumCells = FNumCells;
   TEditCrossWord dialog(this);
   dialog.SetCw(cw.get());
-  if (FDialogs.ExecModal(dialog) != QDialog::Accepted)
+  if (FDialogs.ExecModal(dialog) != QDialog::Accepted) {
     return false;
+  }
 
   if (FCwl) {
     int pos = 0;
-    while (pos < FCwl->Count() && FCwl->GetCrossWord(pos)->Solution < cw->Solution)
+    while (pos < FCwl->Count() && FCwl->GetCrossWord(pos)->Solution < cw->Solution) {
       ++pos;
+    }
     FCwl->Insert(pos, cw.get());
     eWordList->insertItem(pos, U16ToQt(cw->Solution));
     eWordList->setCurrentRow(pos);

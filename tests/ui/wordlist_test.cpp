@@ -38,15 +38,17 @@ class WordListTest : public ::testing::Test {
   // A candidate list of every word, as the puzzle hands one out.
   std::unique_ptr<TCrossWordList> View() {
     auto view = std::make_unique<TCrossWordList>();
-    for (int i = 0; i < FWords.Count(); ++i)
+    for (int i = 0; i < FWords.Count(); ++i) {
       view->Add(FWords.GetCrossWord(i));
+    }
     return view;
   }
 
   QStringList Lines() const {
     QStringList out;
-    for (int i = 0; i < FPicker.eWordList->count(); ++i)
+    for (int i = 0; i < FPicker.eWordList->count(); ++i) {
       out << FPicker.eWordList->item(i)->text();
+    }
     return out;
   }
 
