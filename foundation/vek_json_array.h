@@ -25,7 +25,7 @@ class TJSonArray : public TVekObj {
   TJsonValue* GetJsonValues(int index) const;  // null outside 0..Count-1
   // In range: replaces (and frees) the element; a negative index inserts in front, an index
   // past the end appends. The array always takes `v`.
-  bool SetJsonValues(int index, TJsonValue* v);
+  [[nodiscard]] bool SetJsonValues(int index, TJsonValue* v);
   void Add(TJsonValue* v);
   int CheckIndex(int ix) const;  // ix in range, else Count
 

@@ -53,7 +53,7 @@ TJsonValue* EnsureContainer(TJsonObject& owner, int member, TJsonType t) {
     return current;
   }
   auto* fresh = new TJsonValue(t);
-  owner.SetJsonValues(member, fresh);
+  (void)owner.SetJsonValues(member, fresh);  // `member` is one of `owner`'s: always taken
   return fresh;
 }
 
@@ -158,8 +158,7 @@ bool TJsonObject::SetJsonValuesByName(const std::u16string& fnm, TJsonValue* v) 
     }
     if (element.Indices.empty()) {
       if (last) {
-        obj->SetJsonValues(member, v);
-        return true;
+        return obj->SetJsonValues(member, v);
       }
       obj = EnsureContainer(*obj, member, js_object)->JsonObject();
       continue;
@@ -170,19 +169,18 @@ bool TJsonObject::SetJsonValuesByName(const std::u16string& fnm, TJsonValue* v) 
       TJsonValue* inner = a->GetJsonValues(index);
       if (inner == nullptr || inner->JsonArray() == nullptr) {
         inner = new TJsonValue(js_array);
-        a->SetJsonValues(a->CheckIndex(index), inner);
+        (void)a->SetJsonValues(a->CheckIndex(index), inner);  // an array takes every value
       }
       a = inner->JsonArray();
     }
     const int lastIndex = element.Indices.back();
     if (last) {
-      a->SetJsonValues(lastIndex, v);
-      return true;
+      return a->SetJsonValues(lastIndex, v);
     }
     TJsonValue* target = a->GetJsonValues(lastIndex);
     if (target == nullptr || target->JsonObject() == nullptr) {
       target = new TJsonValue(js_object);
-      a->SetJsonValues(lastIndex, target);
+      (void)a->SetJsonValues(lastIndex, target);  // an array takes every value
     }
     obj = target->JsonObject();
   }

@@ -28,7 +28,7 @@ class TJsonObject : public TVekObj {
   int GetMembers(const std::u16string& mnm) const;  // index of the first such member, or -1
   TJsonValue* GetJsonValues(int index) const;
   // Replaces the value of member `index`; outside the range nothing happens and `v` is not taken.
-  bool SetJsonValues(int index, TJsonValue* v);
+  [[nodiscard]] bool SetJsonValues(int index, TJsonValue* v);
   // Appends a member; the object takes `v`.
   void AddMember(const std::u16string& name, TJsonValue* v);
 
@@ -36,7 +36,7 @@ class TJsonObject : public TVekObj {
   TJsonValue* GetJsonValuesByName(const std::u16string& fnm) const;
   // Stores `v` at the member path, creating the objects and arrays on the way; the tree takes
   // `v` (returns true). Raises for an empty path or a malformed index, and then keeps nothing.
-  bool SetJsonValuesByName(const std::u16string& fnm, TJsonValue* v);
+  [[nodiscard]] bool SetJsonValuesByName(const std::u16string& fnm, TJsonValue* v);
   // The JSON text of the value at the path, or empty.
   std::u16string GetValues(const std::u16string& fnm) const;
   // Stores the value read from the JSON text `v`; raises the reader's error and stores nothing.

@@ -49,11 +49,12 @@ class TJsonValue : public TVekObj {
   // The member or element at `index`, or null. Raises EVekError "JsonValue does not support
   // JsonValues property" for a value that is neither object nor array.
   TJsonValue* GetJsonValues(int index) const;
-  bool SetJsonValues(int index, TJsonValue* v);
+  // Whether the tree took `v` over; if not, the caller still owns it.
+  [[nodiscard]] bool SetJsonValues(int index, TJsonValue* v);
 
   // The path accessors of the object of a js_object value; nothing for other values.
   TJsonValue* GetJsonValuesByName(const std::u16string& fnm) const;
-  bool SetJsonValuesByName(const std::u16string& fnm, TJsonValue* v);
+  [[nodiscard]] bool SetJsonValuesByName(const std::u16string& fnm, TJsonValue* v);
   std::u16string GetValues(const std::u16string& fnm) const;
   void SetValues(const std::u16string& fnm, const std::u16string& v);
   std::u16string GetValuesDecoded(const std::u16string& fnm) const;

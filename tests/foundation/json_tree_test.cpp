@@ -70,8 +70,8 @@ TEST(JsonPaths, MalformedIndexRaisesWithinTheElement) {
     }
   }
   auto* value = new TJsonValue(js_null);
-  EXPECT_THROW(v.SetJsonValuesByName(u"a.Field[]", value), EJsonException);
-  EXPECT_THROW(v.SetJsonValuesByName(u"", value), EVekError);
+  EXPECT_THROW((void)v.SetJsonValuesByName(u"a.Field[]", value), EJsonException);
+  EXPECT_THROW((void)v.SetJsonValuesByName(u"", value), EVekError);
   EXPECT_EQ(v.JsonObject()->Count(), 0);  // nothing stored, nothing created
   delete value;
   EXPECT_THROW(v.SetValues(u"a", u""), EJsonException);
@@ -130,7 +130,7 @@ TEST(JsonValues, IndexedAccessByKind) {
   } catch (const EVekError& e) {
     EXPECT_EQ(e.Message(), u"JsonValue does not support JsonValues property");
   }
-  EXPECT_THROW(s.SetJsonValues(0, nullptr), EVekError);
+  EXPECT_THROW((void)s.SetJsonValues(0, nullptr), EVekError);
   EXPECT_FALSE(s.SetJsonValuesByName(u"a", nullptr));
   EXPECT_EQ(s.GetJsonValuesByName(u"a"), nullptr);
 }
