@@ -1,6 +1,5 @@
 // The play state, the key table, the manual state's clicks and Check.
 #include "main_window_fixture.h"
-#include "nelvo_editcrossword.h"
 #include "nelvo_wordlist.h"
 
 namespace {
@@ -220,13 +219,7 @@ TEST_F(MainWindowPlayTest, ANewWordMadeInThePickerJoinsTheListIsSavedAndPlaced) 
   ClickCell(0, 1);
   TWordList* picker = Window().WordPicker();
   ASSERT_FALSE(picker->isHidden());
-  FDialogs.ModalScript = [](QDialog& dialog) {
-    auto& entry = dynamic_cast<TEditCrossWord&>(dialog);
-    entry.eDescription->setText("Rodent");
-    entry.eSolution->setText("rat");
-    entry.done(QDialog::Accepted);
-    return dialog.result();
-  };
+  AnswerEntryDialog("Rodent", "rat");
   QTest::keyClick(picker->eWordList, Qt::Key_Insert);
   EXPECT_TRUE(picker->isHidden());
   EXPECT_EQ(Letters(1), "RAT");
