@@ -13,6 +13,10 @@
 #include "vek_json_writer.h"
 #include "vek_utils.h"
 
+TVekClassRef TJsonValue::ClassType() const {
+  return VekClassOf<TJsonValue>(u"TJsonValue");
+}
+
 namespace {
 
 const char16_t kNoJsonValues[] = u"JsonValue does not support JsonValues property";

@@ -87,7 +87,7 @@ TNelvoMain::~TNelvoMain() {
 void TNelvoMain::FormCreate() {
   FCWLFileName = WordListFileToRead(FExePath);
   FOpenDialog.StartFolder = FindExamplesFolder(FExePath);
-  RegisterNelvoClasses();
+  RegisterVekUtilsClasses();
   TPuzzleSetup setup;
   setup.DefaultWordListFile = QtToU16(FCWLFileName);
   setup.OnMessage = [this](const std::u16string& text, const std::u16string& caption) {
