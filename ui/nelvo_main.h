@@ -21,6 +21,7 @@
 #include <string>
 
 #include "grid_history.h"
+#include "nelvo_dialogs.h"
 #include "nelvo_grid_content.h"
 #include "nelvo_types.h"
 
@@ -34,11 +35,9 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TCrossWord;
-class TCrossWordList;
 class TFieldWidget;
 class TGridHistory;
 class TMainMenu;
-class TNelvoDialogs;
 class TPuzzle;
 class TSmartFillRun;
 class TSolvePanel;
@@ -63,8 +62,6 @@ class TNelvoMain : public QMainWindow {
   void SetState(int v);
 
   TPuzzle& Puzzle() const { return *FPuzzle; }
-  TCrossWordList* Cwl() const { return FCwl; }
-  void SetCwl(TCrossWordList* v) { FCwl = v; }
   const QString& CWLFileName() const { return FCWLFileName; }
   TWordList* WordPicker() const { return FWordList; }
   TFieldWidget* FieldArea() const { return pField; }
@@ -141,7 +138,8 @@ class TNelvoMain : public QMainWindow {
   // fit its shape; false on an error, which has been shown.
   bool LoadLayout(const QString& name);
   void bSavePuzzleClick();
-  void bLoadPuzzleClick();
+  // False when loading raised an error (the error was shown; a command that called this ends).
+  bool bLoadPuzzleClick();
   void bLoadCWLClick();
   void bEditCWLClick();
   void bClearClick();
@@ -151,6 +149,10 @@ class TNelvoMain : public QMainWindow {
   // ends at that point and the program goes on.
   bool RunAndReport(const std::function<void()>& command);
   void ReleasePicker();
+  // The shared open and save dialogs: options and a default extension once set stay set, and
+  // each keeps the last name chosen. An empty `defaultExt` leaves the dialog's as it is.
+  QString AskOpenFile(const QString& filter, const QString& defaultExt = {});
+  QString AskSaveFile(const QString& filter, const QString& defaultExt);
 
   // ---- the fill (nelvo_main_fill.cpp) ----
   void bFillClick();
@@ -182,7 +184,7 @@ class TNelvoMain : public QMainWindow {
   void PlayMouseDown(int x, int y);
   void ManualMouseDown(Qt::MouseButton button, int x, int y);
   void WordListSelectCrossWord();
-  void WordListAddCrossWord(TCrossWord* cw);
+  void WordListAddCrossWord(std::unique_ptr<TCrossWord> cw);
 
   // ---- printing (nelvo_main_print.cpp) ----
   void bPrintClick();
@@ -218,16 +220,14 @@ class TNelvoMain : public QMainWindow {
   QString FExePath;
   QStringList FArgs;
 
-  TCrossWordList* FCwl = nullptr;
-  TPuzzle* FPuzzle = nullptr;
+  std::unique_ptr<TPuzzle> FPuzzle;
   QString FCWLFileName;
-  TWordList* FWordList = nullptr;
+  TWordList* FWordList = nullptr;  // a child window of this one
 
-  // The file dialogs keep the last name chosen; until then the open dialogs start in the
-  // folder of the example layouts.
-  QString FOpenFileName;
-  QString FExamplesFolder;
-  QString FSaveFileName;
+  // The shared open and save dialogs; until a name is chosen the open dialog starts in the
+  // folder of the example layouts. Export has a dialog of its own.
+  TFileDialogRequest FOpenDialog;
+  TFileDialogRequest FSaveDialog;
   QString FExportFileName;
 
   TGridHistory* FHistory = nullptr;
