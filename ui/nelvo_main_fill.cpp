@@ -66,6 +66,7 @@ void TNelvoMain::DoFill() {
   TFiller filler(*FPuzzle);
   filler.OnFailure = FPuzzle->OnFailure;
   filler.OnProgress = [this](const TFillProgress& progress) { return FillProgress(progress); };
+  filler.ProgressInterval = FillProgressInterval;
   FFillClock.start();
   statusBar()->showMessage(tr("Filling…"));
   bool done = false;

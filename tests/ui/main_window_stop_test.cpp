@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A thousand slots, each filled at the first try: no failure ever comes, and the stop is
-// taken at the search's next progress report.
+// taken at the search's next progress report. Reports come as often as the filler reads its
+// clock, so the first one comes long before the fill could end, however fast the machine.
 TEST_F(MainWindowStopTest, StopEndsAFillBetweenFailuresWithItsProgressInTheStatusBar) {
   constexpr int kPerRow = 250;
   constexpr int kRows = 4;
@@ -155,6 +156,7 @@ TEST_F(MainWindowStopTest, StopEndsAFillBetweenFailuresWithItsProgressInTheStatu
   WriteFile("nelvo.cwl", words);
   Open();
   RowsOfSlots(kPerRow, kRows);
+  Window().FillProgressInterval = {};
 
   QString progress;
   FillWhile([&] {
