@@ -182,10 +182,12 @@ TEST_F(MainWindowStopTest, EscapeStopsASmartFillToo) {
   Button("bSmartFill")->click();
   ASSERT_TRUE(Window().Filling());
   EXPECT_TRUE(StopAction()->isEnabled());
+  EXPECT_EQ(Status(), "Smart fill running… (Esc stops)");
   QTest::keyClick(&Window(), Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !Window().Filling(); }, 20000));
   const QString line = Child<QLabel>("lSmartFill")->text();
   EXPECT_TRUE(line.startsWith("Smart fill: stopped")) << line.toStdString();
+  EXPECT_EQ(Status(), line);  // the status bar tells the last fill's outcome, either fill's
   EXPECT_FALSE(StopAction()->isEnabled());
 }
 
