@@ -44,8 +44,8 @@ class MainWindowStopTest : public MainWindowTest {
   QAction* StopAction() { return Window().Menu().Action("aStop"); }
 
   // Runs Fill, clearing first; `duringFill` runs when the window first handles events inside
-  // it. A fill that is not stopped by then is closed after a while, so a test of a Stop that
-  // does not work fails instead of hanging.
+  // it. A fill still running 5 s later is ended by closing the window, so a test of a Stop that
+  // does not work fails instead of hanging (nothing here asserts a duration).
   void FillWhile(const std::function<void()>& duringFill) {
     bool ran = false;
     // Set while this call runs: a fill that never handles events leaves the timer to a later
