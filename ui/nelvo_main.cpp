@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "field_view.h"
 #include "field_widget.h"
 #include "grid_history.h"
 #include "grid_layout.h"
@@ -102,6 +103,7 @@ void TNelvoMain::FormCreate() {
   ConnectControls();
   CreateMenus();
   AddSolveCommands();
+  AddZoomCommands();
   ShowHistogram();
   FWordList = new TWordList(FDialogs, this);
   FWordList->hide();
@@ -117,9 +119,11 @@ void TNelvoMain::CreateControls() {
   auto* row = new QHBoxLayout(central);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  pField = new TFieldWidget(*FPuzzle, central);
+  pFieldView = new TFieldView(*FPuzzle, central);
+  pFieldView->setObjectName("pFieldView");
+  pField = pFieldView->Field();
   pField->setObjectName("pField");
-  row->addWidget(pField, 1);
+  row->addWidget(pFieldView, 1);
   row->addWidget(CreateSolvePanel());
   pConf = CreateConfColumn();
   row->addWidget(pConf);
@@ -267,7 +271,8 @@ void TNelvoMain::ConnectControls() {
   connect(bPrint, &QPushButton::clicked, this, &TNelvoMain::bPrintClick);
   connect(showtimer, &QTimer::timeout, this, &TNelvoMain::showtimerTimer);
   connect(pField, &TFieldWidget::MouseDown, this, &TNelvoMain::pFieldMouseDown);
-  connect(pField, &TFieldWidget::Resized, this, &TNelvoMain::FormResize);
+  connect(pFieldView, &TFieldView::AreaChanged, this, &TNelvoMain::FormResize);
+  connect(pFieldView, &TFieldView::ZoomChanged, this, &TNelvoMain::ZoomChanged);
 }
 
 // ---- state ----
@@ -294,15 +299,19 @@ void TNelvoMain::SetState(int v) {
 // ---- layout, painting, histogram ----
 
 void TNelvoMain::FormResize() {
-  const QRect area = pField->rect();
-  const TRect r = WindowFieldRect(
-      {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  const QRect area = pFieldView->LayoutArea();
+  const TRect r = WindowFieldRect({0, 0, area.width(), area.height()});
   pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(*FPuzzle, cv, r); });
+  // The widget reaches as far as the grid with the same margin, so it scrolls no further.
+  const TRect grid = GridRect(*FPuzzle);
+  pFieldView->SetGridExtent(
+      QSize(grid.Right + area.width() - r.Right, grid.Bottom + area.height() - r.Bottom));
   Repaint();
 }
 
 void TNelvoMain::Repaint() {
   pField->update();
+  ShowCurrentCell();
   if (!pSolve->isHidden()) {
     pSolve->FollowSelection();
   }

@@ -6,7 +6,7 @@
 // a mouse press on the grid and a key press do. The commands are spread over several files by
 // topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
 // fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
-// (nelvo_main_input.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
+// (nelvo_main_input.cpp), zoom and scrolling (nelvo_main_view.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
 // the command-line open (nelvo_main_open.cpp) and solving by keyboard (nelvo_main_solve.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
@@ -34,6 +34,7 @@ class QTimer;
 class QToolButton;
 class TCrossWord;
 class TCrossWordList;
+class TFieldView;
 class TFieldWidget;
 class TGridHistory;
 class TMainMenu;
@@ -66,6 +67,8 @@ class TNelvoMain : public QMainWindow {
   const QString& CWLFileName() const { return FCWLFileName; }
   TWordList* WordPicker() const { return FWordList; }
   TFieldWidget* FieldArea() const { return pField; }
+  // The scroll area around the field widget, with the zoom.
+  TFieldView* FieldView() const { return pFieldView; }
   // The menu bar and tool bar; features add their commands at its places.
   TMainMenu& Menu() const { return *FMenu; }
   // The undo history of the grid; its clean state is the last save.
@@ -175,6 +178,12 @@ class TNelvoMain : public QMainWindow {
   void WordListSelectCrossWord();
   void WordListAddCrossWord(TCrossWord* cw);
 
+  // ---- zoom and scrolling (nelvo_main_view.cpp) ----
+  void AddZoomCommands();  // after CreateMenus
+  void ZoomChanged();
+  // Scrolls the selected cell into view when the selection has moved since the last call.
+  void ShowCurrentCell();
+
   // ---- printing (nelvo_main_print.cpp) ----
   void bPrintClick();
 
@@ -238,7 +247,9 @@ class TNelvoMain : public QMainWindow {
   TGridContent FBeforeSmartFill;
 
   TMainMenu* FMenu = nullptr;
-  TFieldWidget* pField = nullptr;
+  TFieldView* pFieldView = nullptr;
+  TFieldWidget* pField = nullptr;  // inside pFieldView
+  TPoint FShownCell{-1, -1};       // the selected cell last scrolled into view
   QWidget* pConf = nullptr;
   QToolButton* bEdit = nullptr;
   QToolButton* bPlay = nullptr;
