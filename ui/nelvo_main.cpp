@@ -104,12 +104,13 @@ void TNelvoMain::FormCreate() {
   CreateMenus();
   AddSolveCommands();
   AddZoomCommands();
+  AddRecentMenu();
   ShowHistogram();
   FWordList = new TWordList(FDialogs, this);
   FWordList->hide();
   FWordList->OnAddCrossWord = [this](QObject*, TCrossWord* cw) { WordListAddCrossWord(cw); };
   FWordList->OnSelectCrossWord = [this](QObject*) { WordListSelectCrossWord(); };
-  setWindowState(windowState() | Qt::WindowMaximized);
+  RestoreWindowGeometry();
   qApp->installEventFilter(this);
   OpenCommandLineFile();
 }
@@ -428,5 +429,6 @@ void TNelvoMain::closeEvent(QCloseEvent* event) {
     return;
   }
   FWordList->hide();
+  SaveWindowGeometry();
   QMainWindow::closeEvent(event);
 }

@@ -6,7 +6,8 @@
 // a mouse press on the grid and a key press do. The commands are spread over several files by
 // topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
 // fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
-// (nelvo_main_input.cpp), zoom and scrolling (nelvo_main_view.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
+// (nelvo_main_input.cpp), zoom and scrolling (nelvo_main_view.cpp), the recent files and the
+// window's geometry kept between runs (nelvo_main_settings.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
 // the command-line open (nelvo_main_open.cpp) and solving by keyboard (nelvo_main_solve.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
@@ -29,6 +30,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -43,6 +45,7 @@ class TPuzzle;
 class TSmartFillRun;
 class TSolvePanel;
 class TWordList;
+struct TRecentFile;
 
 class TNelvoMain : public QMainWindow {
   Q_OBJECT
@@ -143,6 +146,11 @@ class TNelvoMain : public QMainWindow {
   bool LoadLayout(const QString& name);
   void bSavePuzzleClick();
   void bLoadPuzzleClick();
+  // Reads the puzzle (or ipuz) file `name` as Load puzzle does; false on an error, which has
+  // been shown.
+  bool LoadPuzzle(const QString& name);
+  // Loads the puzzle file `name` and plays it.
+  void OpenPuzzleToPlay(const QString& name);
   void bLoadCWLClick();
   void bEditCWLClick();
   void bClearClick();
@@ -184,6 +192,17 @@ class TNelvoMain : public QMainWindow {
   // Scrolls the selected cell into view when the selection has moved since the last call.
   void ShowCurrentCell();
 
+  // ---- kept between runs (nelvo_main_settings.cpp) ----
+  void AddRecentMenu();  // after CreateMenus
+  void UpdateRecentMenu();
+  // `name` was opened or saved as a layout or a puzzle: it heads File > Open Recent.
+  void RememberFile(const QString& name, bool puzzle);
+  // Opens a layout to edit, a puzzle to play; a file that is gone leaves the list.
+  void OpenRecent(const TRecentFile& file);
+  // The size, place and tool bar of the last run; maximized on the first.
+  void RestoreWindowGeometry();
+  void SaveWindowGeometry();
+
   // ---- printing (nelvo_main_print.cpp) ----
   void bPrintClick();
 
@@ -192,7 +211,6 @@ class TNelvoMain : public QMainWindow {
 
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();
-  void OpenCommandLinePuzzle(const QString& name);
   void OpenCommandLineIpuz(const QString& name);
 
   // ---- solving by keyboard (nelvo_main_solve.cpp) ----
@@ -247,6 +265,7 @@ class TNelvoMain : public QMainWindow {
   TGridContent FBeforeSmartFill;
 
   TMainMenu* FMenu = nullptr;
+  QMenu* mRecent = nullptr;  // File > Open Recent
   TFieldView* pFieldView = nullptr;
   TFieldWidget* pField = nullptr;  // inside pFieldView
   TPoint FShownCell{-1, -1};       // the selected cell last scrolled into view

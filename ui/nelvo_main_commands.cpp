@@ -127,6 +127,7 @@ bool TNelvoMain::LoadLayout(const QString& name) {
     // Save writes a layout, so an ipuz file is never its target.
     GridReplaced(name, !isIpuz);
     SetPuzzleFile({});
+    RememberFile(name, false);
   }
   FormResize();
   return opened;
@@ -139,6 +140,7 @@ void TNelvoMain::bSavePuzzleClick() {
   }
   if (RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); })) {
     SetPuzzleFile(name);
+    RememberFile(name, true);
   }
   Repaint();
 }
@@ -153,6 +155,10 @@ void TNelvoMain::bLoadPuzzleClick() {
     return;
   }
   FOpenFileName = name;
+  LoadPuzzle(name);
+}
+
+bool TNelvoMain::LoadPuzzle(const QString& name) {
   const bool loaded = RunAndReport([&] {
     if (IsIpuzFileName(QtToU16(name))) {
       // Up for play: the letters are the solver's to find, as in a puzzle file.
@@ -165,11 +171,13 @@ void TNelvoMain::bLoadPuzzleClick() {
   if (loaded) {
     GridReplaced(name, false);
     SetPuzzleFile(name);
+    RememberFile(name, true);
     if (!pSolve->isHidden()) {
       StartSolving();  // another puzzle while playing
     }
   }
   FormResize();
+  return loaded;
 }
 
 void TNelvoMain::bLoadCWLClick() {
