@@ -29,8 +29,9 @@ TCrossWordList* MakeList(int words) {
     auto* cw = new TCrossWord;
     cw->Description = u"Clue number " + IntToStr(i / 3) + (i % 2 ? u" of the list" : u"");
     const int n = length(random);
-    for (int j = 0; j < n; ++j)
+    for (int j = 0; j < n; ++j) {
       cw->Solution += static_cast<char16_t>(u'A' + letter(random));
+    }
     cw->NumCells = LetterCount(cw->Solution);
     list->Add(cw);
   }

@@ -282,16 +282,19 @@ int TVekListObj::Add(TObject* item) {
   return FList ? FList->Add(item) : -1;
 }
 void TVekListObj::Insert(int index, TObject* item) {
-  if (FList)
+  if (FList) {
     FList->Insert(index, item);
+  }
 }
 void TVekListObj::Delete(int index) {
-  if (FList)
+  if (FList) {
     FList->Delete(index);
+  }
 }
 void TVekListObj::Exchange(int index1, int index2) {
-  if (FList)
+  if (FList) {
     FList->Exchange(index1, index2);
+  }
 }
 TObject* TVekListObj::Extract(TObject* item) {
   return FList ? FList->Extract(item) : nullptr;
@@ -306,43 +309,51 @@ TObject* TVekListObj::GetItems(int index) const {
   return FList ? FList->Get(index) : nullptr;
 }
 void TVekListObj::SetItems(int index, TObject* item) {
-  if (FList)
+  if (FList) {
     FList->Put(index, item);
+  }
 }
 int TVekListObj::Count() const {
   return FList ? FList->Count() : 0;
 }
 void TVekListObj::SetCount(int n) {
-  if (FList)
+  if (FList) {
     FList->SetCount(n);
+  }
 }
 int TVekListObj::Capacity() const {
   return FList ? FList->Capacity() : 0;
 }
 void TVekListObj::SetCapacity(int n) {
-  if (FList)
+  if (FList) {
     FList->SetCapacity(n);
+  }
 }
 void TVekListObj::Sort(const std::function<int(TObject*, TObject*)>& compare) {
-  if (FList)
+  if (FList) {
     FList->Sort(compare);
+  }
 }
 void TVekListObj::Clear() {
-  if (FList)
+  if (FList) {
     FList->Clear();
+  }
 }
 void TVekListObj::ClearAll() {
-  if (FList)
+  if (FList) {
     FList->ClearAll();
+  }
 }
 void TVekListObj::FreeItem(int ix) {
-  if (FList)
+  if (FList) {
     FList->FreeItem(ix);
+  }
 }
 
 void TVekListObj::FreeAll() {
-  if (FList)
+  if (FList) {
     FList->ClearAll();
+  }
   delete this;
 }
 

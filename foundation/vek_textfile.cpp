@@ -64,8 +64,9 @@ std::u16string TVekTextFile::ReadLn() {
   auto at = [&](char16_t c) { return FPos < FText.size() && FText[FPos] == c; };
   if (at(u'\r')) {
     ++FPos;
-    if (at(u'\n'))
+    if (at(u'\n')) {
       ++FPos;
+    }
   } else if (at(u'\n')) {
     ++FPos;
   }

@@ -100,16 +100,18 @@ std::u16string FileBaseName(const std::u16string& path) {
 
 std::u16string UpperCaseAscii(std::u16string s) {
   for (auto& c : s) {
-    if (c >= u'a' && c <= u'z')
+    if (c >= u'a' && c <= u'z') {
       c = static_cast<char16_t>(c - u'a' + u'A');
+    }
   }
   return s;
 }
 
 std::u16string LowerCaseAscii(std::u16string s) {
   for (auto& c : s) {
-    if (c >= u'A' && c <= u'Z')
+    if (c >= u'A' && c <= u'Z') {
       c = static_cast<char16_t>(c - u'A' + u'a');
+    }
   }
   return s;
 }

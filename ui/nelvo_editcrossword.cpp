@@ -74,8 +74,9 @@ void TEditCrossWord::ShowCw() {
 }
 
 void TEditCrossWord::StoreCw() {
-  if (!FCw)
+  if (!FCw) {
     return;
+  }
   FCw->Description = QtToU16(eDescription->text());
   FCw->Solution = UpperCaseAscii(QtToU16(eSolution->text()));
   FCw->NumCells = eNumCells->value();
@@ -91,7 +92,8 @@ void TEditCrossWord::ApplyOkRule() {
 }
 
 void TEditCrossWord::done(int result) {
-  if (result == QDialog::Accepted)
+  if (result == QDialog::Accepted) {
     StoreCw();
+  }
   QDialog::done(result);
 }

@@ -91,8 +91,9 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   connect(eDesc, &QLineEdit::textChanged, this, &TEditCWL::eDescChange);
   connect(eDescList, &QListView::clicked, this, &TEditCWL::eDescListClick);
   connect(eDescList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-    if (!FSelectingDesc)
+    if (!FSelectingDesc) {
       eDescListClick();
+    }
   });
   connect(bAddSol, &QPushButton::clicked, this, &TEditCWL::bAddSolClick);
   connect(bDeleteSol, &QPushButton::clicked, this, [this] { eSolKeyDown(Qt::Key_Delete); });
@@ -125,8 +126,9 @@ void TEditCWL::SetCWList(TCrossWordList* v) {
     FDescKeys.reserve(static_cast<qsizetype>(lines.size()));
     shown.reserve(static_cast<qsizetype>(lines.size()));
     for (auto& [key, text] : lines) {
-      if (!FDescKeys.isEmpty() && FDescKeys.last() == key)
+      if (!FDescKeys.isEmpty() && FDescKeys.last() == key) {
         continue;
+      }
       FDescKeys << std::move(key);
       shown << std::move(text);
     }
@@ -143,8 +145,9 @@ int TEditCWL::FindDescLine(const QString& text) const {
 void TEditCWL::AddDescLine(const QString& text) {
   const QString key = LineKey(text);
   const auto it = std::lower_bound(FDescKeys.begin(), FDescKeys.end(), key);
-  if (it != FDescKeys.end() && *it == key)
+  if (it != FDescKeys.end() && *it == key) {
     return;
+  }
   const int row = static_cast<int>(it - FDescKeys.begin());
   FDescKeys.insert(row, key);
   FDescLines->insertRows(row, 1);
@@ -169,16 +172,19 @@ void TEditCWL::SelectDescLine(int row) {
 
 int TEditCWL::FindSolLine(const QString& text) const {
   const QString key = LineKey(text);
-  for (int i = 0; i < eSol->count(); ++i)
-    if (LineKey(eSol->item(i)->text()) == key)
+  for (int i = 0; i < eSol->count(); ++i) {
+    if (LineKey(eSol->item(i)->text()) == key) {
       return i;
+    }
+  }
   return -1;
 }
 
 void TEditCWL::SortSolLines() {
   QStringList lines;
-  for (int i = 0; i < eSol->count(); ++i)
+  for (int i = 0; i < eSol->count(); ++i) {
     lines << eSol->item(i)->text();
+  }
   std::stable_sort(lines.begin(), lines.end(),
                    [](const QString& a, const QString& b) { return LineKey(a) < LineKey(b); });
   eSol->clear();
@@ -187,21 +193,25 @@ void TEditCWL::SortSolLines() {
 
 void TEditCWL::eDescListClick() {
   const QModelIndexList selected = eDescList->selectionModel()->selectedIndexes();
-  if (!selected.isEmpty())
+  if (!selected.isEmpty()) {
     eDesc->setText(selected.first().data().toString());
+  }
 }
 
 void TEditCWL::eDescChange() {
   eSol->clear();
   const QString text = eDesc->text();
-  if (text.isEmpty() || !FCWList)
+  if (text.isEmpty() || !FCWList) {
     return;
+  }
   // Every description of the list has a line, so without a line (ignoring case) no word has
   // exactly this description: most keys typed skip the walk over the whole list.
   const int row = FindDescLine(text);
-  if (row >= 0)
-    for (const std::u16string& s : FCWList->FindDescription(QtToU16(text)))
+  if (row >= 0) {
+    for (const std::u16string& s : FCWList->FindDescription(QtToU16(text))) {
       eSol->addItem(U16ToQt(s));
+    }
+  }
   SelectDescLine(row);
 }
 
@@ -217,8 +227,9 @@ void TEditCWL::bAddSolClick() {
 }
 
 void TEditCWL::StoreSolutions() {
-  if (!FCWList)
+  if (!FCWList) {
     return;
+  }
   const QString d = eDesc->text();
   AddDescLine(d);
   const std::u16string desc = QtToU16(d);
@@ -237,11 +248,13 @@ void TEditCWL::StoreSolutions() {
 }
 
 void TEditCWL::eSolKeyDown(int key) {
-  if (key != Qt::Key_Delete)
+  if (key != Qt::Key_Delete) {
     return;
+  }
   const QList<QListWidgetItem*> selected = eSol->selectedItems();
-  if (selected.isEmpty())
+  if (selected.isEmpty()) {
     return;
+  }
   DeleteSolution(eSol->row(selected.first()));
 }
 
@@ -273,14 +286,16 @@ bool TEditCWL::eventFilter(QObject* watched, QEvent* event) {
       bAddSolClick();
       return true;
     }
-    if (watched == eSol)
+    if (watched == eSol) {
       eSolKeyDown(key);
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void TEditCWL::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* s = screen())
+  if (QScreen* s = screen()) {
     move(s->availableGeometry().center() - rect().center());
+  }
 }

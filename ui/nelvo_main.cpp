@@ -33,6 +33,7 @@
 #include "nelvo_wordlist.h"
 #include "smart_fill_run.h"
 #include "solve_panel.h"
+#include "vek_numbers.h"
 #include "word_list_location.h"
 
 namespace {
@@ -81,20 +82,20 @@ TNelvoMain::~TNelvoMain() {
   // Its stack signals as it goes, which must not reach a window being taken apart.
   delete FHistory;
   // The picker's candidate list refers to words of the puzzle's list: release it first.
-  delete FWordList;
-  delete FPuzzle;
+  ReleasePicker();
 }
 
 void TNelvoMain::FormCreate() {
   FCWLFileName = WordListFileToRead(FExePath);
-  FExamplesFolder = FindExamplesFolder(FExePath);
+  FOpenDialog.StartFolder = FindExamplesFolder(FExePath);
+  StartDialogsInLastFolder();
   RegisterNelvoClasses();
   TPuzzleSetup setup;
   setup.DefaultWordListFile = QtToU16(FCWLFileName);
   setup.OnMessage = [this](const std::u16string& text, const std::u16string& caption) {
     FDialogs.ShowError(this, U16ToQt(text), U16ToQt(caption));
   };
-  FPuzzle = new TPuzzle(setup);
+  FPuzzle = std::make_unique<TPuzzle>(setup);
   FPuzzle->OnFailure = [this](TPuzzle*, bool& docontinue) { PuzzleFailure(docontinue); };
   FHistory = new TGridHistory(*FPuzzle, [this] { GridRestored(); }, this);
   connect(FHistory, &TGridHistory::ModifiedChanged, this, &TNelvoMain::UpdateTitle);
@@ -108,7 +109,9 @@ void TNelvoMain::FormCreate() {
   ShowHistogram();
   FWordList = new TWordList(FDialogs, this);
   FWordList->hide();
-  FWordList->OnAddCrossWord = [this](QObject*, TCrossWord* cw) { WordListAddCrossWord(cw); };
+  FWordList->OnAddCrossWord = [this](QObject*, std::unique_ptr<TCrossWord> cw) {
+    WordListAddCrossWord(std::move(cw));
+  };
   FWordList->OnSelectCrossWord = [this](QObject*) { WordListSelectCrossWord(); };
   RestoreWindowGeometry();
   qApp->installEventFilter(this);
@@ -338,13 +341,13 @@ void TNelvoMain::RefuseSize(QLineEdit* sender, const QString& text) {
 }
 
 void TNelvoMain::eFieldWidthExit(QLineEdit* sender) {
-  bool okw = false;
-  bool okh = false;
-  const int w = eFieldWidth->text().toInt(&okw);
-  const int h = eFieldHeight->text().toInt(&okh);
-  if (!okw || !okh) {
-    const QString bad = okw ? eFieldHeight->text() : eFieldWidth->text();
-    RefuseSize(sender, QString("'%1' is not a valid integer value").arg(bad));
+  int w = 0;
+  int h = 0;
+  // A field without an integer is an error like any other: the default report shows it.
+  if (!RunAndReport([&] {
+        w = StrToInt(QtToU16(eFieldWidth->text()));
+        h = StrToInt(QtToU16(eFieldHeight->text()));
+      })) {
     return;
   }
   if (h <= 1 || w <= 3) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "nelvo_dialogs.h"
 #include "nelvo_grid_content.h"
 #include "nelvo_types.h"
 
@@ -35,12 +36,10 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TCrossWord;
-class TCrossWordList;
 class TFieldView;
 class TFieldWidget;
 class TGridHistory;
 class TMainMenu;
-class TNelvoDialogs;
 class TPuzzle;
 class TSmartFillRun;
 class TSolvePanel;
@@ -65,8 +64,6 @@ class TNelvoMain : public QMainWindow {
   void SetState(int v);
 
   TPuzzle& Puzzle() const { return *FPuzzle; }
-  TCrossWordList* Cwl() const { return FCwl; }
-  void SetCwl(TCrossWordList* v) { FCwl = v; }
   const QString& CWLFileName() const { return FCWLFileName; }
   TWordList* WordPicker() const { return FWordList; }
   TFieldWidget* FieldArea() const { return pField; }
@@ -145,7 +142,8 @@ class TNelvoMain : public QMainWindow {
   // fit its shape; false on an error, which has been shown.
   bool LoadLayout(const QString& name);
   void bSavePuzzleClick();
-  void bLoadPuzzleClick();
+  // False when loading raised an error (the error was shown; a command that called this ends).
+  bool bLoadPuzzleClick();
   // Reads the puzzle (or ipuz) file `name` as Load puzzle does; false on an error, which has
   // been shown.
   bool LoadPuzzle(const QString& name);
@@ -160,6 +158,10 @@ class TNelvoMain : public QMainWindow {
   // ends at that point and the program goes on.
   bool RunAndReport(const std::function<void()>& command);
   void ReleasePicker();
+  // The shared open and save dialogs: options and a default extension once set stay set, and
+  // each keeps the last name chosen. An empty `defaultExt` leaves the dialog's as it is.
+  QString AskOpenFile(const QString& filter, const QString& defaultExt = {});
+  QString AskSaveFile(const QString& filter, const QString& defaultExt);
 
   // ---- the fill (nelvo_main_fill.cpp) ----
   void bFillClick();
@@ -184,7 +186,7 @@ class TNelvoMain : public QMainWindow {
   void PlayMouseDown(int x, int y);
   void ManualMouseDown(Qt::MouseButton button, int x, int y);
   void WordListSelectCrossWord();
-  void WordListAddCrossWord(TCrossWord* cw);
+  void WordListAddCrossWord(std::unique_ptr<TCrossWord> cw);
 
   // ---- zoom and scrolling (nelvo_main_view.cpp) ----
   void AddZoomCommands();  // after CreateMenus
@@ -199,6 +201,10 @@ class TNelvoMain : public QMainWindow {
   void RememberFile(const QString& name, bool puzzle);
   // Opens a layout to edit, a puzzle to play; a file that is gone leaves the list.
   void OpenRecent(const TRecentFile& file);
+  // The open and save dialogs start in the folder of the file last chosen in one, in this
+  // run or an earlier one (until then, the open dialog in the examples' folder).
+  void StartDialogsInLastFolder();
+  void KeepFolderOf(const QString& chosen);
   // The size, place and tool bar of the last run; maximized on the first.
   void RestoreWindowGeometry();
   void SaveWindowGeometry();
@@ -236,16 +242,14 @@ class TNelvoMain : public QMainWindow {
   QString FExePath;
   QStringList FArgs;
 
-  TCrossWordList* FCwl = nullptr;
-  TPuzzle* FPuzzle = nullptr;
+  std::unique_ptr<TPuzzle> FPuzzle;
   QString FCWLFileName;
-  TWordList* FWordList = nullptr;
+  TWordList* FWordList = nullptr;  // a child window of this one
 
-  // The file dialogs keep the last name chosen; until then the open dialogs start in the
-  // folder of the example layouts.
-  QString FOpenFileName;
-  QString FExamplesFolder;
-  QString FSaveFileName;
+  // The shared open and save dialogs; until a name is chosen the open dialog starts in the
+  // folder of the example layouts. Export has a dialog of its own.
+  TFileDialogRequest FOpenDialog;
+  TFileDialogRequest FSaveDialog;
   QString FExportFileName;
 
   TGridHistory* FHistory = nullptr;

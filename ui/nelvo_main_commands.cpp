@@ -46,6 +46,32 @@ void TNelvoMain::ReleasePicker() {
   FWordList->hide();
 }
 
+QString TNelvoMain::AskOpenFile(const QString& filter, const QString& defaultExt) {
+  FOpenDialog.Filter = filter;
+  if (!defaultExt.isEmpty()) {
+    FOpenDialog.DefaultExt = defaultExt;
+  }
+  FOpenDialog.FileMustExist = true;
+  const QString name = FDialogs.OpenFileName(this, FOpenDialog);
+  if (!name.isEmpty()) {
+    FOpenDialog.FileName = name;
+    KeepFolderOf(name);
+  }
+  return name;
+}
+
+QString TNelvoMain::AskSaveFile(const QString& filter, const QString& defaultExt) {
+  FSaveDialog.Filter = filter;
+  FSaveDialog.DefaultExt = defaultExt;
+  FSaveDialog.PromptOverwrite = true;
+  const QString name = FDialogs.SaveFileName(this, FSaveDialog);
+  if (!name.isEmpty()) {
+    FSaveDialog.FileName = name;
+    KeepFolderOf(name);
+  }
+  return name;
+}
+
 // ---- the edit and play states ----
 
 void TNelvoMain::bEditClick() {
@@ -66,8 +92,9 @@ void TNelvoMain::bEditClick() {
 }
 
 void TNelvoMain::bPlayClick() {
-  if (!FPuzzle->Filled()) {
-    bLoadPuzzleClick();
+  // A load that fails ends the command with its own error.
+  if (!FPuzzle->Filled() && !bLoadPuzzleClick()) {
+    return;
   }
   if (FPuzzle->Filled()) {
     FPuzzle->ClearContent();
@@ -90,12 +117,10 @@ void TNelvoMain::bSaveLayoutClick() {
 }
 
 bool TNelvoMain::SaveLayoutAs() {
-  const QString name =
-      FDialogs.SaveFileName(this, {kLayoutFilter, "plo", FSaveFileName, false, true});
+  const QString name = AskSaveFile(kLayoutFilter, "plo");
   if (name.isEmpty()) {
     return false;
   }
-  FSaveFileName = name;
   return SaveLayoutTo(name);
 }
 
@@ -103,12 +128,10 @@ void TNelvoMain::bLoadLayoutClick() {
   if (!MayDiscardChanges()) {
     return;
   }
-  const QString name = FDialogs.OpenFileName(
-      this, {kLoadLayoutFilter, "", FOpenFileName, true, false, FExamplesFolder});
+  const QString name = AskOpenFile(kLoadLayoutFilter);
   if (name.isEmpty()) {
     return;
   }
-  FOpenFileName = name;
   LoadLayout(name);
 }
 
@@ -145,17 +168,15 @@ void TNelvoMain::bSavePuzzleClick() {
   Repaint();
 }
 
-void TNelvoMain::bLoadPuzzleClick() {
+bool TNelvoMain::bLoadPuzzleClick() {
   if (!MayDiscardChanges()) {
-    return;
+    return true;
   }
-  const QString name = FDialogs.OpenFileName(
-      this, {kLoadPuzzleFilter, "pzl", FOpenFileName, true, false, FExamplesFolder});
+  const QString name = AskOpenFile(kLoadPuzzleFilter, "pzl");
   if (name.isEmpty()) {
-    return;
+    return true;
   }
-  FOpenFileName = name;
-  LoadPuzzle(name);
+  return LoadPuzzle(name);
 }
 
 bool TNelvoMain::LoadPuzzle(const QString& name) {
@@ -181,12 +202,11 @@ bool TNelvoMain::LoadPuzzle(const QString& name) {
 }
 
 void TNelvoMain::bLoadCWLClick() {
-  const QString name = FDialogs.OpenFileName(
-      this, {"Crossword Lists|*.cwl|All files|*.*", "", FCWLFileName, true, false});
+  FOpenDialog.FileName = FCWLFileName;
+  const QString name = AskOpenFile("Crossword Lists|*.cwl|All files|*.*");
   if (name.isEmpty()) {
     return;
   }
-  FOpenFileName = name;
   // The picker's candidates are words of the list about to be replaced.
   ReleasePicker();
   // The model's messages (a missing file, each faulty line) are shown together, in one box.
@@ -215,16 +235,15 @@ void TNelvoMain::bLoadCWLClick() {
 void TNelvoMain::bEditCWLClick() {
   // The editor may take words out of the list that the picker's candidates refer to.
   ReleasePicker();
-  auto* editor = new TEditCWL(this);
-  editor->SetCWList(FPuzzle->CWList());
-  if (FDialogs.ExecModal(*editor) == QDialog::Accepted) {
+  TEditCWL editor(this);
+  editor.SetCWList(FPuzzle->CWList());
+  if (FDialogs.ExecModal(editor) == QDialog::Accepted) {
     SaveWordList();
   }
-  delete editor;
   // The editor may have taken out words that the steps refer to.
   FHistory->Forget();
   UpdateTitle();
-  // Users expect the histogram to match the list they have just edited.
+  // Refreshed on purpose: after an edit, a stale count per length would be a wrong display.
   ShowHistogram();
 }
 

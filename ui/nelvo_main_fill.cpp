@@ -25,8 +25,9 @@
 
 namespace {
 
-// How often the failure handler lets the window handle events: often enough for painting and
-// the "Stop on fail" box to respond, rarely enough not to slow the search.
+// How often the failure handler lets the window handle events. Kept on purpose at most every
+// 20 ms instead of at every failure: often enough for painting and the "Stop on fail" box to
+// respond, rarely enough that handling events does not slow a search of many failures.
 constexpr int kEventIntervalMs = 20;
 
 }  // namespace

@@ -191,7 +191,7 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
                        [&] { FPuzzle->FillSolution(cellPos, entry, entry); });
     } else {
       // The picker takes the candidate list over.
-      FWordList->SetCwl(FPuzzle->FillCell(cellPos, ix));
+      FWordList->SetCwl(std::unique_ptr<TCrossWordList>(FPuzzle->FillCell(cellPos, ix)));
       FWordList->SetCp(cellPos);
       FWordList->SetIx(ix);
       FWordList->SetNumCells(entry->NumCells);
@@ -232,8 +232,8 @@ void TNelvoMain::WordListSelectCrossWord() {
   Repaint();
 }
 
-void TNelvoMain::WordListAddCrossWord(TCrossWord* cw) {
-  FPuzzle->AddCrossWord(cw);
+void TNelvoMain::WordListAddCrossWord(std::unique_ptr<TCrossWord> cw) {
+  FPuzzle->AddCrossWord(cw.release());  // the word list owns its words
   if (!FCWLFileName.isEmpty()) {
     SaveWordList();
   }

@@ -31,7 +31,7 @@ void TNelvoMain::OpenCommandLineFile() {
     return;
   }
   // The open dialogs then start in the folder of that file, as after choosing it in one.
-  FOpenFileName = found;
+  FOpenDialog.FileName = found;
   if (suffix == "plo") {
     LoadLayout(found);
   } else if (suffix == "pzl") {

@@ -1,5 +1,5 @@
-// What the window keeps between runs (user_settings.h): File > Open Recent, and the window's
-// size, place and tool bar.
+// What the window keeps between runs (user_settings.h): File > Open Recent, the folder the file
+// dialogs start in, and the window's size, place and tool bar.
 #include <QAction>
 #include <algorithm>
 #include <QDir>
@@ -73,7 +73,7 @@ void TNelvoMain::OpenRecent(const TRecentFile& file) {
   }
   if (file.Puzzle) {
     if (MayDiscardChanges()) {
-      FOpenFileName = file.Path;
+      FOpenDialog.FileName = file.Path;
       OpenPuzzleToPlay(file.Path);
     }
     return;
@@ -87,8 +87,23 @@ void TNelvoMain::OpenRecent(const TRecentFile& file) {
   } else if (!MayDiscardChanges()) {
     return;
   }
-  FOpenFileName = file.Path;
+  FOpenDialog.FileName = file.Path;
   LoadLayout(file.Path);
+}
+
+// ---- the last folder ----
+
+void TNelvoMain::StartDialogsInLastFolder() {
+  const QString folder = LastFolder();
+  if (!folder.isEmpty()) {
+    FOpenDialog.StartFolder = folder;
+    FSaveDialog.StartFolder = folder;
+  }
+}
+
+void TNelvoMain::KeepFolderOf(const QString& chosen) {
+  SetLastFolderOf(chosen);
+  StartDialogsInLastFolder();
 }
 
 // ---- the window's geometry ----

@@ -161,13 +161,12 @@ void TNelvoMain::ShowIfSolved() {
 }
 
 QString TNelvoMain::AskPuzzleFileName() {
-  const QString offered =
-      PuzzleNameFor(FLayoutFileName.isEmpty() ? FSaveFileName : FLayoutFileName);
-  const QString name = FDialogs.SaveFileName(this, {kPuzzleFilter, "pzl", offered, false, true});
+  FSaveDialog.FileName =
+      PuzzleNameFor(FLayoutFileName.isEmpty() ? FSaveDialog.FileName : FLayoutFileName);
+  const QString name = AskSaveFile(kPuzzleFilter, "pzl");
   if (name.isEmpty()) {
     return {};
   }
-  FSaveFileName = name;
   if (QFileInfo(name).suffix().compare("plo", Qt::CaseInsensitive) == 0) {
     FDialogs.ShowError(this,
                        QString("%1 is a layout file (.plo): a puzzle is never saved over a "

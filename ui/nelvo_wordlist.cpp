@@ -42,38 +42,35 @@ TWordList::TWordList(TNelvoDialogs& dialogs, QWidget* parent)
   eWordList->viewport()->installEventFilter(this);
 }
 
-TWordList::~TWordList() {
-  ReleaseCwl();
-}
+TWordList::~TWordList() = default;
 
-void TWordList::ReleaseCwl() {
-  delete FCwl;  // a view: the words stay in the puzzle's list
-  FCwl = nullptr;
-}
-
-void TWordList::SetCwl(TCrossWordList* v) {
-  ReleaseCwl();
-  FCwl = v;
+void TWordList::SetCwl(std::unique_ptr<TCrossWordList> v) {
+  FCwl = std::move(v);
   eWordList->clear();
   eFilter->clear();
-  if (!v)
+  if (!FCwl) {
     return;
-  v->Sort([](TObject* a, TObject* b) {
+  }
+  TCrossWordList* list = FCwl.get();
+  list->Sort([](TObject* a, TObject* b) {
     return CompareSolutions(static_cast<TCrossWord*>(a), static_cast<TCrossWord*>(b));
   });
   QStringList lines;
-  lines.reserve(v->Count());
-  for (int i = 0; i < v->Count(); ++i)
-    lines << U16ToQt(v->GetCrossWord(i)->Solution);
+  lines.reserve(list->Count());
+  for (int i = 0; i < list->Count(); ++i) {
+    lines << U16ToQt(list->GetCrossWord(i)->Solution);
+  }
   eWordList->addItems(lines);
 }
 
 TCrossWord* TWordList::Cw() const {
-  if (!FCwl)
+  if (!FCwl) {
     return nullptr;
+  }
   const QList<QListWidgetItem*> selected = eWordList->selectedItems();
-  if (selected.isEmpty())
+  if (selected.isEmpty()) {
     return nullptr;
+  }
   return FCwl->GetCrossWord(eWordList->row(selected.first()));
 }
 
@@ -119,15 +116,17 @@ void TWordList::ShowBeside(const QRect& answer) {
 }
 
 void TWordList::FormDblClick() {
-  if (OnSelectCrossWord)
+  if (OnSelectCrossWord) {
     OnSelectCrossWord(this);
+  }
   SetCwl(nullptr);
   hide();
 }
 
 void TWordList::FormKeyDown(int key) {
-  if (key == Qt::Key_Insert && NewCrossWord())
+  if (key == Qt::Key_Insert && NewCrossWord()) {
     FormDblClick();
+  }
 }
 
 bool TWordList::NewCrossWord() {
@@ -135,19 +134,21 @@ bool TWordList::NewCrossWord() {
   cw->NumCells = FNumCells;
   TEditCrossWord dialog(this);
   dialog.SetCw(cw.get());
-  if (FDialogs.ExecModal(dialog) != QDialog::Accepted)
+  if (FDialogs.ExecModal(dialog) != QDialog::Accepted) {
     return false;
+  }
 
   if (FCwl) {
     int pos = 0;
-    while (pos < FCwl->Count() && FCwl->GetCrossWord(pos)->Solution < cw->Solution)
+    while (pos < FCwl->Count() && FCwl->GetCrossWord(pos)->Solution < cw->Solution) {
       ++pos;
+    }
     FCwl->Insert(pos, cw.get());
     eWordList->insertItem(pos, U16ToQt(cw->Solution));
     eWordList->setCurrentRow(pos);
   }
   if (OnAddCrossWord) {
-    OnAddCrossWord(this, cw.release());  // the handler's word list owns it now
+    OnAddCrossWord(this, std::move(cw));
   } else {
     FUnclaimed.push_back(std::move(cw));
   }

@@ -24,7 +24,8 @@ class TNelvoDialogs;
 // The picker's order: ordinal comparison of the answers (16-bit units, case-sensitive).
 int CompareSolutions(const TCrossWord* a, const TCrossWord* b);
 
-using TAddCrossWordEvent = std::function<void(QObject* Sender, TCrossWord* cw)>;
+// The handler takes the new word over.
+using TAddCrossWordEvent = std::function<void(QObject* Sender, std::unique_ptr<TCrossWord> cw)>;
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 
 class TWordList : public QWidget {
@@ -35,10 +36,11 @@ class TWordList : public QWidget {
   TWordList(TNelvoDialogs& dialogs, QWidget* parent = nullptr);
   ~TWordList() override;
 
-  // The candidate list shown; the picker releases the list object (never its words) when it
-  // gets another one, is hidden or is destroyed. Setting it sorts it and fills the list box.
-  TCrossWordList* Cwl() const { return FCwl; }
-  void SetCwl(TCrossWordList* v);
+  // The candidate list shown; the picker owns the list object (never its words) and releases it
+  // when it gets another one, is hidden or is destroyed. Setting it sorts it and fills the list
+  // box.
+  TCrossWordList* Cwl() const { return FCwl.get(); }
+  void SetCwl(std::unique_ptr<TCrossWordList> v);
   TPoint Cp() const { return FCp; }
   void SetCp(TPoint cp) { FCp = cp; }
   int Ix() const { return FIx; }
@@ -69,11 +71,10 @@ class TWordList : public QWidget {
   void FormDblClick();
   void FormKeyDown(int key);
   bool NewCrossWord();
-  void ReleaseCwl();
   void eFilterChange();
 
   TNelvoDialogs& FDialogs;
-  TCrossWordList* FCwl = nullptr;
+  std::unique_ptr<TCrossWordList> FCwl;  // a view: the words stay in the puzzle's list
   TPoint FCp{-1, -1};
   int FIx = 0;
   int FNumCells = 0;

@@ -51,8 +51,9 @@ QString TConfirmBox::Title() const {
 }
 
 void TConfirmBox::SetTitle(const QString& title) {
-  if (!title.isEmpty())
+  if (!title.isEmpty()) {
     setWindowTitle(title);
+  }
   FTitleW = QFontMetrics(font()).horizontalAdvance(windowTitle());
   FitToContent();
 }
@@ -67,12 +68,14 @@ void TConfirmBox::SetText(const QString& text) {
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
   FText = text.split(lineBreak);
   // A trailing line break ends the last line; it does not start another.
-  if (!FText.isEmpty() && FText.last().isEmpty())
+  if (!FText.isEmpty() && FText.last().isEmpty()) {
     FText.removeLast();
+  }
   const QFontMetrics fm(font());
   int widest = 0;
-  for (const QString& line : FText)
+  for (const QString& line : FText) {
     widest = std::max(widest, fm.horizontalAdvance(line));
+  }
   FTextSz = QSize(widest, fm.height());
   FitToContent();
 }
@@ -100,9 +103,11 @@ void TConfirmBox::SetFlags(int flags) {
   FFlags = flags;
   int x = width() - 12;
   int y = height() - 12;
-  for (const TButtonKind& kind : kButtons)
-    if (flags & kind.Flag)
+  for (const TButtonKind& kind : kButtons) {
+    if (flags & kind.Flag) {
       AddButton(x, y, tr(kind.Caption), kind.Answer);
+    }
+  }
   FitToContent();
 }
 
@@ -115,8 +120,9 @@ void TConfirmBox::AddButton(int& x, int& y, const QString& caption, int answer) 
     button->setDefault(true);
     FDefaultButton = button;
   }
-  if ((answer == mr_cancel || answer == mr_notoall) && !FCancelButton)
+  if ((answer == mr_cancel || answer == mr_notoall) && !FCancelButton) {
     FCancelButton = button;
+  }
   button->setProperty("answer", answer);
   FAnchored.push_back({button, width() - button->x(), height() - button->y(), true});
   connect(button, &QPushButton::clicked, this, [this, answer] { ButtonClick(answer); });
@@ -136,16 +142,18 @@ void TConfirmBox::FitToContent() {
   int h = textH + 134;
   if (!FImage.isNull() && FImage.width() > 0 && FImage.height() > 0) {
     w += FImage.width() + 48;
-    if (FImage.height() > textH)
+    if (FImage.height() > textH) {
       h += FImage.height() - textH;
+    }
   }
   resize(std::max(width(), w), std::max(height(), h));
   PlaceAnchored();
 }
 
 void TConfirmBox::PlaceAnchored() {
-  for (const TAnchored& a : FAnchored)
+  for (const TAnchored& a : FAnchored) {
     a.Control->move(width() - a.RightGap, a.ToBottom ? height() - a.BottomGap : a.Control->y());
+  }
 }
 
 void TConfirmBox::resizeEvent(QResizeEvent* event) {
@@ -155,17 +163,20 @@ void TConfirmBox::resizeEvent(QResizeEvent* event) {
 
 void TConfirmBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (QScreen* s = screen())
+  if (QScreen* s = screen()) {
     move(s->availableGeometry().center() - rect().center());
-  if (FDefaultButton)
+  }
+  if (FDefaultButton) {
     FDefaultButton->setFocus();
+  }
 }
 
 void TConfirmBox::keyPressEvent(QKeyEvent* event) {
   // Escape presses the cancel button; without one it does nothing (the box stays open).
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    if (FCancelButton)
+    if (FCancelButton) {
       FCancelButton->click();
+    }
     event->accept();
     return;
   }

@@ -20,8 +20,9 @@ class TTestItem : public TVekObj {
   }
   TVekClassRef ClassType() const override { return StaticClass(); }
   void AssignTo(TVekObj* dest) const override {
-    if (auto* item = dynamic_cast<TTestItem*>(dest))
+    if (auto* item = dynamic_cast<TTestItem*>(dest)) {
       item->Name = Name;
+    }
   }
   bool SaveToF(TVekTextFile& f) const override {
     f.WriteLn(Name);

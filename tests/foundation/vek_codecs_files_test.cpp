@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 
 TEST(Cp1252, EveryByteRoundTrips) {
   std::string all;
-  for (int b = 0; b < 256; ++b)
+  for (int b = 0; b < 256; ++b) {
     all.push_back(static_cast<char>(b));
+  }
   std::u16string text = DecodeCp1252(all);
   EXPECT_EQ(text[0x80], u'\u20AC');
   EXPECT_EQ(text[0x9F], u'\u0178');

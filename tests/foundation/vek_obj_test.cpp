@@ -33,8 +33,9 @@ class TNamed : public TVekObj {
   }
   TVekClassRef ClassType() const override { return StaticClass(); }
   void AssignTo(TVekObj* dest) const override {
-    if (auto* named = dynamic_cast<TNamed*>(dest))
+    if (auto* named = dynamic_cast<TNamed*>(dest)) {
       named->Name = Name;
+    }
   }
   std::u16string Name;
 };
@@ -131,8 +132,9 @@ TEST(VekList, IndexErrors) {
 TEST(VekList, SortKeepsTheOrderOfTies) {
   TNamed a(u"b1"), b(u"a"), c(u"b2");
   TVekList list;
-  for (TNamed* n : {&a, &b, &c})
+  for (TNamed* n : {&a, &b, &c}) {
     list.Add(n);
+  }
   list.Sort([](TObject* x, TObject* y) {
     return static_cast<int>(static_cast<TNamed*>(x)->Name[0]) -
            static_cast<int>(static_cast<TNamed*>(y)->Name[0]);
@@ -191,13 +193,15 @@ TEST(VekListObj, DestructorLeavesElementsAliveAndFreeAllFreesThem) {
   TCounted* elements[3] = {new TCounted, new TCounted, new TCounted};
   {
     TVekListObj obj;
-    for (TCounted* e : elements)
+    for (TCounted* e : elements) {
       obj.Add(e);
+    }
   }
   EXPECT_EQ(TCounted::Live, 3);
   auto* obj = new TVekListObj;
-  for (TCounted* e : elements)
+  for (TCounted* e : elements) {
     obj->Add(e);
+  }
   obj->FreeAll();
   EXPECT_EQ(TCounted::Live, 0);
 }
@@ -277,8 +281,9 @@ TEST(VekListObj, AssignReplacesTheElementsAndGivesAListWhereThereWasNone) {
   listless.Assign(&source);
   ASSERT_EQ(listless.Count(), 1);
   EXPECT_EQ(NameAt(listless, 0), u"new");
-  for (TVekListObj* o : {&source, &target, &listless})
+  for (TVekListObj* o : {&source, &target, &listless}) {
     o->ClearAll();
+  }
 }
 
 TEST(VekListObj, AssignToItselfKeepsItsElements) {

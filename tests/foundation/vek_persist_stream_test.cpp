@@ -15,16 +15,18 @@ class StreamFormTest : public ::testing::Test {
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string bytes;
-  for (int v : values)
+  for (int v : values) {
     bytes.push_back(static_cast<char>(v));
+  }
   return bytes;
 }
 
 // The UTF-16LE bytes of an ASCII name.
 std::string Utf16Le(const std::string& ascii) {
   std::string bytes;
-  for (char c : ascii)
+  for (char c : ascii) {
     bytes += std::string{c, '\0'};
+  }
   return bytes;
 }
 
@@ -111,8 +113,9 @@ TEST_F(StreamFormTest, ListObjectsRoundTripOneAfterAnother) {
   EXPECT_EQ(ItemName(loadedItems, 0), u"caf\u00e9");
   EXPECT_EQ(ItemName(loadedItems, 1), u"");
   EXPECT_EQ(Saved(loadedOuter), Saved(outer));
-  for (TVekListObj* o : {items.get(), &outer, &loadedItems, &loadedOuter})
+  for (TVekListObj* o : {items.get(), &outer, &loadedItems, &loadedOuter}) {
     o->ClearAll();
+  }
 }
 
 TEST_F(StreamFormTest, PlainListRoundTripsByClassNameWithNestedLists) {

@@ -30,8 +30,9 @@ class TextFormTest : public ::testing::Test {
 TVekListObj* ItemsObj(std::initializer_list<std::u16string> names) {
   auto* obj = new TVekListObj;
   obj->SetElmClass(TTestItem::StaticClass());
-  for (const auto& name : names)
+  for (const auto& name : names) {
     obj->Add(new TTestItem(name));
+  }
   return obj;
 }
 
@@ -39,8 +40,9 @@ TVekListObj* ItemsObj(std::initializer_list<std::u16string> names) {
 
 TEST_F(TextFormTest, ThreePlainObjectsAreTwoLinesAndReloadAsNewObjects) {
   TVekListObj saved;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     saved.Add(new TVekObj);
+  }
   saved.SaveToFile(Path("three.txt"));
   EXPECT_EQ(ReadFileBytes(Path("three.txt")), "TVekObj\r\n3\r\n");
 
@@ -170,8 +172,9 @@ TEST_F(TextFormTest, WithoutAListNothingIsReadOrWritten) {
 
 TEST_F(TextFormTest, DeeplyNestedListsRaiseInsteadOfExhaustingTheStack) {
   std::u16string text;
-  for (int depth = 0; depth < 300; ++depth)
+  for (int depth = 0; depth < 300; ++depth) {
     text += u"TVekListObj\r\n1\r\n";
+  }
   TVekTextFile f;
   f.ResetText(text);
   TVekListObj obj;

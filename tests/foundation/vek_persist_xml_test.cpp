@@ -12,16 +12,18 @@ class XmlFormTest : public ::testing::Test {
 
 std::u16string Lines(std::initializer_list<std::u16string> lines) {
   std::u16string text;
-  for (const auto& line : lines)
+  for (const auto& line : lines) {
     text += line + u"\r\n";
+  }
   return text;
 }
 
 TVekListObj* ItemsObj(std::initializer_list<std::u16string> names) {
   auto* obj = new TVekListObj;
   obj->SetElmClass(TTestItem::StaticClass());
-  for (const auto& name : names)
+  for (const auto& name : names) {
     obj->Add(new TTestItem(name));
+  }
   return obj;
 }
 
@@ -137,10 +139,12 @@ TEST_F(XmlFormTest, BadXmlRaisesAndAppendsNothingForIt) {
 
 TEST_F(XmlFormTest, DeeplyNestedListsRaiseInsteadOfExhaustingTheStack) {
   std::u16string xml;
-  for (int depth = 0; depth < 300; ++depth)
+  for (int depth = 0; depth < 300; ++depth) {
     xml += u"<TVekList><listitems count=\"1\">";
-  for (int depth = 0; depth < 300; ++depth)
+  }
+  for (int depth = 0; depth < 300; ++depth) {
     xml += u"</listitems></TVekList>";
+  }
   TVekList list;
   EXPECT_THROW(list.SetXMLData(xml), EReadError);
   list.ClearAll();

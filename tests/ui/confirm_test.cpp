@@ -27,8 +27,9 @@ class ConfirmTest : public ::testing::Test {
 
   static QStringList Captions(const std::vector<QPushButton*>& row) {
     QStringList out;
-    for (QPushButton* b : row)
+    for (QPushButton* b : row) {
       out << b->text();
+    }
     return out;
   }
 
@@ -51,8 +52,9 @@ TEST_F(ConfirmTest, FillQuestionKeepsDesignWidthAndOrdersButtons) {
   EXPECT_EQ(Captions(row), (QStringList{"Yes", "No", "Cancel"}));
   ASSERT_EQ(row.size(), 3u);
   EXPECT_EQ(row[2]->geometry().right() + 1, box.width() - 8);
-  for (QPushButton* b : row)
+  for (QPushButton* b : row) {
     EXPECT_EQ(b->geometry().bottom() + 1, box.height() - 12);
+  }
   EXPECT_EQ(row[1]->x() - (row[0]->x() + row[0]->width()), 8);
   EXPECT_TRUE(row[0]->isDefault());
   EXPECT_EQ(box.windowTitle(), "Confirm");
@@ -144,9 +146,11 @@ TEST_P(ConfirmAnswerTest, ReturnsTheCodeOfWhatWasPressed) {
     } else if (press == "close") {
       w->close();
     } else {
-      for (auto* b : w->findChildren<QPushButton*>())
-        if (b->text() == press)
+      for (auto* b : w->findChildren<QPushButton*>()) {
+        if (b->text() == press) {
           QTest::mouseClick(b, Qt::LeftButton);
+        }
+      }
     }
   });
   EXPECT_EQ(ShowConfirm(nullptr, "Question?", "Title", c.flags), c.answer);

@@ -11,8 +11,9 @@
 
 // The application object, made on first use unless another part of the test run made one.
 inline void EnsureTestApp() {
-  if (QCoreApplication::instance())
+  if (QCoreApplication::instance()) {
     return;
+  }
   static int argc = 1;
   static char name[] = "test_ui";
   static char* argv[] = {name, nullptr};

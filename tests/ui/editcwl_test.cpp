@@ -37,15 +37,17 @@ class EditCWLTest : public ::testing::Test {
 
   static QStringList Lines(const QListView* list) {
     QStringList out;
-    for (int i = 0; i < list->model()->rowCount(); ++i)
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
       out << list->model()->index(i, 0).data().toString();
+    }
     return out;
   }
 
   static QStringList Lines(const QListWidget* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = 0; i < list->count(); ++i) {
       out << list->item(i)->text();
+    }
     return out;
   }
 

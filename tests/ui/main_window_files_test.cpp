@@ -46,6 +46,22 @@ TEST_F(MainWindowFilesTest, SaveDialogsHaveTheirFiltersAndOptions) {
   EXPECT_TRUE(opened[0].File.FileMustExist);
 }
 
+TEST_F(MainWindowFilesTest, TheOpenDialogKeepsADefaultExtensionOnceSet) {
+  Open();
+  Button("bLoadLayout")->click();
+  Button("bLoadPuzzle")->click();
+  Button("bLoadLayout")->click();
+  Button("bLoadCWL")->click();
+  const auto opened = FDialogs.CallsOf(TScriptedDialogs::dk_open);
+  ASSERT_EQ(opened.size(), 4u);
+  const char* expected[] = {"", "pzl", "pzl", "pzl"};
+  for (size_t i = 0; i < opened.size(); ++i) {
+    EXPECT_EQ(opened[i].File.DefaultExt, expected[i]) << i;
+    EXPECT_TRUE(opened[i].File.FileMustExist) << i;
+  }
+  EXPECT_EQ(opened[3].File.FileName, Window().CWLFileName());
+}
+
 TEST_F(MainWindowFilesTest, SavePuzzleEmptiesTheLettersAndLoadLayoutDerivesTheEntriesAnew) {
   SavePuzzle("game.pzl");
   EXPECT_EQ(Letters(1), "");

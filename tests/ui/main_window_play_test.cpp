@@ -39,6 +39,19 @@ TEST_F(MainWindowPlayTest, PlayWithoutAPuzzleOffersLoadingOneThenRefuses) {
   EXPECT_TRUE(PanelShown("pPlay"));
 }
 
+TEST_F(MainWindowPlayTest, AFailedLoadEndsPlayWithItsOwnError) {
+  Open();
+  WriteFile("broken.pzl", "{ \"Field\": [");
+  FDialogs.FileNames = {PathOf("broken.pzl")};
+  Child<QToolButton>("bPlay")->click();
+  const auto errors = FDialogs.CallsOf(TScriptedDialogs::dk_error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].Text, "Puzzle is not ready");
+  EXPECT_EQ(errors[0].Title, "Nelvo");
+  EXPECT_TRUE(PanelShown("pEdit"));
+  EXPECT_TRUE(PanelShown("pPlay"));
+}
+
 TEST_F(MainWindowPlayTest, PlayAfterAFillShowsThePlayPanelAndAnEmptyGrid) {
   StartPlaying();
   EXPECT_FALSE(PanelShown("pEdit"));

@@ -148,6 +148,31 @@ TEST_F(MainWindowSettingsTest, ClearListEmptiesTheMenu) {
   EXPECT_FALSE(Window().Menu().Action("aClearRecent")->isEnabled());
 }
 
+// The open and save dialogs start where the user last chose a file, in this run and the next,
+// until that folder is gone.
+TEST_F(MainWindowSettingsTest, TheDialogsStartInTheLastFolderUsed) {
+  Open();
+  QDir(FDir.path()).mkdir("work");
+  LoadLayoutByDialog(Layout("work/square.plo"));
+  const QString examples = FDialogs.CallsOf(TScriptedDialogs::dk_open).at(0).File.StartFolder;
+  FWindow.reset();
+  Open();
+  Button("bLoadLayout")->click();
+  FDialogs.FileNames.clear();
+  Button("bSaveLayout")->click();
+  for (auto kind : {TScriptedDialogs::dk_open, TScriptedDialogs::dk_save}) {
+    const TFileDialogRequest asked = FDialogs.CallsOf(kind).back().File;
+    EXPECT_EQ(asked.FileName, "");
+    EXPECT_EQ(asked.StartFolder, PathOf("work"));
+  }
+  // A folder that is gone is not offered.
+  QDir(PathOf("work")).removeRecursively();
+  FWindow.reset();
+  Open();
+  Button("bLoadLayout")->click();
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_open).back().File.StartFolder, examples);
+}
+
 TEST_F(MainWindowSettingsTest, TheWindowComesBackAsItWasClosed) {
   Open();
   EXPECT_TRUE(Window().isMaximized());  // the first run

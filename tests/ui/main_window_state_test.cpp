@@ -88,6 +88,7 @@ struct TSizeCase {
   const char* Width;
   const char* Height;
   const char* Message;  // empty: accepted
+  const char* Title;    // the refusal's own box, or the default error report
 };
 
 class SizeFieldTest : public MainWindowTest, public ::testing::WithParamInterface<TSizeCase> {};
@@ -116,8 +117,10 @@ TEST_P(SizeFieldTest, LeavingASizeFieldAppliesOrRefusesTheSize) {
   ASSERT_EQ(FDialogs.Calls.size(), 1u);
   EXPECT_EQ(FDialogs.Calls[0].Kind, TScriptedDialogs::dk_error);
   EXPECT_EQ(FDialogs.Calls[0].Text, c.Message);
-  EXPECT_EQ(FDialogs.Calls[0].Title, "Confirm");
-  EXPECT_EQ(Window().focusWidget(), height);
+  EXPECT_EQ(FDialogs.Calls[0].Title, c.Title);
+  if (QString(c.Title) == "Confirm") {
+    EXPECT_EQ(Window().focusWidget(), height);
+  }
   EXPECT_EQ(Puzzle().FieldWidth(), 8);
   EXPECT_EQ(Puzzle().FieldHeight(), 7);
   EXPECT_EQ(Puzzle().Cells(0, 0)->CellType(), ct_cross);
@@ -125,16 +128,18 @@ TEST_P(SizeFieldTest, LeavingASizeFieldAppliesOrRefusesTheSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, SizeFieldTest,
-    ::testing::Values(TSizeCase{"StartValues", "0", "0", "Size must be > (1,3)"},
-                      TSizeCase{"Smallest", "4", "2", ""},
-                      TSizeCase{"ThreeColumns", "3", "9", "Size must be > (1,3)"},
-                      TSizeCase{"OneRow", "9", "1", "Size must be > (1,3)"},
-                      TSizeCase{"Widest", "1000", "2", ""},
-                      TSizeCase{"TooWide", "1001", "5", "Size must be at most 1000 x 1000"},
-                      TSizeCase{"TooHigh", "5", "1001", "Size must be at most 1000 x 1000"},
-                      TSizeCase{"Empty", "", "5", "'' is not a valid integer value"},
-                      TSizeCase{"NoInteger", "99999999999", "5",
-                                "'99999999999' is not a valid integer value"}),
+    ::testing::Values(
+        TSizeCase{"StartValues", "0", "0", "Size must be > (1,3)", "Confirm"},
+        TSizeCase{"Smallest", "4", "2", "", ""},
+        TSizeCase{"ThreeColumns", "3", "9", "Size must be > (1,3)", "Confirm"},
+        TSizeCase{"OneRow", "9", "1", "Size must be > (1,3)", "Confirm"},
+        TSizeCase{"Widest", "1000", "2", "", ""},
+        TSizeCase{"TooWide", "1001", "5", "Size must be at most 1000 x 1000", "Confirm"},
+        TSizeCase{"TooHigh", "5", "1001", "Size must be at most 1000 x 1000", "Confirm"},
+        TSizeCase{"Empty", "", "5", "'' is not a valid integer value", "Nelvo"},
+        TSizeCase{"NoInteger", "99999999999", "5", "'99999999999' is not a valid integer value",
+                  "Nelvo"},
+        TSizeCase{"NoHeight", "5", "", "'' is not a valid integer value", "Nelvo"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MainWindowStateTest, LeavingASizeFieldAtThePresentSizeKeepsTheLayout) {

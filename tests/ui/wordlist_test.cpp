@@ -36,22 +36,24 @@ class WordListTest : public ::testing::Test {
   void TearDown() override { FWords.ClearAll(); }
 
   // A candidate list of every word, as the puzzle hands one out.
-  TCrossWordList* View() {
-    auto* view = new TCrossWordList;
-    for (int i = 0; i < FWords.Count(); ++i)
+  std::unique_ptr<TCrossWordList> View() {
+    auto view = std::make_unique<TCrossWordList>();
+    for (int i = 0; i < FWords.Count(); ++i) {
       view->Add(FWords.GetCrossWord(i));
+    }
     return view;
   }
 
   QStringList Lines() const {
     QStringList out;
-    for (int i = 0; i < FPicker.eWordList->count(); ++i)
+    for (int i = 0; i < FPicker.eWordList->count(); ++i) {
       out << FPicker.eWordList->item(i)->text();
+    }
     return out;
   }
 
-  void Open(TCrossWordList* cwl, int numCells = 4) {
-    FPicker.SetCwl(cwl);
+  void Open(std::unique_ptr<TCrossWordList> cwl, int numCells = 4) {
+    FPicker.SetCwl(std::move(cwl));
     FPicker.SetCp({2, 3});
     FPicker.SetIx(1);
     FPicker.SetNumCells(numCells);
@@ -82,7 +84,7 @@ TEST_F(WordListTest, ShowsAnswersInOrdinalOrderAndReleasesReplacedLists) {
   EXPECT_EQ(FPicker.Cw()->Solution, u"ZEUS");
   EXPECT_EQ(FPicker.windowTitle(), "Word list");
 
-  FPicker.SetCwl(new TCrossWordList);  // a slot nothing fits: empty, but not null
+  FPicker.SetCwl(std::make_unique<TCrossWordList>());  // a slot nothing fits: empty, but not null
   EXPECT_NE(FPicker.Cwl(), nullptr);
   EXPECT_TRUE(Lines().isEmpty());
   FPicker.SetCwl(nullptr);
@@ -113,10 +115,10 @@ TEST_F(WordListTest, DoubleClickWithNothingSelectedChoosesNothingAndHides) {
 
 TEST_F(WordListTest, InsertWithOkAddsTheWordSelectsItAndPlacesIt) {
   TCrossWord* added = nullptr;
-  FPicker.OnAddCrossWord = [&](QObject*, TCrossWord* cw) {
+  FPicker.OnAddCrossWord = [&](QObject*, std::unique_ptr<TCrossWord> cw) {
     Events.push_back("add");
-    added = cw;
-    FWords.Add(cw);  // the handler takes the word over
+    added = cw.get();
+    FWords.Add(cw.release());  // the handler takes the word over
   };
   bool checkedDialog = false;
   FDialogs.ModalScript = [&](QDialog& d) {
@@ -149,7 +151,7 @@ TEST_F(WordListTest, InsertWithOkAddsTheWordSelectsItAndPlacesIt) {
 }
 
 TEST_F(WordListTest, InsertClosedWithoutOkMakesNoWordAndStaysOpen) {
-  FPicker.OnAddCrossWord = [&](QObject*, TCrossWord*) { Events.push_back("add"); };
+  FPicker.OnAddCrossWord = [&](QObject*, std::unique_ptr<TCrossWord>) { Events.push_back("add"); };
   FDialogs.ModalScript = [](QDialog& d) {
     QTest::keyClicks(static_cast<TEditCrossWord&>(d).eSolution, "MARS");
     d.close();
