@@ -181,6 +181,34 @@ TEST_F(MainWindowZoomTest, CtrlWheelZoomsAboutThePointerAndCtrl0Resets) {
   EXPECT_EQ(Puzzle().CellSize(), fit);
 }
 
+// Solving a zoomed grid by keyboard, the cell the letters go to is always on the screen.
+TEST_F(MainWindowZoomTest, TheSelectedCellIsScrolledIntoView) {
+  Open();
+  Window().resize(900, 700);
+  WordSquare();
+  Fill();
+  Child<QToolButton>("bPlay")->click();
+  ASSERT_EQ(Window().State(), TNelvoMain::kPlayState);
+  View().ZoomBy(4);
+  View().horizontalScrollBar()->setValue(0);
+  View().verticalScrollBar()->setValue(0);
+  ClickCell(0, 1);  // the clue of the second row's answer
+  const TPoint first = Puzzle().CurCell();
+  ASSERT_EQ(first, (TPoint{1, 1}));
+  const auto shown = [&](TPoint cell) {
+    const TRect r = CellRect(Puzzle(), cell);
+    const QPoint centre = Window().FieldArea()->mapTo(
+        &Viewport(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    return Viewport().rect().contains(centre);
+  };
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(Window().FieldArea(), Qt::Key_Right);
+    EXPECT_TRUE(shown(Puzzle().CurCell()));
+  }
+  EXPECT_NE(Puzzle().CurCell(), first);
+  EXPECT_FALSE(shown(first));  // the view has moved on with the selection
+}
+
 TEST_F(MainWindowZoomTest, PrintAndExportAreTheSameAtEveryZoom) {
   Open();
   WordSquare();
