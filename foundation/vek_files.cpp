@@ -21,7 +21,12 @@ std::string ReadFileBytes(const std::u16string& path) {
     throw EFileError(u"Cannot open file \"" + path + u"\". " + Utf8ToUtf16(std::strerror(errno)));
   }
   // Read with stdio so that an I/O error is told apart from the end of the file.
+  // Room for the whole file at once: growing by appending would hold up to twice its size.
   std::string bytes;
+  struct stat st {};
+  if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) {
+    bytes.reserve(static_cast<size_t>(st.st_size));
+  }
   char chunk[65536];
   size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {

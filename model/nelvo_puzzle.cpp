@@ -1,5 +1,8 @@
 #include "nelvo_puzzle.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "nelvo_word_index.h"
 #include "vek_error.h"
 #include "vek_utils.h"
@@ -42,7 +45,6 @@ TPuzzle::TPuzzle(const TPuzzleSetup& setup)
 
 TPuzzle::~TPuzzle() {
   FreeCells();
-  FField.clear();
   TVekList::FreeAll(FCWList);
 }
 
@@ -71,15 +73,53 @@ int TPuzzle::FieldWidth() const {
 }
 
 void TPuzzle::SetFieldWidth(int w) {
-  CheckFieldSize(w, FieldHeight() == 0 ? 1 : FieldHeight());
-  for (auto& row : FField) {
-    row.resize(w, nullptr);
-  }
+  ResizeField(w, std::max(FieldHeight(), 1));
 }
 
 void TPuzzle::SetFieldHeight(int h) {
-  CheckFieldSize(FieldWidth() == 0 ? 1 : FieldWidth(), h);
-  FField.resize(h, std::vector<TCell*>(FieldWidth(), nullptr));
+  ResizeField(std::max(FieldWidth(), 1), h);
+}
+
+void TPuzzle::ResizeField(int w, int h) {
+  CheckFieldSize(w, h);
+  for (int y = 0; y < FieldHeight(); ++y) {
+    for (int x = y < h ? w : 0; x < FieldWidth(); ++x) {
+      delete FField[y][x];
+    }
+  }
+  FField.resize(static_cast<size_t>(h));
+  for (auto& row : FField) {
+    const size_t old = row.size();
+    row.resize(static_cast<size_t>(w), nullptr);
+    for (size_t x = old; x < row.size(); ++x) {
+      row[x] = new TCell;
+    }
+  }
+}
+
+void TPuzzle::SetField(const TField& f) {
+  std::unordered_set<const TCell*> taken;
+  for (const auto& row : f) {
+    if (row.empty() || row.size() != f[0].size()) {
+      throw EVekError(u"A grid must be a rectangle of at least one cell");
+    }
+    for (const TCell* cell : row) {
+      if (cell == nullptr || !taken.insert(cell).second) {
+        throw EVekError(u"Every place of a grid must hold a cell of its own");
+      }
+    }
+  }
+  if (!f.empty()) {
+    CheckFieldSize(static_cast<int>(f[0].size()), static_cast<int>(f.size()));
+  }
+  for (const auto& row : FField) {
+    for (TCell* cell : row) {
+      if (taken.count(cell) == 0) {
+        delete cell;
+      }
+    }
+  }
+  FField = f;
 }
 
 void TPuzzle::SetSize(int w, int h) {
@@ -95,6 +135,7 @@ void TPuzzle::SetSize(int w, int h) {
 void TPuzzle::CreateCells() {
   for (auto& row : FField) {
     for (TCell*& cell : row) {
+      delete cell;
       cell = new TCell;
     }
   }
@@ -106,6 +147,7 @@ void TPuzzle::FreeCells() {
       delete cell;
     }
   }
+  FField.clear();
 }
 
 TCell* TPuzzle::GetCells(int x, int y) const {

@@ -66,8 +66,9 @@ class TPuzzle : public TVekObj {
   // Outside the grid or a clue cell: where an answer run stops.
   bool IsStopPosition(int x, int y) const;
   int CountLetterCells(int x, int y, int dx, int dy) const;
+  // Every place gets a new letter cell; the cell it held is freed.
   void CreateCells();
-  // Frees every cell; the slots keep their stale references until CreateCells or emptying.
+  // Frees every cell and leaves the grid empty (no rows, no columns): no place keeps a freed cell.
   void FreeCells();
   // Toggles the cell type at `cp` (if in the grid) and re-derives all clue entries.
   void ChangeState(TPoint cp);
@@ -84,10 +85,14 @@ class TPuzzle : public TVekObj {
   void SetCurCell(TPoint p);
   const TField& Field() const { return FField; }
   TField& Field() { return FField; }
-  void SetField(const TField& f) { FField = f; }
+  // The grid takes over the cells of `f` and frees those of its own that `f` does not hold.
+  // Raises EVekError, changing nothing, unless `f` is empty or a rectangle of distinct cells
+  // within the size limits.
+  void SetField(const TField& f);
   int FieldWidth() const;
   int FieldHeight() const;
-  // For loading only: resize the field without creating or freeing cells (new slots are null).
+  // Resize the grid: the cells inside both bounds stay, those cut off are freed, new places get
+  // new letter cells. An empty grid counts as one row (or column) for the other setter.
   void SetFieldWidth(int w);
   void SetFieldHeight(int h);
   TCrossWordList* CWList() const { return FCWList; }
@@ -168,6 +173,7 @@ class TPuzzle : public TVekObj {
 
  private:
   void ShowMessage(const std::u16string& text, const std::u16string& caption) const;
+  void ResizeField(int w, int h);
   // Adds the words of the word-list file `file` (which exists) to `list`, reporting lines
   // without a solution.
   void ReadCrossWordList(const std::u16string& file, TCrossWordList& list) const;

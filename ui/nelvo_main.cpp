@@ -218,6 +218,7 @@ QFrame* TNelvoMain::CreateEditPanel() {
   bStop->setEnabled(false);
   lSmartFill = new QLabel(panel);
   lSmartFill->setObjectName("lSmartFill");
+  lSmartFill->setWordWrap(true);  // the panel is narrower than a long outcome
 
   grid->addWidget(bSaveLayout, 1, 0);
   grid->addWidget(bLoadLayout, 1, 1);
@@ -268,12 +269,15 @@ void TNelvoMain::ConnectControls() {
   connect(bEditCWL, &QPushButton::clicked, this, &TNelvoMain::bEditCWLClick);
   connect(bFill, &QPushButton::clicked, this, &TNelvoMain::bFillClick);
   connect(bSmartFill, &QPushButton::clicked, this, &TNelvoMain::bSmartFillClick);
-  connect(bStop, &QPushButton::clicked, this, &TNelvoMain::bStopClick);
+  connect(bStop, &QPushButton::clicked, this, &TNelvoMain::StopFill);
   connect(smarttimer, &QTimer::timeout, this, &TNelvoMain::ShowSmartProgress);
   connect(bLoadPuzzle, &QPushButton::clicked, this, &TNelvoMain::bLoadPuzzleClick);
   connect(bCheck, &QPushButton::clicked, this, &TNelvoMain::bCheckClick);
   connect(bPrint, &QPushButton::clicked, this, &TNelvoMain::bPrintClick);
   connect(showtimer, &QTimer::timeout, this, &TNelvoMain::showtimerTimer);
+  for (QLineEdit* field : {eFieldWidth, eFieldHeight}) {
+    connect(field, &QLineEdit::returnPressed, this, [this, field] { eFieldWidthExit(field); });
+  }
   connect(pField, &TFieldWidget::MouseDown, this, &TNelvoMain::pFieldMouseDown);
   connect(pFieldView, &TFieldView::AreaChanged, this, &TNelvoMain::FormResize);
   connect(pFieldView, &TFieldView::ZoomChanged, this, &TNelvoMain::ZoomChanged);
@@ -381,8 +385,10 @@ void TNelvoMain::GridRestored() {
 bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
-      // Key preview: the window sees every key of its own controls before they do.
-      if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
+      // Key preview: the window sees every key of its own controls before they do, but for
+      // the keys typed into a text field, which are the field's.
+      if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this ||
+          qobject_cast<QLineEdit*>(watched) != nullptr) {
         break;
       }
       if (SolveKeyDown(static_cast<QKeyEvent*>(event)->key())) {
@@ -419,11 +425,9 @@ bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
 void TNelvoMain::closeEvent(QCloseEvent* event) {
   if (FFilling) {
     // The search is running below this event (or, for the smart fill, on its worker): it is
-    // stopped at its next failure, and the window closes when the fill has returned.
+    // stopped as Stop stops it, and the window closes when the fill has returned.
     FCloseRequested = true;
-    if (FSmartRun) {
-      FSmartRun->Stop();
-    }
+    StopFill();
     event->ignore();
     return;
   }

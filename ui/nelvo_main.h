@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "grid_history.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_grid_content.h"
 #include "nelvo_types.h"
@@ -43,6 +44,7 @@ class TMainMenu;
 class TPuzzle;
 class TSmartFillRun;
 class TSolvePanel;
+struct TFillProgress;
 class TWordList;
 struct TRecentFile;
 
@@ -169,10 +171,17 @@ class TNelvoMain : public QMainWindow {
   void PuzzleFailure(bool& docontinue);
   void showtimerTimer();
   void SetFilling(bool filling);
+  // The filler's progress report: the status line and the window's events; false stops it.
+  bool FillProgress(const TFillProgress& progress);
+  void LetWindowHandleEvents();
+  // The status line at the end of a fill that ran without an error.
+  void ReportFillEnd(bool done, bool stopped, long long failures);
+  // Stop (button, menu, Escape): a running Fill ends as "No" to the failure prompt ends it, a
+  // smart fill puts the grid back.
+  void StopFill();
 
   // ---- the smart fill (nelvo_main_smart.cpp) ----
   void bSmartFillClick();
-  void bStopClick();
   void SmartFillFinished();
   void ShowSmartProgress();
 
@@ -263,10 +272,13 @@ class TNelvoMain : public QMainWindow {
 
   bool FFilling = false;
   bool FCloseRequested = false;
+  bool FStopRequested = false;  // Stop was asked for while Fill runs
+  QElapsedTimer FFillClock;
   QElapsedTimer FSinceEvents;  // since the failure handler last let the window handle events
   // The smart fill running off the GUI thread, and the grid as it was before it started.
   std::unique_ptr<TSmartFillRun> FSmartRun;
   TGridContent FBeforeSmartFill;
+  TGridSnapshot FSmartFillUndo;  // the same grid, for the undo step of the smart fill
 
   TMainMenu* FMenu = nullptr;
   QMenu* mRecent = nullptr;  // File > Open Recent

@@ -18,6 +18,7 @@
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
+#include "nelvo_solving.h"
 #include "nelvo_wordlist.h"
 #include "solve_panel.h"
 #include "word_list_location.h"
@@ -86,6 +87,7 @@ void TNelvoMain::bEditClick() {
   pPlay->hide();
   ShowSizeFields();
   FHistory->Record(tr("Clear Fill"), [&] { FPuzzle->ClearField(); });
+  ClearCheckMarks(*FPuzzle);  // Check's colours belong to the play state
   FProgressModified = false;
   UpdateTitle();
   Repaint();

@@ -52,6 +52,32 @@ TEST_F(JsonFile, LoadsAnyLineBreaksAndCountsPositionsWithCrLf) {
   EXPECT_EQ(v.JsonArray(), nullptr);
 }
 
+// Every kind of line end, next to each other and at both ends of the text, becomes CR LF; the
+// text the reader saw comes back with its error.
+TEST_F(JsonFile, EveryLineEndIsReadAsCrLf) {
+  const struct {
+    std::string Bytes;
+    std::u16string Text;
+  } cases[] = {{"x", u"x\r\n"},
+               {"x\r", u"x\r\n"},
+               {"x\n", u"x\r\n"},
+               {"x\r\n", u"x\r\n"},
+               {"x\n\r", u"x\r\n\r\n"},
+               {"x\r\r\n\n", u"x\r\n\r\n\r\n"},
+               {"\nx\r\ny\rz", u"\r\nx\r\ny\r\nz\r\n"},
+               {"\xEF\xBB\xBF\xC3\xA9\n\xF0\x9F\x98\x80", u"\u00e9\r\n\U0001F600\r\n"},
+               {"\r", u"\r\n"}};
+  for (const auto& c : cases) {
+    TJsonValue v;
+    try {
+      v.LoadFromBytes(c.Bytes);
+      ADD_FAILURE() << "read: " << testing::PrintToString(c.Bytes);
+    } catch (const EJsonException& e) {
+      EXPECT_EQ(e.text(), c.Text) << testing::PrintToString(c.Bytes);
+    }
+  }
+}
+
 TEST_F(JsonFile, MissingFileRaisesAndChangesNothing) {
   TJsonValue v;
   v.SetAsString(u"[1]");

@@ -218,27 +218,59 @@ TEST(PuzzleGrid, SetSizeRefusesSizesOutsideOneToAThousand) {
   }
 }
 
-// The loader's protocol: FreeCells, the two setters, CreateCells.
-TEST(PuzzleGrid, SizeSettersResizeTheFieldWithoutCells) {
+// No operation leaves a freed or missing cell for the clearing operations and Filled to reach
+// (AddressSanitizer and LeakSanitizer watch every step).
+TEST(PuzzleGrid, SizeSettersAndFreeCellsLeaveOnlyLiveCells) {
   TestPuzzle t;
   TPuzzle& p = t.Puzzle;
   TCell* kept = p.Cells(1, 1);
   p.SetFieldWidth(10);
   p.SetFieldHeight(9);
   EXPECT_EQ(p.Cells(1, 1), kept);
-  EXPECT_EQ(p.Cells(9, 0), nullptr);
-  EXPECT_EQ(p.Cells(0, 8), nullptr);
-  EXPECT_EQ(p.FieldWidth(), 10);
-  EXPECT_EQ(p.FieldHeight(), 9);
-  p.SetFieldHeight(7);  // cuts only the empty slots again
+  ASSERT_NE(p.Cells(9, 0), nullptr);
+  ASSERT_NE(p.Cells(0, 8), nullptr);
+  EXPECT_EQ(p.Cells(9, 8)->CellType(), ct_text);
+  p.ClearContent();
+  p.ClearField();
+  EXPECT_FALSE(p.Filled());
+  p.SetFieldHeight(7);  // the cells cut off are freed
   p.SetFieldWidth(8);
+  EXPECT_EQ(p.Cells(1, 1), kept);
+
   p.FreeCells();
-  p.SetFieldWidth(4);
+  EXPECT_EQ(p.FieldWidth(), 0);
+  EXPECT_EQ(p.FieldHeight(), 0);
+  p.ClearContent();
+  p.ClearField();
+  EXPECT_FALSE(p.Filled());
+  p.SetFieldWidth(4);  // an empty grid grows one row first
   p.SetFieldHeight(2);
-  p.CreateCells();
+  p.CreateCells();  // frees the cells it replaces
+  EXPECT_EQ(p.FieldWidth(), 4);
+  EXPECT_EQ(p.FieldHeight(), 2);
   EXPECT_EQ(p.Cells(3, 1)->CellType(), ct_text);
   EXPECT_THROW(p.SetFieldWidth(0), EVekError);
   EXPECT_THROW(p.SetFieldHeight(1001), EVekError);
+}
+
+TEST(PuzzleGrid, SetFieldTakesARectangleOfDistinctCellsAndFreesTheOldOnes) {
+  TestPuzzle t;
+  TPuzzle& p = t.Puzzle;
+  auto* a = new TCell;
+  auto* b = new TCell;
+  for (const TField& bad : {TField{{a, nullptr}}, TField{{a, b}, {a}}, TField{{a, a}},
+                            TField{{}}}) {
+    EXPECT_THROW(p.SetField(bad), EVekError);
+    EXPECT_EQ(p.FieldWidth(), 8);
+  }
+  p.SetField({{a, b}});
+  EXPECT_EQ(p.FieldWidth(), 2);
+  EXPECT_EQ(p.Cells(1, 0), b);
+  p.SetField(p.Field());  // the same cells: nothing is freed
+  p.ClearField();
+  EXPECT_FALSE(p.Filled());
+  p.SetField({});
+  EXPECT_EQ(p.FieldHeight(), 0);
 }
 
 TEST(PuzzleGrid, ClearingOperations) {

@@ -20,6 +20,7 @@
 
 #include "dialogs_test_support.h"
 #include "field_widget.h"
+#include "nelvo_editcrossword.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "scripted_dialogs.h"
@@ -107,6 +108,17 @@ class MainWindowTest : public ::testing::Test {
   void Fill(int answer = mr_yes) {
     FDialogs.ConfirmAnswers.push_back(answer);
     Button("bFill")->click();
+  }
+
+  // The next modal dialog is the entry dialog: the user types a word into it and presses OK.
+  void AnswerEntryDialog(const QString& description, const QString& solution) {
+    FDialogs.ModalScript = [description, solution](QDialog& dialog) {
+      auto& entry = dynamic_cast<TEditCrossWord&>(dialog);
+      entry.eDescription->setText(description);
+      entry.eSolution->setText(solution);
+      entry.done(QDialog::Accepted);
+      return dialog.result();
+    };
   }
 
   QString Letters(int row) {

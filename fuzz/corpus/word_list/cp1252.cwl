@@ -1,0 +1,5 @@
+Planet,MARS
+,VENUS
+God of war,MARS
+Café owner,PATRON
+No solution

@@ -1,0 +1,5 @@
+a,ABb,CD
+c,EF
+,GH,extra
+
+,

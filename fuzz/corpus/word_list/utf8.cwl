@@ -1,0 +1,3 @@
+Straße,WEG
+Euro,€SIGN
+,MONEY

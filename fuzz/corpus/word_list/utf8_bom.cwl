@@ -1,0 +1,2 @@
+﻿Łódź,CITY
+Snowman ☃,WINTER
