@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "field_view.h"
 #include "field_widget.h"
 #include "grid_history.h"
 #include "grid_layout.h"
@@ -87,6 +88,7 @@ TNelvoMain::~TNelvoMain() {
 void TNelvoMain::FormCreate() {
   FCWLFileName = WordListFileToRead(FExePath);
   FOpenDialog.StartFolder = FindExamplesFolder(FExePath);
+  StartDialogsInLastFolder();
   RegisterVekUtilsClasses();
   TPuzzleSetup setup;
   setup.DefaultWordListFile = QtToU16(FCWLFileName);
@@ -102,6 +104,8 @@ void TNelvoMain::FormCreate() {
   ConnectControls();
   CreateMenus();
   AddSolveCommands();
+  AddZoomCommands();
+  AddRecentMenu();
   ShowHistogram();
   FWordList = new TWordList(FDialogs, this);
   FWordList->hide();
@@ -109,7 +113,7 @@ void TNelvoMain::FormCreate() {
     WordListAddCrossWord(std::move(cw));
   };
   FWordList->OnSelectCrossWord = [this](QObject*) { WordListSelectCrossWord(); };
-  setWindowState(windowState() | Qt::WindowMaximized);
+  RestoreWindowGeometry();
   qApp->installEventFilter(this);
   OpenCommandLineFile();
 }
@@ -119,9 +123,11 @@ void TNelvoMain::CreateControls() {
   auto* row = new QHBoxLayout(central);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  pField = new TFieldWidget(*FPuzzle, central);
+  pFieldView = new TFieldView(*FPuzzle, central);
+  pFieldView->setObjectName("pFieldView");
+  pField = pFieldView->Field();
   pField->setObjectName("pField");
-  row->addWidget(pField, 1);
+  row->addWidget(pFieldView, 1);
   row->addWidget(CreateSolvePanel());
   pConf = CreateConfColumn();
   row->addWidget(pConf);
@@ -273,7 +279,8 @@ void TNelvoMain::ConnectControls() {
     connect(field, &QLineEdit::returnPressed, this, [this, field] { eFieldWidthExit(field); });
   }
   connect(pField, &TFieldWidget::MouseDown, this, &TNelvoMain::pFieldMouseDown);
-  connect(pField, &TFieldWidget::Resized, this, &TNelvoMain::FormResize);
+  connect(pFieldView, &TFieldView::AreaChanged, this, &TNelvoMain::FormResize);
+  connect(pFieldView, &TFieldView::ZoomChanged, this, &TNelvoMain::ZoomChanged);
 }
 
 // ---- state ----
@@ -300,15 +307,19 @@ void TNelvoMain::SetState(int v) {
 // ---- layout, painting, histogram ----
 
 void TNelvoMain::FormResize() {
-  const QRect area = pField->rect();
-  const TRect r = WindowFieldRect(
-      {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  const QRect area = pFieldView->LayoutArea();
+  const TRect r = WindowFieldRect({0, 0, area.width(), area.height()});
   pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(*FPuzzle, cv, r); });
+  // The widget reaches as far as the grid with the same margin, so it scrolls no further.
+  const TRect grid = GridRect(*FPuzzle);
+  pFieldView->SetGridExtent(
+      QSize(grid.Right + area.width() - r.Right, grid.Bottom + area.height() - r.Bottom));
   Repaint();
 }
 
 void TNelvoMain::Repaint() {
   pField->update();
+  ShowCurrentCell();
   if (!pSolve->isHidden()) {
     pSolve->FollowSelection();
   }
@@ -425,5 +436,6 @@ void TNelvoMain::closeEvent(QCloseEvent* event) {
     return;
   }
   FWordList->hide();
+  SaveWindowGeometry();
   QMainWindow::closeEvent(event);
 }

@@ -6,7 +6,8 @@
 // a mouse press on the grid and a key press do. The commands are spread over several files by
 // topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
 // fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
-// (nelvo_main_input.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
+// (nelvo_main_input.cpp), zoom and scrolling (nelvo_main_view.cpp), the recent files and the
+// window's geometry kept between runs (nelvo_main_settings.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
 // the command-line open (nelvo_main_open.cpp) and solving by keyboard (nelvo_main_solve.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
@@ -33,10 +34,12 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
 class TCrossWord;
+class TFieldView;
 class TFieldWidget;
 class TGridHistory;
 class TMainMenu;
@@ -44,6 +47,7 @@ class TPuzzle;
 class TSmartFillRun;
 class TSolvePanel;
 class TWordList;
+struct TRecentFile;
 
 class TNelvoMain : public QMainWindow {
   Q_OBJECT
@@ -66,6 +70,8 @@ class TNelvoMain : public QMainWindow {
   const QString& CWLFileName() const { return FCWLFileName; }
   TWordList* WordPicker() const { return FWordList; }
   TFieldWidget* FieldArea() const { return pField; }
+  // The scroll area around the field widget, with the zoom.
+  TFieldView* FieldView() const { return pFieldView; }
   // The menu bar and tool bar; features add their commands at its places.
   TMainMenu& Menu() const { return *FMenu; }
   // The undo history of the grid; its clean state is the last save.
@@ -144,6 +150,11 @@ class TNelvoMain : public QMainWindow {
   void bSavePuzzleClick();
   // False when loading raised an error (the error was shown; a command that called this ends).
   bool bLoadPuzzleClick();
+  // Reads the puzzle (or ipuz) file `name` as Load puzzle does; false on an error, which has
+  // been shown.
+  bool LoadPuzzle(const QString& name);
+  // Loads the puzzle file `name` and plays it.
+  void OpenPuzzleToPlay(const QString& name);
   void bLoadCWLClick();
   void bEditCWLClick();
   void bClearClick();
@@ -190,6 +201,27 @@ class TNelvoMain : public QMainWindow {
   void WordListSelectCrossWord();
   void WordListAddCrossWord(std::unique_ptr<TCrossWord> cw);
 
+  // ---- zoom and scrolling (nelvo_main_view.cpp) ----
+  void AddZoomCommands();  // after CreateMenus
+  void ZoomChanged();
+  // Scrolls the selected cell into view when the selection has moved since the last call.
+  void ShowCurrentCell();
+
+  // ---- kept between runs (nelvo_main_settings.cpp) ----
+  void AddRecentMenu();  // after CreateMenus
+  void UpdateRecentMenu();
+  // `name` was opened or saved as a layout or a puzzle: it heads File > Open Recent.
+  void RememberFile(const QString& name, bool puzzle);
+  // Opens a layout to edit, a puzzle to play; a file that is gone leaves the list.
+  void OpenRecent(const TRecentFile& file);
+  // The open and save dialogs start in the folder of the file last chosen in one, in this
+  // run or an earlier one (until then, the open dialog in the examples' folder).
+  void StartDialogsInLastFolder();
+  void KeepFolderOf(const QString& chosen);
+  // The size, place and tool bar of the last run; maximized on the first.
+  void RestoreWindowGeometry();
+  void SaveWindowGeometry();
+
   // ---- printing (nelvo_main_print.cpp) ----
   void bPrintClick();
 
@@ -198,7 +230,6 @@ class TNelvoMain : public QMainWindow {
 
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();
-  void OpenCommandLinePuzzle(const QString& name);
   void OpenCommandLineIpuz(const QString& name);
 
   // ---- solving by keyboard (nelvo_main_solve.cpp) ----
@@ -254,7 +285,10 @@ class TNelvoMain : public QMainWindow {
   TGridSnapshot FSmartFillUndo;  // the same grid, for the undo step of the smart fill
 
   TMainMenu* FMenu = nullptr;
-  TFieldWidget* pField = nullptr;
+  QMenu* mRecent = nullptr;  // File > Open Recent
+  TFieldView* pFieldView = nullptr;
+  TFieldWidget* pField = nullptr;  // inside pFieldView
+  TPoint FShownCell{-1, -1};       // the selected cell last scrolled into view
   QWidget* pConf = nullptr;
   QToolButton* bEdit = nullptr;
   QToolButton* bPlay = nullptr;

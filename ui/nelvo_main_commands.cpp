@@ -56,6 +56,7 @@ QString TNelvoMain::AskOpenFile(const QString& filter, const QString& defaultExt
   const QString name = FDialogs.OpenFileName(this, FOpenDialog);
   if (!name.isEmpty()) {
     FOpenDialog.FileName = name;
+    KeepFolderOf(name);
   }
   return name;
 }
@@ -67,6 +68,7 @@ QString TNelvoMain::AskSaveFile(const QString& filter, const QString& defaultExt
   const QString name = FDialogs.SaveFileName(this, FSaveDialog);
   if (!name.isEmpty()) {
     FSaveDialog.FileName = name;
+    KeepFolderOf(name);
   }
   return name;
 }
@@ -150,6 +152,7 @@ bool TNelvoMain::LoadLayout(const QString& name) {
     // Save writes a layout, so an ipuz file is never its target.
     GridReplaced(name, !isIpuz);
     SetPuzzleFile({});
+    RememberFile(name, false);
   }
   FormResize();
   return opened;
@@ -162,6 +165,7 @@ void TNelvoMain::bSavePuzzleClick() {
   }
   if (RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); })) {
     SetPuzzleFile(name);
+    RememberFile(name, true);
   }
   Repaint();
 }
@@ -174,6 +178,10 @@ bool TNelvoMain::bLoadPuzzleClick() {
   if (name.isEmpty()) {
     return true;
   }
+  return LoadPuzzle(name);
+}
+
+bool TNelvoMain::LoadPuzzle(const QString& name) {
   const bool loaded = RunAndReport([&] {
     if (IsIpuzFileName(QtToU16(name))) {
       // Up for play: the letters are the solver's to find, as in a puzzle file.
@@ -186,6 +194,7 @@ bool TNelvoMain::bLoadPuzzleClick() {
   if (loaded) {
     GridReplaced(name, false);
     SetPuzzleFile(name);
+    RememberFile(name, true);
     if (!pSolve->isHidden()) {
       StartSolving();  // another puzzle while playing
     }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -40,8 +41,9 @@ class MainWindowTest : public ::testing::Test {
     QApplication::setQuitOnLastWindowClosed(false);
     ClearPendingI();
     ASSERT_TRUE(FDir.isValid());
-    // The user's data folder of each test is its own.
+    // The user's data folder and settings of each test are its own.
     qputenv("XDG_DATA_HOME", PathOf("userdata").toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, PathOf("config"));
     WriteFile("nelvo.cwl", kSquareWords);
   }
 
