@@ -3,54 +3,20 @@
 // clue cells only, the rows between with a clue cell every 5th column, so each of those clue
 // cells opens one 4-letter slot across and no two slots cross.
 //
-// Memory is counted by this program's own operator new: the peak of the bytes in use during one
-// fill, less the bytes in use before it, divided by the number of slots (one level per slot).
+// Memory is counted by this program's own operator new (counted_new.cpp): the peak of the bytes
+// in use during one fill, less the bytes in use before it, divided by the number of slots (one
+// level per slot).
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 
+#include "counted_new.h"
 #include "nelvo_puzzle.h"
 #include "vek_utils.h"
-
-namespace {
-
-std::atomic<long long> gBytesInUse{0};
-std::atomic<long long> gPeakBytes{0};
-
-void CountAllocation(void* p) {
-  const long long now = gBytesInUse += static_cast<long long>(malloc_usable_size(p));
-  long long peak = gPeakBytes.load();
-  while (now > peak && !gPeakBytes.compare_exchange_weak(peak, now)) {
-  }
-}
-
-}  // namespace
-
-void* operator new(size_t size) {
-  void* p = std::malloc(size == 0 ? 1 : size);
-  if (p == nullptr) {
-    throw std::bad_alloc();
-  }
-  CountAllocation(p);
-  return p;
-}
-
-void operator delete(void* p) noexcept {
-  if (p != nullptr) {
-    gBytesInUse -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-  }
-}
-
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -116,8 +82,7 @@ void BM_MemoryPerLevel(benchmark::State& state) {
   bool filled = false;
   for (auto _ : state) {
     puzzle->CWList()->ClearUsedCount();
-    const long long before = gBytesInUse.load();
-    gPeakBytes = before;
+    const long long before = StartPeak();
     filled = puzzle->Fill(true);
     perLevel = (gPeakBytes.load() - before) / slots;
   }
@@ -136,6 +101,7 @@ BENCHMARK(BM_FillTime)
     ->Args({4800, 9000})
     ->Args({4800, 20000})
     ->Args({9600, 20000})  // more slots than 9,000 words: no fill exists
+    ->Args({19200, 40000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

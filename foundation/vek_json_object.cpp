@@ -76,13 +76,14 @@ void TJsonObject::Clear() {
 }
 
 std::u16string TJsonObject::GetFields(int index) const {
-  return index >= 0 && index < Count() ? FStringList[static_cast<size_t>(index)].first
-                                       : std::u16string();
+  return index >= 0 && index < Count()
+             ? std::u16string(FStringList[static_cast<size_t>(index)].first.View())
+             : std::u16string();
 }
 
 int TJsonObject::GetMembers(const std::u16string& mnm) const {
   for (int i = 0; i < Count(); ++i) {
-    if (FStringList[static_cast<size_t>(i)].first == mnm) {
+    if (FStringList[static_cast<size_t>(i)].first.View() == mnm) {
       return i;
     }
   }
@@ -106,7 +107,7 @@ bool TJsonObject::SetJsonValues(int index, TJsonValue* v) {
 }
 
 void TJsonObject::AddMember(const std::u16string& name, TJsonValue* v) {
-  FStringList.emplace_back(name, v);
+  FStringList.emplace_back(TJsonName(name), v);
 }
 
 TJsonValue* TJsonObject::GetJsonValuesByName(const std::u16string& fnm) const {

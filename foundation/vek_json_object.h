@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "vek_json_name.h"
 #include "vek_json_types.h"
 #include "vek_obj.h"
 
@@ -31,6 +32,8 @@ class TJsonObject : public TVekObj {
   [[nodiscard]] bool SetJsonValues(int index, TJsonValue* v);
   // Appends a member; the object takes `v`.
   void AddMember(const std::u16string& name, TJsonValue* v);
+  // Gives back the room kept for more members (the reader, once an object is complete).
+  void Compact() { FStringList.shrink_to_fit(); }
 
   // The value at the member path, or null.
   TJsonValue* GetJsonValuesByName(const std::u16string& fnm) const;
@@ -53,5 +56,5 @@ class TJsonObject : public TVekObj {
  private:
   friend class TJsonValue;  // detaches the member values when freeing a deep tree
 
-  std::vector<std::pair<std::u16string, TJsonValue*>> FStringList;
+  std::vector<std::pair<TJsonName, TJsonValue*>> FStringList;
 };

@@ -141,6 +141,9 @@ void TJsonReader::Run() {
 
 void TJsonReader::CloseFrame() {
   const bool ofValue = FStack.back().OfValue;
+  if (FStack.back().Obj != nullptr) {
+    FStack.back().Obj->Compact();
+  }
   FStack.pop_back();
   if (ofValue) {
     FinishValue();

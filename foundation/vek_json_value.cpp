@@ -22,27 +22,91 @@ namespace {
 const char16_t kNoJsonValues[] = u"JsonValue does not support JsonValues property";
 const std::string kUtf8Bom = "\xEF\xBB\xBF";
 
-// The lines of `text`: CR LF, a lone CR and a lone LF each end a line.
-std::vector<std::u16string> SplitLines(const std::u16string& text) {
-  std::vector<std::u16string> lines;
-  std::u16string line;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c == u'\r' || c == u'\n') {
-      lines.push_back(std::move(line));
-      line.clear();
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-        ++i;
-      }
-    } else {
-      line += c;
+// Ends every line of `text` with CR LF: CR LF, a lone CR and a lone LF each end a line, and a
+// last line without an end gets one. Done in place, from the back, so a large text is held
+// once; a text whose lines all end with CR LF already (as written by SaveToFile) is not moved.
+void EndLinesWithCrLf(std::u16string& text) {
+  const size_t length = text.size();
+  size_t added = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] == u'\r' && i + 1 < length && text[i + 1] == u'\n') {
+      ++i;
+    } else if (text[i] == u'\r' || text[i] == u'\n') {
+      ++added;
     }
   }
-  if (!line.empty()) {
-    lines.push_back(std::move(line));
+  const bool unended = length > 0 && text.back() != u'\r' && text.back() != u'\n';
+  added += unended ? 2 : 0;
+  if (added == 0) {
+    return;
   }
-  return lines;
+  text.resize(length + added);
+  size_t to = text.size();
+  if (unended) {
+    text[--to] = u'\n';
+    text[--to] = u'\r';
+  }
+  for (size_t from = length; from > 0;) {
+    const char16_t c = text[--from];
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\n' && from > 0 && text[from - 1] == u'\r') {
+        --from;
+      }
+      text[--to] = u'\n';
+      text[--to] = u'\r';
+    } else {
+      text[--to] = c;
+    }
+  }
 }
+
+bool StartsWithBom(std::string_view bytes) {
+  return bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0;
+}
+
+// The decoded text of a file in the file form (the byte-order mark left out).
+std::u16string DecodeFileBytes(std::string_view bytes) {
+  return Utf8ToUtf16(bytes.substr(StartsWithBom(bytes) ? kUtf8Bom.size() : 0));
+}
+
+// Decodes a file as it is read, so its bytes are never all held beside its text. What has come
+// in is decoded up to its last ASCII byte: a sequence the decoder reads never runs across an
+// ASCII byte (it is no continuation byte), so the text is the one decoding the whole file at
+// once gives. The bytes after it wait for the next piece.
+class TFileTextDecoder {
+ public:
+  explicit TFileTextDecoder(std::u16string& text) : FText(text) {}
+
+  void Take(std::string_view piece) {
+    const size_t before = FPending.size();
+    FPending.append(piece);
+    if (!FBomChecked && FPending.size() < kUtf8Bom.size()) {
+      return;
+    }
+    for (size_t end = FPending.size(); end > before; --end) {
+      if (static_cast<unsigned char>(FPending[end - 1]) < 0x80) {
+        DecodePending(end);
+        return;
+      }
+    }
+  }
+  void Finish() { DecodePending(FPending.size()); }
+
+ private:
+  void DecodePending(size_t end) {
+    size_t start = 0;
+    if (!FBomChecked) {
+      FBomChecked = true;
+      start = StartsWithBom(FPending) ? kUtf8Bom.size() : 0;
+    }
+    FText += Utf8ToUtf16(std::string_view(FPending).substr(start, end - start));
+    FPending.erase(0, end);
+  }
+
+  std::u16string& FText;
+  std::string FPending;
+  bool FBomChecked = false;
+};
 
 }  // namespace
 
@@ -210,25 +274,24 @@ void TJsonValue::LoadFromFile(const std::u16string& fnm) {
     throw EFileError(u"File does not exist: '" + fnm + u"'");
   }
   Clear();
-  LoadFromBytes(ReadFileBytes(fnm));
+  std::u16string text;
+  TFileTextDecoder decoder(text);
+  ReadFilePieces(
+      fnm, [&text](size_t size) { text.reserve(size); },
+      [&decoder](std::string_view piece) { decoder.Take(piece); });
+  decoder.Finish();
+  EndLinesWithCrLf(text);
+  SetAsString(text);
 }
 
 void TJsonValue::LoadFromBytes(const std::string& bytes) {
-  const bool bom = bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0;
-  std::u16string text;
-  for (const std::u16string& line :
-       SplitLines(Utf8ToUtf16(std::string_view(bytes).substr(bom ? kUtf8Bom.size() : 0)))) {
-    text += line;
-    text += u"\r\n";
-  }
+  std::u16string text = DecodeFileBytes(bytes);
+  EndLinesWithCrLf(text);
   SetAsString(text);
 }
 
 void TJsonValue::SaveToFile(const std::u16string& fnm) {
-  std::string bytes = kUtf8Bom;
-  for (const std::u16string& line : SplitLines(AsString())) {
-    bytes += Utf16ToUtf8(line);
-    bytes += "\r\n";
-  }
-  WriteFileAtomic(fnm, bytes);
+  std::u16string text = AsString();
+  EndLinesWithCrLf(text);
+  WriteFileAtomic(fnm, kUtf8Bom + Utf16ToUtf8(text));
 }

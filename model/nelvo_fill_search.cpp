@@ -31,6 +31,39 @@ TFillSearch::TFillSearch(TPuzzle& puzzle, TWordIndex& index) : FPuzzle(puzzle), 
         static_cast<int>(std::count(slot.Mask.begin(), slot.Mask.end(), TWordIndex::kFree));
     FSlots.push_back(std::move(slot));
   });
+  std::vector<int> lengths;
+  lengths.reserve(FSlots.size());
+  for (const TSlot& slot : FSlots) {
+    lengths.push_back(slot.Length);
+  }
+  FChoice = TSlotChoiceIndex(lengths);
+  // Asked in reading order the first time, as a plain pass would.
+  FToCheck.reserve(FSlots.size());
+  for (int s = static_cast<int>(FSlots.size()) - 1; s >= 0; --s) {
+    FChoice.Set(s, FSlots[s].FreeCount, IsOpen(FSlots[s]));
+    CheckAgain(s);
+  }
+}
+
+bool TFillSearch::IsOpen(const TSlot& slot) {
+  return slot.Entry->usedcount == 0;
+}
+
+void TFillSearch::SlotChanged(int s) {
+  TSlot& slot = FSlots[s];
+  if (!slot.ChoiceStale) {
+    slot.ChoiceStale = true;
+    FChoiceStale.push_back(s);
+  }
+  CheckAgain(s);
+}
+
+void TFillSearch::CheckAgain(int s) {
+  TSlot& slot = FSlots[s];
+  if (!slot.ToCheck) {
+    slot.ToCheck = true;
+    FToCheck.push_back(s);
+  }
 }
 
 TPoint TFillSearch::FirstCell(const TSlot& slot, TPoint& step) const {
@@ -39,19 +72,17 @@ TPoint TFillSearch::FirstCell(const TSlot& slot, TPoint& step) const {
   return p;
 }
 
-int TFillSearch::ChooseSlot() const {
-  int best = -1;
-  TSlotChoice choice;
-  for (size_t s = 0; s < FSlots.size(); ++s) {
-    const TSlot& slot = FSlots[s];
-    if (slot.Entry->usedcount == 0 && choice.Offer(slot.FreeCount, slot.Length)) {
-      best = static_cast<int>(s);
-    }
+int TFillSearch::ChooseSlot() {
+  for (const int s : FChoiceStale) {
+    TSlot& slot = FSlots[s];
+    FChoice.Set(s, slot.FreeCount, IsOpen(slot));
+    slot.ChoiceStale = false;
   }
-  return best;
+  FChoiceStale.clear();
+  return FChoice.Choose();
 }
 
-bool TFillSearch::NextSlot(TPoint& pos, int& ix) const {
+bool TFillSearch::NextSlot(TPoint& pos, int& ix) {
   const int s = ChooseSlot();
   if (s < 0) {
     return false;
@@ -105,7 +136,12 @@ void TFillSearch::Place(const TLevel& level) {
   TPoint step;
   const TPoint first = FirstCell(slot, step);
   RefreshRun(first, step, LetterCount(w->Solution));
-  TWordIndex::SetFree(*slot.Group, level.Word, w->usedcount == 0);
+  SlotChanged(level.Slot);
+  const bool free = w->usedcount == 0;
+  TWordIndex::SetFree(*slot.Group, level.Word, free);
+  if (!free) {
+    WordTaken(slot.Length, level.Word);
+  }
 }
 
 void TFillSearch::Undo(TLevel& level) {
@@ -114,6 +150,7 @@ void TFillSearch::Undo(TLevel& level) {
   TPoint step;
   const TPoint first = FirstCell(slot, step);
   RefreshRun(first, step, static_cast<int>(level.Mask.size()));
+  SlotChanged(level.Slot);
   slot.Group->Words[level.Word]->usedcount = 0;
   TWordIndex::SetFree(*slot.Group, level.Word, true);
   const int32_t solution = slot.Group->SolutionId[level.Word];
@@ -142,22 +179,88 @@ void TFillSearch::RefreshCell(int cell) {
     slot.FreeCount += (id == TWordIndex::kFree) - (old == TWordIndex::kFree);
     old = id;
     ++slot.MaskVersion;
+    SlotChanged(s);
   }
 }
 
-// The look-ahead's answer does not depend on the order in which slots are asked, so the slot
-// that blocked last time is asked first.
+// An open slot off the list has a witness that is free and fits: whatever could spoil that (its
+// mask changed, the witness was placed) puts it back on the list. So the slots on the list are
+// the only ones that may be blocked, and the answer is that of asking every open slot. The
+// order of asking does not change the answer; the slot that blocked last time is asked first.
 bool TFillSearch::HasBlockedSlot() {
-  const size_t count = FSlots.size();
-  for (size_t k = 0; k < count; ++k) {
-    const size_t s = (FLastBlocked + k) % count;
+  while (!FToCheck.empty()) {
+    const int s = FToCheck.back();
     TSlot& slot = FSlots[s];
-    if (slot.Entry->usedcount == 0 && IsBlocked(slot)) {
-      FLastBlocked = s;
+    if (IsOpen(slot) && IsBlocked(slot)) {
       return true;
+    }
+    FToCheck.pop_back();
+    slot.ToCheck = false;
+    if (IsOpen(slot)) {
+      Watch(s);
     }
   }
   return false;
+}
+
+uint64_t TFillSearch::WatchKey(int length, int word) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(length)) << 32) |
+         static_cast<uint32_t>(word);
+}
+
+void TFillSearch::Watch(int s) {
+  TSlot& slot = FSlots[s];
+  if (slot.Watched == slot.Witness) {
+    return;
+  }
+  Unwatch(s);
+  auto [head, added] = FWatchers.try_emplace(WatchKey(slot.Length, slot.Witness), s);
+  if (!added) {
+    FSlots[head->second].WatchPrev = s;
+    slot.WatchNext = head->second;
+    head->second = s;
+  }
+  slot.Watched = slot.Witness;
+}
+
+void TFillSearch::Unwatch(int s) {
+  TSlot& slot = FSlots[s];
+  if (slot.Watched < 0) {
+    return;
+  }
+  if (slot.WatchPrev >= 0) {
+    FSlots[slot.WatchPrev].WatchNext = slot.WatchNext;
+  } else {
+    const auto head = FWatchers.find(WatchKey(slot.Length, slot.Watched));
+    if (slot.WatchNext >= 0) {
+      head->second = slot.WatchNext;
+    } else {
+      FWatchers.erase(head);
+    }
+  }
+  if (slot.WatchNext >= 0) {
+    FSlots[slot.WatchNext].WatchPrev = slot.WatchPrev;
+  }
+  slot.Watched = -1;
+  slot.WatchPrev = -1;
+  slot.WatchNext = -1;
+}
+
+void TFillSearch::WordTaken(int length, int word) {
+  const auto head = FWatchers.find(WatchKey(length, word));
+  if (head == FWatchers.end()) {
+    return;
+  }
+  for (int s = head->second; s >= 0;) {
+    TSlot& slot = FSlots[s];
+    const int next = slot.WatchNext;
+    slot.Watched = -1;
+    slot.WatchPrev = -1;
+    slot.WatchNext = -1;
+    CheckAgain(s);
+    s = next;
+  }
+  FWatchers.erase(head);
 }
 
 bool TFillSearch::NoFreeWordFits(const TWordIndex::TGroup* group,

@@ -8,39 +8,23 @@
 // that fitted (checked again in a few steps) or that none fitted (valid until the slot's mask
 // changes or a word of its length becomes free again). The grid itself is still written through
 // FillSolution and ClearSolution, so the window sees every attempt.
+//
+// The work of a step follows what the step changed, not the size of the grid: the slot choice
+// is kept in a TSlotChoiceIndex, and the look-ahead asks only the slots that may have become
+// blocked since it last found none: those whose mask changed, that opened again, or whose
+// witness was just placed elsewhere. Every other open slot still has its witness.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "nelvo_slot_choice.h"
 #include "nelvo_types.h"
 #include "nelvo_word_index.h"
 
 class TPuzzle;
 class TCrossWord;
-
-// The filler never chooses a slot with more free cells than this.
-constexpr int kMaxFreeForChoice = 100;
-
-// The filler's slot-choice rule. Slots are offered in reading order; a slot replaces the one
-// chosen so far only when it has no more free cells and is strictly longer, so the choice is
-// not always the slot with the fewest free cells, and of equal slots the first one stays.
-class TSlotChoice {
- public:
-  // Whether the slot becomes the choice.
-  bool Offer(int freeCells, int length) {
-    if (freeCells > FBestFree || length <= FBestLength) {
-      return false;
-    }
-    FBestFree = freeCells;
-    FBestLength = length;
-    return true;
-  }
-
- private:
-  int FBestFree = kMaxFreeForChoice;
-  int FBestLength = -1;
-};
 
 class TFillSearch {
  public:
@@ -63,7 +47,7 @@ class TFillSearch {
 
   // The slot the search would open next: its clue cell and entry index; false when no unfilled
   // slot qualifies.
-  bool NextSlot(TPoint& pos, int& ix) const;
+  bool NextSlot(TPoint& pos, int& ix);
   // Whether no free word of `group` (null: no word of that length) fits `mask`. The one test
   // of a blocked slot; the look-ahead adds its memory around it.
   static bool NoFreeWordFits(const TWordIndex::TGroup* group,
@@ -97,10 +81,28 @@ class TFillSearch {
     bool KnownBlocked = false;
     uint64_t BlockedMaskVersion = 0;
     uint64_t BlockedFreed = 0;
+    // Whether the look-ahead must ask this slot again (it is on FToCheck).
+    bool ToCheck = false;
+    // Whether the slot choice has yet to hear of a change (the slot is on FChoiceStale).
+    bool ChoiceStale = false;
+    // The witness under whose key the slot is listed in FWatchers (-1: none), and its
+    // neighbours in that list.
+    int Watched = -1;
+    int WatchPrev = -1;
+    int WatchNext = -1;
   };
 
-  int ChooseSlot() const;
+  int ChooseSlot();
   bool IsBlocked(TSlot& slot) const;
+  static bool IsOpen(const TSlot& slot);
+  // Tells the slot choice and the look-ahead that slot `s` changed.
+  void SlotChanged(int s);
+  void CheckAgain(int s);
+  // The slots whose witness is word `word` of their group are asked again; the word is in use.
+  void WordTaken(int length, int word);
+  void Watch(int s);
+  void Unwatch(int s);
+  static uint64_t WatchKey(int length, int word);
   // Reads the cell at field index `cell` again into the masks of every slot through it.
   void RefreshCell(int cell);
   void RefreshRun(TPoint first, TPoint step, int count);
@@ -112,5 +114,13 @@ class TFillSearch {
   std::vector<TSlot> FSlots;
   // Per field index: (slot, position) of every slot through that cell.
   std::vector<std::vector<std::pair<int, int>>> FCellSlots;
-  size_t FLastBlocked = 0;
+  TSlotChoiceIndex FChoice;
+  // The slots changed since the last choice. The choice hears of them only when it is made:
+  // most attempts are undone before that, and then their slots are as the choice knows them.
+  std::vector<int> FChoiceStale;
+  // The slots the look-ahead has to ask; the one that blocked last is on top.
+  std::vector<int> FToCheck;
+  // Per (length, word) the first slot of the list of open slots that have that word as
+  // witness. A word of one length comes from one group: GroupFor gives one per length.
+  std::unordered_map<uint64_t, int> FWatchers;
 };

@@ -164,3 +164,14 @@ bool IsSolved(const TPuzzle& puzzle) {
   }
   return right;
 }
+
+void ClearCheckMarks(TPuzzle& puzzle) {
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
+      TCell* cell = puzzle.Cells(x, y);
+      if (cell->CellState() == cs_ok || cell->CellState() == cs_error) {
+        cell->SetCellState(cs_none);
+      }
+    }
+  }
+}

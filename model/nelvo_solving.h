@@ -43,3 +43,5 @@ void RevealAnswer(TPuzzle& puzzle);
 void RevealPuzzle(TPuzzle& puzzle);
 // Whether the grid has answers and every cell of every answer holds its answer's letter.
 bool IsSolved(const TPuzzle& puzzle);
+// Takes Check's right and wrong marks off every cell; a selection stays.
+void ClearCheckMarks(TPuzzle& puzzle);

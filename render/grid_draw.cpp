@@ -45,16 +45,14 @@ void DrawGridLines(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges) {
   cv.SetPenWidth(1);
   cv.SetPenStyle(psSolid);
   cv.SetPenMode(pmCopy);
-  const TRect fr = puzzle.FieldRect();
-  const int bottom = fr.Top + Round(puzzle.FieldHeight() * edges.CellSize);
-  const int right = fr.Left + Round(puzzle.FieldWidth() * edges.CellSize);
+  const TRect grid = GridRect(puzzle);
   for (int j = 0; j <= puzzle.FieldWidth(); ++j) {
-    cv.MoveTo(edges.X(j), fr.Top);
-    cv.LineTo(edges.X(j), bottom);
+    cv.MoveTo(edges.X(j), grid.Top);
+    cv.LineTo(edges.X(j), grid.Bottom);
   }
   for (int i = 0; i <= puzzle.FieldHeight(); ++i) {
-    cv.MoveTo(fr.Left, edges.Y(i));
-    cv.LineTo(right, edges.Y(i));
+    cv.MoveTo(grid.Left, edges.Y(i));
+    cv.LineTo(grid.Right, edges.Y(i));
   }
 }
 

@@ -33,6 +33,20 @@ TRect WindowFieldRect(TRect area) {
   return {area.Left + kInset, area.Top + kInset, area.Right - kInset, area.Bottom - kInset};
 }
 
+TRect GridRect(const TPuzzle& puzzle) {
+  const TRect fr = puzzle.FieldRect();
+  const double cs = puzzle.CellSize();
+  return {fr.Left, fr.Top, fr.Left + Round(puzzle.FieldWidth() * cs),
+          fr.Top + Round(puzzle.FieldHeight() * cs)};
+}
+
+TRect CellRect(const TPuzzle& puzzle, TPoint cell) {
+  const TRect fr = puzzle.FieldRect();
+  const double cs = puzzle.CellSize();
+  return {Round(fr.Left + cell.X * cs), Round(fr.Top + cell.Y * cs),
+          Round(fr.Left + (cell.X + 1) * cs), Round(fr.Top + (cell.Y + 1) * cs)};
+}
+
 void SetFontSizes(TPuzzle& puzzle, TCanvas& cv) {
   TFontRecall saved(cv);
   cv.SetFontHeight(-(Round(puzzle.CellSize() * 0.95) / 8));

@@ -39,6 +39,11 @@ void DoResize(TPuzzle& puzzle, TCanvas& cv, TRect r);
 // as the window draws does the same with its whole area.
 TRect WindowFieldRect(TRect area);
 
+// The rectangle the cells cover with the last layout (empty before any).
+TRect GridRect(const TPuzzle& puzzle);
+// The rectangle of the cell in column `cell.X`, row `cell.Y`, edges rounded as Draw rounds them.
+TRect CellRect(const TPuzzle& puzzle, TPoint cell);
+
 // The clue font about an eighth of a cell high and the letters four fifths, in points of
 // `cv`'s resolution; `cv`'s font is left as it was.
 void SetFontSizes(TPuzzle& puzzle, TCanvas& cv);

@@ -11,7 +11,6 @@
 TFieldWidget::TFieldWidget(TPuzzle& puzzle, QWidget* parent) : QWidget(parent), FPuzzle(puzzle) {
   setFocusPolicy(Qt::ClickFocus);
   setAutoFillBackground(true);
-  setMinimumSize(200, 150);
 }
 
 void TFieldWidget::WithMeasureCanvas(const std::function<void(TCanvas&)>& work) {
@@ -50,9 +49,4 @@ void TFieldWidget::mousePressEvent(QMouseEvent* event) {
   event->accept();
   const QPoint pos = event->position().toPoint();
   emit MouseDown(event->button(), pos.x(), pos.y());
-}
-
-void TFieldWidget::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  emit Resized();
 }

@@ -1,6 +1,7 @@
-// The field area of the main window: it draws the puzzle with the grid's one Draw through the
-// Qt canvas and hands mouse presses and size changes to the window, which routes them by its
-// state. It takes the focus on a click so that leaving a size field for the grid applies it.
+// The grid widget of the main window: it draws the puzzle with the grid's one Draw through the
+// Qt canvas and hands mouse presses to the window, which routes them by its state. It takes the
+// focus on a click so that leaving a size field for the grid applies it. It lives in the field
+// view (field_view.h), which sizes it for the zoom and scrolls it.
 #pragma once
 
 #include <QWidget>
@@ -29,12 +30,10 @@ class TFieldWidget : public QWidget {
 
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
-  void Resized();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   TPuzzle& FPuzzle;

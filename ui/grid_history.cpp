@@ -113,6 +113,10 @@ TGridHistory::TGridHistory(TPuzzle& puzzle, std::function<void()> restored, QObj
 void TGridHistory::Record(const QString& text, const std::function<void()>& change) {
   TGridSnapshot before = TGridSnapshot::Take(FPuzzle);
   change();
+  RecordSince(text, std::move(before));
+}
+
+void TGridHistory::RecordSince(const QString& text, TGridSnapshot before) {
   TGridSnapshot after = TGridSnapshot::Take(FPuzzle);
   if (after == before) {
     return;

@@ -39,6 +39,10 @@ class TGridHistory : public QObject {
 
   // Runs `change` and keeps it as one step named `text` when it changed the grid.
   void Record(const QString& text, const std::function<void()>& change);
+  // Keeps the change from `before` to the grid as it is now as one step named `text`, when
+  // there is one: a command that changes the grid over time (a fill on a worker) records
+  // itself when it ends.
+  void RecordSince(const QString& text, TGridSnapshot before);
   // Runs `change` as part of the last step (a command that the program finishes in two
   // calls); as Record when there is no last step to join.
   void JoinLast(const std::function<void()>& change);

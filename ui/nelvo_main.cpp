@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "field_view.h"
 #include "field_widget.h"
 #include "grid_history.h"
 #include "grid_layout.h"
@@ -87,6 +88,7 @@ TNelvoMain::~TNelvoMain() {
 void TNelvoMain::FormCreate() {
   FCWLFileName = WordListFileToRead(FExePath);
   FOpenDialog.StartFolder = FindExamplesFolder(FExePath);
+  StartDialogsInLastFolder();
   RegisterVekUtilsClasses();
   TPuzzleSetup setup;
   setup.DefaultWordListFile = QtToU16(FCWLFileName);
@@ -102,6 +104,8 @@ void TNelvoMain::FormCreate() {
   ConnectControls();
   CreateMenus();
   AddSolveCommands();
+  AddZoomCommands();
+  AddRecentMenu();
   ShowHistogram();
   FWordList = new TWordList(FDialogs, this);
   FWordList->hide();
@@ -109,7 +113,7 @@ void TNelvoMain::FormCreate() {
     WordListAddCrossWord(std::move(cw));
   };
   FWordList->OnSelectCrossWord = [this](QObject*) { WordListSelectCrossWord(); };
-  setWindowState(windowState() | Qt::WindowMaximized);
+  RestoreWindowGeometry();
   qApp->installEventFilter(this);
   OpenCommandLineFile();
 }
@@ -119,9 +123,11 @@ void TNelvoMain::CreateControls() {
   auto* row = new QHBoxLayout(central);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  pField = new TFieldWidget(*FPuzzle, central);
+  pFieldView = new TFieldView(*FPuzzle, central);
+  pFieldView->setObjectName("pFieldView");
+  pField = pFieldView->Field();
   pField->setObjectName("pField");
-  row->addWidget(pField, 1);
+  row->addWidget(pFieldView, 1);
   row->addWidget(CreateSolvePanel());
   pConf = CreateConfColumn();
   row->addWidget(pConf);
@@ -212,6 +218,7 @@ QFrame* TNelvoMain::CreateEditPanel() {
   bStop->setEnabled(false);
   lSmartFill = new QLabel(panel);
   lSmartFill->setObjectName("lSmartFill");
+  lSmartFill->setWordWrap(true);  // the panel is narrower than a long outcome
 
   grid->addWidget(bSaveLayout, 1, 0);
   grid->addWidget(bLoadLayout, 1, 1);
@@ -262,14 +269,18 @@ void TNelvoMain::ConnectControls() {
   connect(bEditCWL, &QPushButton::clicked, this, &TNelvoMain::bEditCWLClick);
   connect(bFill, &QPushButton::clicked, this, &TNelvoMain::bFillClick);
   connect(bSmartFill, &QPushButton::clicked, this, &TNelvoMain::bSmartFillClick);
-  connect(bStop, &QPushButton::clicked, this, &TNelvoMain::bStopClick);
+  connect(bStop, &QPushButton::clicked, this, &TNelvoMain::StopFill);
   connect(smarttimer, &QTimer::timeout, this, &TNelvoMain::ShowSmartProgress);
   connect(bLoadPuzzle, &QPushButton::clicked, this, &TNelvoMain::bLoadPuzzleClick);
   connect(bCheck, &QPushButton::clicked, this, &TNelvoMain::bCheckClick);
   connect(bPrint, &QPushButton::clicked, this, &TNelvoMain::bPrintClick);
   connect(showtimer, &QTimer::timeout, this, &TNelvoMain::showtimerTimer);
+  for (QLineEdit* field : {eFieldWidth, eFieldHeight}) {
+    connect(field, &QLineEdit::returnPressed, this, [this, field] { eFieldWidthExit(field); });
+  }
   connect(pField, &TFieldWidget::MouseDown, this, &TNelvoMain::pFieldMouseDown);
-  connect(pField, &TFieldWidget::Resized, this, &TNelvoMain::FormResize);
+  connect(pFieldView, &TFieldView::AreaChanged, this, &TNelvoMain::FormResize);
+  connect(pFieldView, &TFieldView::ZoomChanged, this, &TNelvoMain::ZoomChanged);
 }
 
 // ---- state ----
@@ -296,15 +307,19 @@ void TNelvoMain::SetState(int v) {
 // ---- layout, painting, histogram ----
 
 void TNelvoMain::FormResize() {
-  const QRect area = pField->rect();
-  const TRect r = WindowFieldRect(
-      {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  const QRect area = pFieldView->LayoutArea();
+  const TRect r = WindowFieldRect({0, 0, area.width(), area.height()});
   pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(*FPuzzle, cv, r); });
+  // The widget reaches as far as the grid with the same margin, so it scrolls no further.
+  const TRect grid = GridRect(*FPuzzle);
+  pFieldView->SetGridExtent(
+      QSize(grid.Right + area.width() - r.Right, grid.Bottom + area.height() - r.Bottom));
   Repaint();
 }
 
 void TNelvoMain::Repaint() {
   pField->update();
+  ShowCurrentCell();
   if (!pSolve->isHidden()) {
     pSolve->FollowSelection();
   }
@@ -370,8 +385,10 @@ void TNelvoMain::GridRestored() {
 bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
-      // Key preview: the window sees every key of its own controls before they do.
-      if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
+      // Key preview: the window sees every key of its own controls before they do, but for
+      // the keys typed into a text field, which are the field's.
+      if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this ||
+          qobject_cast<QLineEdit*>(watched) != nullptr) {
         break;
       }
       if (SolveKeyDown(static_cast<QKeyEvent*>(event)->key())) {
@@ -408,11 +425,9 @@ bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
 void TNelvoMain::closeEvent(QCloseEvent* event) {
   if (FFilling) {
     // The search is running below this event (or, for the smart fill, on its worker): it is
-    // stopped at its next failure, and the window closes when the fill has returned.
+    // stopped as Stop stops it, and the window closes when the fill has returned.
     FCloseRequested = true;
-    if (FSmartRun) {
-      FSmartRun->Stop();
-    }
+    StopFill();
     event->ignore();
     return;
   }
@@ -421,5 +436,6 @@ void TNelvoMain::closeEvent(QCloseEvent* event) {
     return;
   }
   FWordList->hide();
+  SaveWindowGeometry();
   QMainWindow::closeEvent(event);
 }

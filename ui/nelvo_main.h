@@ -6,7 +6,8 @@
 // a mouse press on the grid and a key press do. The commands are spread over several files by
 // topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
 // fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
-// (nelvo_main_input.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
+// (nelvo_main_input.cpp), zoom and scrolling (nelvo_main_view.cpp), the recent files and the
+// window's geometry kept between runs (nelvo_main_settings.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
 // the command-line open (nelvo_main_open.cpp) and solving by keyboard (nelvo_main_solve.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
@@ -16,11 +17,14 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "grid_history.h"
 #include "nelvo_dialogs.h"
+#include "nelvo_filler.h"
 #include "nelvo_grid_content.h"
 #include "nelvo_types.h"
 
@@ -30,10 +34,12 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QToolButton;
 class TCrossWord;
+class TFieldView;
 class TFieldWidget;
 class TGridHistory;
 class TMainMenu;
@@ -41,6 +47,7 @@ class TPuzzle;
 class TSmartFillRun;
 class TSolvePanel;
 class TWordList;
+struct TRecentFile;
 
 class TNelvoMain : public QMainWindow {
   Q_OBJECT
@@ -63,6 +70,8 @@ class TNelvoMain : public QMainWindow {
   const QString& CWLFileName() const { return FCWLFileName; }
   TWordList* WordPicker() const { return FWordList; }
   TFieldWidget* FieldArea() const { return pField; }
+  // The scroll area around the field widget, with the zoom.
+  TFieldView* FieldView() const { return pFieldView; }
   // The menu bar and tool bar; features add their commands at its places.
   TMainMenu& Menu() const { return *FMenu; }
   // The undo history of the grid; its clean state is the last save.
@@ -76,6 +85,9 @@ class TNelvoMain : public QMainWindow {
   void MarkProgressChanged();
   // Whether a fill is running (the commands that could change the grid are held back).
   bool Filling() const { return FFilling; }
+  // How often a running Fill reports its progress, and so how soon it takes a Stop between
+  // two failures.
+  std::chrono::steady_clock::duration FillProgressInterval = TFiller::kProgressInterval;
 
   // Lays the grid out for the field area and repaints.
   void FormResize();
@@ -138,6 +150,11 @@ class TNelvoMain : public QMainWindow {
   void bSavePuzzleClick();
   // False when loading raised an error (the error was shown; a command that called this ends).
   bool bLoadPuzzleClick();
+  // Reads the puzzle (or ipuz) file `name` as Load puzzle does; false on an error, which has
+  // been shown.
+  bool LoadPuzzle(const QString& name);
+  // Loads the puzzle file `name` and plays it.
+  void OpenPuzzleToPlay(const QString& name);
   void bLoadCWLClick();
   void bEditCWLClick();
   void bClearClick();
@@ -158,10 +175,17 @@ class TNelvoMain : public QMainWindow {
   void PuzzleFailure(bool& docontinue);
   void showtimerTimer();
   void SetFilling(bool filling);
+  // The filler's progress report: the status line and the window's events; false stops it.
+  bool FillProgress(const TFillProgress& progress);
+  void LetWindowHandleEvents();
+  // The status line at the end of a fill that ran without an error.
+  void ReportFillEnd(bool done, bool stopped, long long failures);
+  // Stop (button, menu, Escape): a running Fill ends as "No" to the failure prompt ends it, a
+  // smart fill puts the grid back.
+  void StopFill();
 
   // ---- the smart fill (nelvo_main_smart.cpp) ----
   void bSmartFillClick();
-  void bStopClick();
   void SmartFillFinished();
   void ShowSmartProgress();
 
@@ -177,6 +201,27 @@ class TNelvoMain : public QMainWindow {
   void WordListSelectCrossWord();
   void WordListAddCrossWord(std::unique_ptr<TCrossWord> cw);
 
+  // ---- zoom and scrolling (nelvo_main_view.cpp) ----
+  void AddZoomCommands();  // after CreateMenus
+  void ZoomChanged();
+  // Scrolls the selected cell into view when the selection has moved since the last call.
+  void ShowCurrentCell();
+
+  // ---- kept between runs (nelvo_main_settings.cpp) ----
+  void AddRecentMenu();  // after CreateMenus
+  void UpdateRecentMenu();
+  // `name` was opened or saved as a layout or a puzzle: it heads File > Open Recent.
+  void RememberFile(const QString& name, bool puzzle);
+  // Opens a layout to edit, a puzzle to play; a file that is gone leaves the list.
+  void OpenRecent(const TRecentFile& file);
+  // The open and save dialogs start in the folder of the file last chosen in one, in this
+  // run or an earlier one (until then, the open dialog in the examples' folder).
+  void StartDialogsInLastFolder();
+  void KeepFolderOf(const QString& chosen);
+  // The size, place and tool bar of the last run; maximized on the first.
+  void RestoreWindowGeometry();
+  void SaveWindowGeometry();
+
   // ---- printing (nelvo_main_print.cpp) ----
   void bPrintClick();
 
@@ -185,7 +230,6 @@ class TNelvoMain : public QMainWindow {
 
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();
-  void OpenCommandLinePuzzle(const QString& name);
   void OpenCommandLineIpuz(const QString& name);
 
   // ---- solving by keyboard (nelvo_main_solve.cpp) ----
@@ -232,13 +276,19 @@ class TNelvoMain : public QMainWindow {
 
   bool FFilling = false;
   bool FCloseRequested = false;
+  bool FStopRequested = false;  // Stop was asked for while Fill runs
+  QElapsedTimer FFillClock;
   QElapsedTimer FSinceEvents;  // since the failure handler last let the window handle events
   // The smart fill running off the GUI thread, and the grid as it was before it started.
   std::unique_ptr<TSmartFillRun> FSmartRun;
   TGridContent FBeforeSmartFill;
+  TGridSnapshot FSmartFillUndo;  // the same grid, for the undo step of the smart fill
 
   TMainMenu* FMenu = nullptr;
-  TFieldWidget* pField = nullptr;
+  QMenu* mRecent = nullptr;  // File > Open Recent
+  TFieldView* pFieldView = nullptr;
+  TFieldWidget* pField = nullptr;  // inside pFieldView
+  TPoint FShownCell{-1, -1};       // the selected cell last scrolled into view
   QWidget* pConf = nullptr;
   QToolButton* bEdit = nullptr;
   QToolButton* bPlay = nullptr;

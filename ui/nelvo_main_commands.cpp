@@ -18,6 +18,7 @@
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
+#include "nelvo_solving.h"
 #include "nelvo_wordlist.h"
 #include "solve_panel.h"
 #include "word_list_location.h"
@@ -55,6 +56,7 @@ QString TNelvoMain::AskOpenFile(const QString& filter, const QString& defaultExt
   const QString name = FDialogs.OpenFileName(this, FOpenDialog);
   if (!name.isEmpty()) {
     FOpenDialog.FileName = name;
+    KeepFolderOf(name);
   }
   return name;
 }
@@ -66,6 +68,7 @@ QString TNelvoMain::AskSaveFile(const QString& filter, const QString& defaultExt
   const QString name = FDialogs.SaveFileName(this, FSaveDialog);
   if (!name.isEmpty()) {
     FSaveDialog.FileName = name;
+    KeepFolderOf(name);
   }
   return name;
 }
@@ -84,6 +87,7 @@ void TNelvoMain::bEditClick() {
   pPlay->hide();
   ShowSizeFields();
   FHistory->Record(tr("Clear Fill"), [&] { FPuzzle->ClearField(); });
+  ClearCheckMarks(*FPuzzle);  // Check's colours belong to the play state
   FProgressModified = false;
   UpdateTitle();
   Repaint();
@@ -148,6 +152,7 @@ bool TNelvoMain::LoadLayout(const QString& name) {
     // Save writes a layout, so an ipuz file is never its target.
     GridReplaced(name, !isIpuz);
     SetPuzzleFile({});
+    RememberFile(name, false);
   }
   FormResize();
   return opened;
@@ -160,6 +165,7 @@ void TNelvoMain::bSavePuzzleClick() {
   }
   if (RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); })) {
     SetPuzzleFile(name);
+    RememberFile(name, true);
   }
   Repaint();
 }
@@ -172,6 +178,10 @@ bool TNelvoMain::bLoadPuzzleClick() {
   if (name.isEmpty()) {
     return true;
   }
+  return LoadPuzzle(name);
+}
+
+bool TNelvoMain::LoadPuzzle(const QString& name) {
   const bool loaded = RunAndReport([&] {
     if (IsIpuzFileName(QtToU16(name))) {
       // Up for play: the letters are the solver's to find, as in a puzzle file.
@@ -184,6 +194,7 @@ bool TNelvoMain::bLoadPuzzleClick() {
   if (loaded) {
     GridReplaced(name, false);
     SetPuzzleFile(name);
+    RememberFile(name, true);
     if (!pSolve->isHidden()) {
       StartSolving();  // another puzzle while playing
     }

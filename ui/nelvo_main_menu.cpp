@@ -74,7 +74,11 @@ void TNelvoMain::CreateMenus() {
   AddTwin(m, M::mp_puzzle_mode, "aManual", tr("&Manual"), eManual);
   QAction* fill = AddClick(m, M::mp_puzzle_fill, "aFill", tr("&Fill"), tr("F5"), bFill);
   AddClick(m, M::mp_puzzle_fill, "aSmartFill", tr("S&mart Fill"), tr("Shift+F5"), bSmartFill);
-  m.KeepDuringFill(AddClick(m, M::mp_puzzle_stop, "aStop", tr("S&top"), {}, bStop));
+  // Stop serves Fill and Smart fill; it is enabled while either runs.
+  QAction* stop = AddClick(m, M::mp_puzzle_stop, "aStop", tr("S&top"),
+                           QKeySequence(Qt::Key_Escape), bStop);
+  stop->setEnabled(false);
+  m.KeepDuringFill(stop);
   m.KeepDuringFill(AddTwin(m, M::mp_puzzle_fill, "aStopOnFail", tr("Stop on &Fail"), eStopOnFail));
   AddClick(m, M::mp_puzzle_play, "aCheck", tr("&Check"), tr("Ctrl+K"), bCheck);
 
@@ -92,7 +96,7 @@ void TNelvoMain::CreateMenus() {
   about->setMenuRole(QAction::AboutRole);
 
   for (QAction* action :
-       {open, save, print, FHistory->UndoAction(), FHistory->RedoAction(), fill}) {
+       {open, save, print, FHistory->UndoAction(), FHistory->RedoAction(), fill, stop}) {
     m.AddToToolBar(action);
   }
   statusBar()->showMessage(tr("Ready"));

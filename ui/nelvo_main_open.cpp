@@ -35,19 +35,18 @@ void TNelvoMain::OpenCommandLineFile() {
   if (suffix == "plo") {
     LoadLayout(found);
   } else if (suffix == "pzl") {
-    OpenCommandLinePuzzle(found);
+    OpenPuzzleToPlay(found);
   } else {
     OpenCommandLineIpuz(found);
   }
 }
 
-void TNelvoMain::OpenCommandLinePuzzle(const QString& name) {
-  if (!RunAndReport([&] { FPuzzle->LoadFromFile(QtToU16(name)); })) {
-    FormResize();
+void TNelvoMain::OpenPuzzleToPlay(const QString& name) {
+  // While playing, the new puzzle is played at once.
+  const bool playing = State() == kPlayState;
+  if (!LoadPuzzle(name) || playing) {
     return;
   }
-  SetPuzzleFile(name);
-  FormResize();
   SetState(kPlayState);
   bPlayClick();
 }
@@ -59,6 +58,7 @@ void TNelvoMain::OpenCommandLineIpuz(const QString& name) {
   });
   if (loaded) {
     GridReplaced(name, false);  // Save writes a layout, never over the ipuz file
+    RememberFile(name, FPuzzle->Filled());
   }
   FormResize();
   // A finished puzzle is there to be solved; a grid without all its clues is still being made.

@@ -55,6 +55,7 @@ bool TNelvoMain::SaveLayoutTo(const QString& name) {
   FLayoutFileName = name;
   FHistory->MarkSaved();
   SetDocumentName(name);
+  RememberFile(name, false);
   return true;
 }
 

@@ -8,9 +8,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "field_widget.h"
+#include "grid_history.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
@@ -27,6 +29,7 @@ void TNelvoMain::bSmartFillClick() {
     return;
   }
   FBeforeSmartFill = TGridContent::Of(*FPuzzle);
+  FSmartFillUndo = TGridSnapshot::Take(*FPuzzle);
   pField->SetTint({});
   TSmartFillJob job;
   const bool ready = RunAndReport([&] { job = PrepareSmartFill(*FPuzzle, answer != mr_no); });
@@ -35,19 +38,13 @@ void TNelvoMain::bSmartFillClick() {
     return;
   }
   SetFilling(true);
-  bStop->setEnabled(true);
   FSmartRun = std::make_unique<TSmartFillRun>(std::move(job));
   connect(FSmartRun.get(), &TSmartFillRun::Finished, this, &TNelvoMain::SmartFillFinished);
   FSmartRun->Start();
   smarttimer->start();
   ShowSmartProgress();
+  statusBar()->showMessage(tr("Smart fill running… (Esc stops)"));
   Repaint();
-}
-
-void TNelvoMain::bStopClick() {
-  if (FSmartRun) {
-    FSmartRun->Stop();
-  }
 }
 
 void TNelvoMain::ShowSmartProgress() {
@@ -82,7 +79,9 @@ void TNelvoMain::SmartFillFinished() {
       lSmartFill->setText(QString("Smart fill: stopped after %1 s").arg(seconds));
       break;
   }
-  bStop->setEnabled(false);
+  // One step from the grid before the question, its clearing included; none after a Stop.
+  FHistory->RecordSince(tr("Smart Fill"), std::move(FSmartFillUndo));
+  statusBar()->showMessage(lSmartFill->text());  // the last fill's outcome, whichever fill
   SetFilling(false);
   if (FCloseRequested) {
     FCloseRequested = false;

@@ -117,3 +117,31 @@ TEST(HitCell, BeforeAnyLayoutHitsNothing) {
   EXPECT_EQ(HitCell(*puzzle, {0, 0}, cp, ix), nullptr);
   EXPECT_EQ(ix, -1);
 }
+
+// The cell rectangles tile the grid rectangle, and the hit test finds each cell on every pixel
+// strictly inside its lines, for cell sizes a zoom gives (not whole pixels) as for whole ones.
+TEST(CellRect, TilesTheGridAndEveryInnerPixelHitsItsCell) {
+  auto puzzle = MakePuzzle(7, 5);
+  TRecordingCanvas cv;
+  for (TRect area : {TRect{10, 10, 360, 260}, TRect{10, 10, 1023, 777}, TRect{3, 5, 89, 97}}) {
+    DoResize(*puzzle, cv, area);
+    const TRect grid = GridRect(*puzzle);
+    EXPECT_EQ(CellRect(*puzzle, {0, 0}).Left, grid.Left);
+    EXPECT_EQ(CellRect(*puzzle, {6, 4}).Right, grid.Right);
+    EXPECT_EQ(CellRect(*puzzle, {6, 4}).Bottom, grid.Bottom);
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < 7; ++x) {
+        const TRect r = CellRect(*puzzle, {x, y});
+        if (x > 0) {
+          EXPECT_EQ(r.Left, CellRect(*puzzle, {x - 1, y}).Right);
+        }
+        for (TPoint pixel : {TPoint{r.Left + 1, r.Top + 1}, TPoint{r.Right - 1, r.Bottom - 1}}) {
+          TPoint hit;
+          int ix = -1;
+          HitCell(*puzzle, pixel, hit, ix);
+          EXPECT_EQ(hit, (TPoint{x, y})) << pixel.X << "," << pixel.Y;
+        }
+      }
+    }
+  }
+}

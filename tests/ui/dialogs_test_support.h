@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,9 @@ inline void EnsureTestApp() {
   // Never destroyed: Qt's own objects must not outlive it at exit.
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
+  // Whatever a test run stores as the user's settings stays in a folder of the run's own.
+  static QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 }
 
 // Runs `act` on the modal window as soon as one is shown (polled from the event loop).

@@ -1,4 +1,5 @@
 // The Fill command: its question, the failure prompt, and what is held back while it runs.
+#include <QStatusBar>
 #include <QTimer>
 
 #include "main_window_fixture.h"
@@ -37,6 +38,7 @@ TEST_P(FillAnswerTest, TheClearQuestionDecidesWhetherAndHowToFill) {
   } else if (c.Clears) {
     EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "CATARETEN");
     EXPECT_TRUE(FDialogs.Errors().empty());
+    EXPECT_TRUE(Window().statusBar()->currentMessage().startsWith("Filled (0:"));
   } else {
     ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_error).size(), 1u);
     EXPECT_EQ(FDialogs.Errors()[0], "No solution found");
@@ -84,7 +86,10 @@ TEST_F(MainWindowFillTest, FailurePromptStopsTheFillOnNo) {
   EXPECT_EQ(asked[1].Title, "Failure");
   EXPECT_EQ(asked[1].Flags, cb_yes + cb_no);
   EXPECT_TRUE(heldBack);
-  EXPECT_EQ(FDialogs.Errors(), std::vector<QString>{"No solution found"});
+  // The user stopped it: that is no failure to find a fill.
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  EXPECT_TRUE(Window().statusBar()->currentMessage().startsWith("Fill stopped (0:"))
+      << Window().statusBar()->currentMessage().toStdString();
   EXPECT_TRUE(Box("eStopOnFail")->isChecked());
   EXPECT_TRUE(Button("bFill")->isEnabled());
   EXPECT_TRUE(Child<QToolButton>("bPlay")->isEnabled());
@@ -124,6 +129,8 @@ TEST_F(MainWindowFillTest, WithoutStopOnFailTheFillNeverAsks) {
   Fill();
   EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 1u);
   EXPECT_EQ(FDialogs.Errors(), std::vector<QString>{"No solution found"});
+  EXPECT_TRUE(Window().statusBar()->currentMessage().startsWith("No solution found (0:"))
+      << Window().statusBar()->currentMessage().toStdString();
 }
 
 TEST_F(MainWindowFillTest, ClosingTheWindowDuringAFillStopsItFirst) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 
 #include "dialogs_test_support.h"
 #include "field_widget.h"
+#include "nelvo_editcrossword.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "scripted_dialogs.h"
@@ -39,8 +41,9 @@ class MainWindowTest : public ::testing::Test {
     QApplication::setQuitOnLastWindowClosed(false);
     ClearPendingI();
     ASSERT_TRUE(FDir.isValid());
-    // The user's data folder of each test is its own.
+    // The user's data folder and settings of each test are its own.
     qputenv("XDG_DATA_HOME", PathOf("userdata").toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, PathOf("config"));
     WriteFile("nelvo.cwl", kSquareWords);
   }
 
@@ -105,6 +108,17 @@ class MainWindowTest : public ::testing::Test {
   void Fill(int answer = mr_yes) {
     FDialogs.ConfirmAnswers.push_back(answer);
     Button("bFill")->click();
+  }
+
+  // The next modal dialog is the entry dialog: the user types a word into it and presses OK.
+  void AnswerEntryDialog(const QString& description, const QString& solution) {
+    FDialogs.ModalScript = [description, solution](QDialog& dialog) {
+      auto& entry = dynamic_cast<TEditCrossWord&>(dialog);
+      entry.eDescription->setText(description);
+      entry.eSolution->setText(solution);
+      entry.done(QDialog::Accepted);
+      return dialog.result();
+    };
   }
 
   QString Letters(int row) {

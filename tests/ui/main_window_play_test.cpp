@@ -1,6 +1,5 @@
 // The play state, the key table, the manual state's clicks and Check.
 #include "main_window_fixture.h"
-#include "nelvo_editcrossword.h"
 #include "nelvo_wordlist.h"
 
 namespace {
@@ -88,33 +87,55 @@ TEST_F(MainWindowPlayTest, TypedAnswersWithIJAndCheck) {
   EXPECT_EQ(Puzzle().Cells(1, 2)->CellState(), cs_error);  // column's second cell: empty
 }
 
+TEST_F(MainWindowPlayTest, CheckColoursLeaveTheGridWithEdit) {
+  StartPlaying();
+  ClickCell(0, 1);
+  for (int key : {Qt::Key_C, Qt::Key_A, Qt::Key_T}) {
+    Type(key);
+  }
+  Button("bCheck")->click();
+  ASSERT_EQ(Puzzle().Cells(1, 1)->CellState(), cs_ok);
+  ASSERT_EQ(Puzzle().Cells(1, 2)->CellState(), cs_error);
+  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
+  Child<QToolButton>("bEdit")->click();
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const TCellState state = Puzzle().Cells(x, y)->CellState();
+      EXPECT_TRUE(state != cs_ok && state != cs_error) << x << "," << y;
+    }
+  }
+}
+
 struct TKeyCase {
   const char* Name;
   int Key;
-  bool Consumed;
+  const char* Field;  // the size field's text afterwards
 };
 
 class KeyTableTest : public MainWindowPlayTest, public ::testing::WithParamInterface<TKeyCase> {};
 
-TEST_P(KeyTableTest, InTheManualStateTableKeysAreConsumedEvenInASizeField) {
+TEST_P(KeyTableTest, InTheManualStateKeysTypedIntoASizeFieldStayThere) {
   const TKeyCase& c = GetParam();
   Open();
   WordSquare();
   Fill();
   Box("eManual")->setChecked(true);
+  Puzzle().SetCurCell({1, 1});
   QLineEdit* width = Edit("eFieldWidth");
-  width->setText("");
+  width->setText("4");
   width->setFocus();
   Type(c.Key, width);
-  EXPECT_EQ(width->text().isEmpty(), c.Consumed);
+  EXPECT_EQ(width->text(), c.Field);
+  EXPECT_EQ(Letters(1), "CAT");
+  EXPECT_EQ(Puzzle().CurCell(), (TPoint{1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTableTest,
-                         ::testing::Values(TKeyCase{"Letter", Qt::Key_A, true},
-                                           TKeyCase{"LetterZ", Qt::Key_Z, true},
-                                           TKeyCase{"Space", Qt::Key_Space, true},
-                                           TKeyCase{"Digit", Qt::Key_5, false},
-                                           TKeyCase{"Zero", Qt::Key_0, false}),
+                         ::testing::Values(TKeyCase{"Letter", Qt::Key_A, "4"},
+                                           TKeyCase{"Space", Qt::Key_Space, "4"},
+                                           TKeyCase{"Backspace", Qt::Key_Backspace, ""},
+                                           TKeyCase{"Right", Qt::Key_Right, "4"},
+                                           TKeyCase{"Digit", Qt::Key_5, "45"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MainWindowPlayTest, InTheEditStateKeysGoToTheFocusedField) {
@@ -211,13 +232,7 @@ TEST_F(MainWindowPlayTest, ANewWordMadeInThePickerJoinsTheListIsSavedAndPlaced) 
   ClickCell(0, 1);
   TWordList* picker = Window().WordPicker();
   ASSERT_FALSE(picker->isHidden());
-  FDialogs.ModalScript = [](QDialog& dialog) {
-    auto& entry = dynamic_cast<TEditCrossWord&>(dialog);
-    entry.eDescription->setText("Rodent");
-    entry.eSolution->setText("rat");
-    entry.done(QDialog::Accepted);
-    return dialog.result();
-  };
+  AnswerEntryDialog("Rodent", "rat");
   QTest::keyClick(picker->eWordList, Qt::Key_Insert);
   EXPECT_TRUE(picker->isHidden());
   EXPECT_EQ(Letters(1), "RAT");

@@ -1,8 +1,10 @@
 // The Smart fill command: its question, the run on a worker with progress and Stop, and the
 // tint of the clue entries a grid cannot be filled at.
+#include <QAction>
 #include <QLabel>
 #include <QRegularExpression>
 
+#include "grid_history.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -23,6 +25,14 @@ class MainWindowSmartTest : public MainWindowTest {
     return QTest::qWaitFor([this] { return !Window().Filling(); }, 20000);
   }
   QString Progress() { return Child<QLabel>("lSmartFill")->text(); }
+  // Whether the progress line shows its whole text within the panel.
+  bool ProgressShownWhole() {
+    QLabel* line = Child<QLabel>("lSmartFill");
+    const QRect room = line->contentsRect();
+    const int flags = line->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = line->fontMetrics().boundingRect(room, flags, line->text());
+    return room.contains(needed) && line->geometry().right() < Child<QFrame>("pEdit")->width();
+  }
 };
 
 TEST_F(MainWindowSmartTest, FillsTheGridAfterTheClearQuestion) {
@@ -48,6 +58,26 @@ TEST_F(MainWindowSmartTest, FillsTheGridAfterTheClearQuestion) {
   EXPECT_TRUE(FDialogs.Errors().empty());
 }
 
+TEST_F(MainWindowSmartTest, ASmartFillIsOneUndoStep) {
+  WriteFile("nelvo.cwl", kSixAnswers);
+  Open();
+  WordSquare();
+  Window().History().MarkSaved();
+  SmartFill(mr_yes);
+  ASSERT_TRUE(WaitForSmartFill());
+  const QString filled = Letters(1) + Letters(2) + Letters(3);
+  ASSERT_EQ(filled.size(), 9);
+  EXPECT_TRUE(Window().Modified());
+  QAction* undo = Window().History().UndoAction();
+  EXPECT_EQ(undo->text(), "&Undo Smart Fill");
+  undo->trigger();
+  EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "");
+  EXPECT_EQ(Puzzle().Cells(0, 1)->GetCrossWord(0)->usedcount, 0);
+  EXPECT_FALSE(Window().Modified());
+  Window().History().RedoAction()->trigger();
+  EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), filled);
+}
+
 TEST_F(MainWindowSmartTest, TintsTheEntriesOfAGridThatCannotBeFilled) {
   // Three answers for six slots (kSquareWords has each twice, under two clues).
   Open();
@@ -56,6 +86,8 @@ TEST_F(MainWindowSmartTest, TintsTheEntriesOfAGridThatCannotBeFilled) {
   ASSERT_TRUE(WaitForSmartFill());
   EXPECT_FALSE(Puzzle().Filled());
   EXPECT_TRUE(Progress().startsWith("Smart fill: no fill exists")) << Progress().toStdString();
+  QCoreApplication::processEvents();  // the panel lays the new text out
+  EXPECT_TRUE(ProgressShownWhole());
   const TCellTint tint = Window().FieldArea()->Tint();
   ASSERT_FALSE(tint.empty());
   for (TPoint p : tint) {
@@ -101,6 +133,7 @@ TEST_F(MainWindowSmartTest, StopPutsTheGridBackAndHoldsCommandsWhileRunning) {
   Button("bStop")->click();
   ASSERT_TRUE(WaitForSmartFill());
   EXPECT_TRUE(Progress().startsWith("Smart fill: stopped")) << Progress().toStdString();
+  EXPECT_FALSE(Window().History().UndoAction()->isEnabled());  // nothing changed to undo
   EXPECT_EQ(Puzzle().Cells(2, 5)->CellChar(), u"Q");
   for (int y = 0; y < 13; ++y) {
     EXPECT_EQ(Puzzle().Cells(1, y)->CellChar(), u"");

@@ -162,6 +162,34 @@ TEST_F(MainWindowStateTest, LeavingASizeFieldAtThePresentSizeKeepsTheLayout) {
   EXPECT_TRUE(FDialogs.Calls.empty());
 }
 
+TEST_F(MainWindowStateTest, EnterInASizeFieldAppliesTheSizeAfterTheLostWorkQuestion) {
+  Open();
+  ClickCell(0, 0);  // a change not saved
+  QLineEdit* width = Edit("eFieldWidth");
+  QLineEdit* height = Edit("eFieldHeight");
+  const auto enter = [&](const char* w, const char* h) {
+    width->setText(w);
+    height->setText(h);
+    width->setFocus();
+    QTest::keyClick(width, Qt::Key_Return);
+  };
+  FDialogs.ConfirmAnswers = {mr_cancel};
+  enter("6", "5");
+  const auto asked = FDialogs.CallsOf(TScriptedDialogs::dk_confirm);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Title, "Save changes");
+  EXPECT_EQ(Puzzle().FieldWidth(), 8);
+  EXPECT_EQ(width->text(), "8");
+  EXPECT_EQ(Puzzle().Cells(0, 0)->CellType(), ct_cross);
+
+  FDialogs.ConfirmAnswers = {mr_no};
+  enter("6", "5");
+  EXPECT_EQ(Puzzle().FieldWidth(), 6);
+  EXPECT_EQ(Puzzle().FieldHeight(), 5);
+  EXPECT_EQ(Puzzle().Cells(0, 0)->CellType(), ct_text);
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 2u);
+}
+
 TEST_F(MainWindowStateTest, SizeFieldsTakeDigitsOnly) {
   Open();
   QLineEdit* width = Edit("eFieldWidth");

@@ -6,7 +6,6 @@
 #include "grid_history.h"
 #include "main_menu.h"
 #include "main_window_fixture.h"
-#include "nelvo_editcrossword.h"
 #include "nelvo_wordlist.h"
 
 namespace {
@@ -51,13 +50,7 @@ class MainWindowUndoTest : public MainWindowTest {
   }
   void MakeWordInPicker() {
     ClickCell(0, 1);
-    FDialogs.ModalScript = [](QDialog& dialog) {
-      auto& entry = dynamic_cast<TEditCrossWord&>(dialog);
-      entry.eDescription->setText("Rodent");
-      entry.eSolution->setText("rat");
-      entry.done(QDialog::Accepted);
-      return dialog.result();
-    };
+    AnswerEntryDialog("Rodent", "rat");
     QTest::keyClick(Window().WordPicker()->eWordList, Qt::Key_Insert);
     ASSERT_EQ(Letters(1), "RAT");
   }
