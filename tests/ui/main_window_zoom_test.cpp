@@ -153,7 +153,7 @@ TEST_F(MainWindowZoomTest, ClicksHitTheCellDrawnUnderThemAtAnyZoomAndScrollPosit
   }
 }
 
-TEST_F(MainWindowZoomTest, CtrlWheelZoomsAboutThePointerAndCtrl0Resets) {
+TEST_F(MainWindowZoomTest, CtrlWheelZoomsAboutThePointerAndTheZoomKeysWork) {
   LargeGrid();
   const double fit = Puzzle().CellSize();
   // Zoomed far enough that the grid scrolls both ways, so the point can stay put.
@@ -176,6 +176,11 @@ TEST_F(MainWindowZoomTest, CtrlWheelZoomsAboutThePointerAndCtrl0Resets) {
   Wheel(at, -120, Qt::NoModifier);
   EXPECT_GT(View().verticalScrollBar()->value(), 0);
   EXPECT_EQ(View().ZoomStep(), 4);
+  QTest::keyClick(Window().FieldArea(), Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(View().ZoomStep(), 5);
+  QTest::keyClick(Window().FieldArea(), Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(Window().FieldArea(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(View().ZoomStep(), 3);
   QTest::keyClick(Window().FieldArea(), Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(View().ZoomStep(), 0);
   EXPECT_EQ(Puzzle().CellSize(), fit);
