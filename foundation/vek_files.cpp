@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "vek_error.h"
 #include "vek_utils.h"
@@ -15,28 +17,36 @@ bool FileExists(const std::u16string& path) {
   return ::stat(PathToNative(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string ReadFileBytes(const std::u16string& path) {
-  FILE* f = std::fopen(PathToNative(path).c_str(), "rb");
+void ReadFilePieces(const std::u16string& path, const std::function<void(size_t)>& sizeKnown,
+                    const std::function<void(std::string_view)>& take) {
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(PathToNative(path).c_str(), "rb"),
+                                          std::fclose);
   if (f == nullptr) {
     throw EFileError(u"Cannot open file \"" + path + u"\". " + Utf8ToUtf16(std::strerror(errno)));
   }
-  // Read with stdio so that an I/O error is told apart from the end of the file.
-  // Room for the whole file at once: growing by appending would hold up to twice its size.
-  std::string bytes;
   struct stat st {};
-  if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) {
-    bytes.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode)) {
+    sizeKnown(static_cast<size_t>(st.st_size));
   }
-  char chunk[65536];
+  // Read with stdio so that an I/O error is told apart from the end of the file.
+  std::vector<char> piece(65536);
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
-    bytes.append(chunk, n);
+  while ((n = std::fread(piece.data(), 1, piece.size(), f.get())) > 0) {
+    take(std::string_view(piece.data(), n));
   }
-  const bool failed = std::ferror(f) != 0;
+  const bool failed = std::ferror(f.get()) != 0;
   const int error = errno;
-  std::fclose(f);
+  f.reset();
   if (failed) {
     throw EFileError(u"Cannot read file \"" + path + u"\". " + Utf8ToUtf16(std::strerror(error)));
   }
+}
+
+// Room for the whole file at once: growing by appending would hold up to twice its size.
+std::string ReadFileBytes(const std::u16string& path) {
+  std::string bytes;
+  ReadFilePieces(
+      path, [&bytes](size_t size) { bytes.reserve(size); },
+      [&bytes](std::string_view piece) { bytes.append(piece); });
   return bytes;
 }

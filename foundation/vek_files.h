@@ -3,12 +3,18 @@
 // destroys the previous file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 bool FileExists(const std::u16string& path);  // links are followed
 // The whole file; raises EFileError when it cannot be opened or read.
 std::string ReadFileBytes(const std::u16string& path);
+// Reads the file piece by piece, so a caller that converts it need not hold all its bytes:
+// `sizeKnown` is told the file's size first when the system knows it, `take` gets the pieces in
+// order. Raises what ReadFileBytes raises.
+void ReadFilePieces(const std::u16string& path, const std::function<void(size_t)>& sizeKnown,
+                    const std::function<void(std::string_view)>& take);
 // Replaces the file atomically; raises EFileError when it cannot be written.
 void WriteFileAtomic(const std::u16string& path, const std::string& bytes);
 

@@ -6,6 +6,10 @@
 #include "vek_numbers.h"
 #include "vek_utils.h"
 
+TVekClassRef TJSonArray::ClassType() const {
+  return VekClassOf<TJSonArray>(u"TJSonArray");
+}
+
 namespace {
 
 // "[[1,2],[]]": the matrix as JSON text, each row an array.

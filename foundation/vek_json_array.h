@@ -17,6 +17,7 @@ class TJSonArray : public TVekObj {
   explicit TJSonArray(const TM2DI& m);
   explicit TJSonArray(const TM2DD& m);
   ~TJSonArray() override;  // frees every element
+  TVekClassRef ClassType() const override;
   TJSonArray(const TJSonArray&) = delete;
   TJSonArray& operator=(const TJSonArray&) = delete;
 

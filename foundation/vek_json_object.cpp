@@ -11,6 +11,10 @@
 #include "vek_json_writer.h"
 #include "vek_utils.h"
 
+TVekClassRef TJsonObject::ClassType() const {
+  return VekClassOf<TJsonObject>(u"TJsonObject");
+}
+
 namespace {
 
 struct TPathElement {

@@ -18,6 +18,7 @@ class TJsonObject : public TVekObj {
   // The members read from `v` at `i` (from its "{"); raises EJsonException.
   TJsonObject(const std::u16string& v, int& i);
   ~TJsonObject() override;
+  TVekClassRef ClassType() const override;
   TJsonObject(const TJsonObject&) = delete;
   TJsonObject& operator=(const TJsonObject&) = delete;
 

@@ -13,6 +13,10 @@
 #include "vek_json_writer.h"
 #include "vek_utils.h"
 
+TVekClassRef TJsonValue::ClassType() const {
+  return VekClassOf<TJsonValue>(u"TJsonValue");
+}
+
 namespace {
 
 const char16_t kNoJsonValues[] = u"JsonValue does not support JsonValues property";
@@ -56,11 +60,53 @@ void EndLinesWithCrLf(std::u16string& text) {
   }
 }
 
+bool StartsWithBom(std::string_view bytes) {
+  return bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0;
+}
+
 // The decoded text of a file in the file form (the byte-order mark left out).
 std::u16string DecodeFileBytes(std::string_view bytes) {
-  const bool bom = bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0;
-  return Utf8ToUtf16(bytes.substr(bom ? kUtf8Bom.size() : 0));
+  return Utf8ToUtf16(bytes.substr(StartsWithBom(bytes) ? kUtf8Bom.size() : 0));
 }
+
+// Decodes a file as it is read, so its bytes are never all held beside its text. What has come
+// in is decoded up to its last ASCII byte: a sequence the decoder reads never runs across an
+// ASCII byte (it is no continuation byte), so the text is the one decoding the whole file at
+// once gives. The bytes after it wait for the next piece.
+class TFileTextDecoder {
+ public:
+  explicit TFileTextDecoder(std::u16string& text) : FText(text) {}
+
+  void Take(std::string_view piece) {
+    const size_t before = FPending.size();
+    FPending.append(piece);
+    if (!FBomChecked && FPending.size() < kUtf8Bom.size()) {
+      return;
+    }
+    for (size_t end = FPending.size(); end > before; --end) {
+      if (static_cast<unsigned char>(FPending[end - 1]) < 0x80) {
+        DecodePending(end);
+        return;
+      }
+    }
+  }
+  void Finish() { DecodePending(FPending.size()); }
+
+ private:
+  void DecodePending(size_t end) {
+    size_t start = 0;
+    if (!FBomChecked) {
+      FBomChecked = true;
+      start = StartsWithBom(FPending) ? kUtf8Bom.size() : 0;
+    }
+    FText += Utf8ToUtf16(std::string_view(FPending).substr(start, end - start));
+    FPending.erase(0, end);
+  }
+
+  std::u16string& FText;
+  std::string FPending;
+  bool FBomChecked = false;
+};
 
 }  // namespace
 
@@ -228,8 +274,12 @@ void TJsonValue::LoadFromFile(const std::u16string& fnm) {
     throw EFileError(u"File does not exist: '" + fnm + u"'");
   }
   Clear();
-  // The bytes are gone before the lines are mended, which may have to grow the text.
-  std::u16string text = DecodeFileBytes(ReadFileBytes(fnm));
+  std::u16string text;
+  TFileTextDecoder decoder(text);
+  ReadFilePieces(
+      fnm, [&text](size_t size) { text.reserve(size); },
+      [&decoder](std::string_view piece) { decoder.Take(piece); });
+  decoder.Finish();
   EndLinesWithCrLf(text);
   SetAsString(text);
 }

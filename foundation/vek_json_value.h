@@ -25,6 +25,7 @@ class TJsonValue : public TVekObj {
   explicit TJsonValue(const TM2DI& m);
   explicit TJsonValue(const TM2DD& m);
   ~TJsonValue() override;
+  TVekClassRef ClassType() const override;
   TJsonValue(const TJsonValue&) = delete;
   TJsonValue& operator=(const TJsonValue&) = delete;
 

@@ -37,6 +37,15 @@ struct TVekClass {
 };
 using TVekClassRef = const TVekClass*;
 
+// The class reference of the TVekObj descendant `T`, made by its default constructor both ways:
+// what a descendant's ClassType returns, so that ClassName, duplicate and the XML form give its
+// own class. The program registers no such class: only TVekObj and TVekListObj are registered.
+template <class T>
+TVekClassRef VekClassOf(const char16_t* className) {
+  static const TVekClass cls{className, [] { return new T; }, [] { return new T; }};
+  return &cls;
+}
+
 // Registers a class under its name; a second registration of the same name changes nothing.
 void RegisterVekClass(TVekClassRef cls);
 // The registered class of that name, or null.

@@ -1,13 +1,7 @@
 #include "nelvo_cell.h"
 
-namespace {
-
-const TVekClass kCellClass{u"TCell", [] { return new TCell; }, [] { return new TCell; }};
-
-}  // namespace
-
 TVekClassRef TCell::StaticClass() {
-  return &kCellClass;
+  return VekClassOf<TCell>(u"TCell");
 }
 TVekClassRef TCell::ClassType() const {
   return StaticClass();

@@ -1,14 +1,7 @@
 #include "nelvo_crossword.h"
 
-namespace {
-
-const TVekClass kCrossWordClass{u"TCrossWord", [] { return new TCrossWord; },
-                                [] { return new TCrossWord; }};
-
-}  // namespace
-
 TVekClassRef TCrossWord::StaticClass() {
-  return &kCrossWordClass;
+  return VekClassOf<TCrossWord>(u"TCrossWord");
 }
 TVekClassRef TCrossWord::ClassType() const {
   return StaticClass();

@@ -16,6 +16,8 @@ int CompareCrossWords(const TCrossWord* a, const TCrossWord* b);
 class TCrossWordList : public TVekList {
  public:
   TCrossWordList() = default;
+  TVekList* CreateNew() const override { return new TCrossWordList; }
+  std::u16string ClassName() const override { return u"TCrossWordList"; }
 
   // The word at `index`, or null outside 0..Count-1.
   TCrossWord* GetCrossWord(int index) const;

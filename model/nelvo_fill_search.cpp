@@ -50,7 +50,11 @@ bool TFillSearch::IsOpen(const TSlot& slot) {
 }
 
 void TFillSearch::SlotChanged(int s) {
-  FChoice.Set(s, FSlots[s].FreeCount, IsOpen(FSlots[s]));
+  TSlot& slot = FSlots[s];
+  if (!slot.ChoiceStale) {
+    slot.ChoiceStale = true;
+    FChoiceStale.push_back(s);
+  }
   CheckAgain(s);
 }
 
@@ -68,11 +72,17 @@ TPoint TFillSearch::FirstCell(const TSlot& slot, TPoint& step) const {
   return p;
 }
 
-int TFillSearch::ChooseSlot() const {
+int TFillSearch::ChooseSlot() {
+  for (const int s : FChoiceStale) {
+    TSlot& slot = FSlots[s];
+    FChoice.Set(s, slot.FreeCount, IsOpen(slot));
+    slot.ChoiceStale = false;
+  }
+  FChoiceStale.clear();
   return FChoice.Choose();
 }
 
-bool TFillSearch::NextSlot(TPoint& pos, int& ix) const {
+bool TFillSearch::NextSlot(TPoint& pos, int& ix) {
   const int s = ChooseSlot();
   if (s < 0) {
     return false;

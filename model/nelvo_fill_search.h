@@ -47,7 +47,7 @@ class TFillSearch {
 
   // The slot the search would open next: its clue cell and entry index; false when no unfilled
   // slot qualifies.
-  bool NextSlot(TPoint& pos, int& ix) const;
+  bool NextSlot(TPoint& pos, int& ix);
   // Whether no free word of `group` (null: no word of that length) fits `mask`. The one test
   // of a blocked slot; the look-ahead adds its memory around it.
   static bool NoFreeWordFits(const TWordIndex::TGroup* group,
@@ -83,6 +83,8 @@ class TFillSearch {
     uint64_t BlockedFreed = 0;
     // Whether the look-ahead must ask this slot again (it is on FToCheck).
     bool ToCheck = false;
+    // Whether the slot choice has yet to hear of a change (the slot is on FChoiceStale).
+    bool ChoiceStale = false;
     // The witness under whose key the slot is listed in FWatchers (-1: none), and its
     // neighbours in that list.
     int Watched = -1;
@@ -90,7 +92,7 @@ class TFillSearch {
     int WatchNext = -1;
   };
 
-  int ChooseSlot() const;
+  int ChooseSlot();
   bool IsBlocked(TSlot& slot) const;
   static bool IsOpen(const TSlot& slot);
   // Tells the slot choice and the look-ahead that slot `s` changed.
@@ -113,6 +115,9 @@ class TFillSearch {
   // Per field index: (slot, position) of every slot through that cell.
   std::vector<std::vector<std::pair<int, int>>> FCellSlots;
   TSlotChoiceIndex FChoice;
+  // The slots changed since the last choice. The choice hears of them only when it is made:
+  // most attempts are undone before that, and then their slots are as the choice knows them.
+  std::vector<int> FChoiceStale;
   // The slots the look-ahead has to ask; the one that blocked last is on top.
   std::vector<int> FToCheck;
   // Per (length, word) the first slot of the list of open slots that have that word as

@@ -7,6 +7,10 @@
 #include "vek_error.h"
 #include "vek_utils.h"
 
+TVekClassRef TPuzzle::ClassType() const {
+  return VekClassOf<TPuzzle>(u"TPuzzle");
+}
+
 namespace {
 
 constexpr int kStartWidth = 8;

@@ -51,6 +51,7 @@ class TPuzzle : public TVekObj {
   // An 8 x 7 grid of letter cells; reads the default word list when the setup asks for it.
   explicit TPuzzle(const TPuzzleSetup& setup = {});
   ~TPuzzle() override;
+  TVekClassRef ClassType() const override;
   TPuzzle(const TPuzzle&) = delete;
   TPuzzle& operator=(const TPuzzle&) = delete;
 

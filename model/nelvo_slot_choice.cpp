@@ -19,20 +19,29 @@ TSlotChoiceIndex::TSlotChoiceIndex(const std::vector<int>& lengths)
   FMin.assign(static_cast<size_t>(2) * FLeaves * FLengthCount, kClosed);
 }
 
+// A node changes only when a node below it did, so the walk up stops at the first node that
+// stays as it was.
 void TSlotChoiceIndex::Set(int slot, int freeCells, bool open) {
   const TFree value =
       open ? static_cast<TFree>(std::clamp(freeCells, 0, kClosed - 1)) : kClosed;
   int node = FLeaves + slot;
   TFree* leaf = Node(node);
-  for (int r = 0; r < FLengthCount; ++r) {
-    leaf[r] = r <= FRank[slot] ? value : kClosed;
+  if (leaf[FRank[slot]] == value) {
+    return;
   }
+  std::fill(leaf, leaf + FRank[slot] + 1, value);
   for (node /= 2; node >= 1; node /= 2) {
     TFree* here = Node(node);
     const TFree* left = Node(2 * node);
     const TFree* right = Node(2 * node + 1);
+    bool changed = false;
     for (int r = 0; r < FLengthCount; ++r) {
-      here[r] = std::min(left[r], right[r]);
+      const TFree least = std::min(left[r], right[r]);
+      changed = changed || least != here[r];
+      here[r] = least;
+    }
+    if (!changed) {
+      return;
     }
   }
 }

@@ -8,6 +8,3 @@
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_types.h"
-
-// Registers the model's classes (and the library's) with the class registry; runs once.
-void RegisterNelvoClasses();

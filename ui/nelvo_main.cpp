@@ -89,7 +89,7 @@ void TNelvoMain::FormCreate() {
   FCWLFileName = WordListFileToRead(FExePath);
   FOpenDialog.StartFolder = FindExamplesFolder(FExePath);
   StartDialogsInLastFolder();
-  RegisterNelvoClasses();
+  RegisterVekUtilsClasses();
   TPuzzleSetup setup;
   setup.DefaultWordListFile = QtToU16(FCWLFileName);
   setup.OnMessage = [this](const std::u16string& text, const std::u16string& caption) {

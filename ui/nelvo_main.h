@@ -18,12 +18,14 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "grid_history.h"
 #include "nelvo_dialogs.h"
+#include "nelvo_filler.h"
 #include "nelvo_grid_content.h"
 #include "nelvo_types.h"
 
@@ -45,7 +47,6 @@ class TMainMenu;
 class TPuzzle;
 class TSmartFillRun;
 class TSolvePanel;
-struct TFillProgress;
 class TWordList;
 struct TRecentFile;
 
@@ -85,6 +86,9 @@ class TNelvoMain : public QMainWindow {
   void MarkProgressChanged();
   // Whether a fill is running (the commands that could change the grid are held back).
   bool Filling() const { return FFilling; }
+  // How often a running Fill reports its progress, and so how soon it takes a Stop between
+  // two failures.
+  std::chrono::steady_clock::duration FillProgressInterval = TFiller::kProgressInterval;
 
   // Lays the grid out for the field area and repaints.
   void FormResize();

@@ -3,11 +3,12 @@
 // it.
 //
 // The filler runs synchronously inside DoFill; the window handles events only inside
-// PuzzleFailure and the filler's progress report (FillProgress), which comes at most every
-// 50 ms of searching, so Stop answers quickly even between failures. The search's levels hold
-// masks of the grid and candidate lists of the word list's words, so while it runs nothing may
-// change the grid, the word list or the use counts, and no second fill may start: those
-// controls are disabled, and mouse presses and keys on the grid are ignored.
+// PuzzleFailure and the filler's progress report (FillProgress), which comes once every
+// FillProgressInterval (50 ms) of searching, give or take a few candidate steps, so Stop
+// answers quickly even between failures. The search's levels hold masks of the grid and
+// candidate lists of the word list's words, so while it runs nothing may change the grid, the
+// word list or the use counts, and no second fill may start: those controls are disabled, and
+// mouse presses and keys on the grid are ignored.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +67,7 @@ void TNelvoMain::DoFill() {
   TFiller filler(*FPuzzle);
   filler.OnFailure = FPuzzle->OnFailure;
   filler.OnProgress = [this](const TFillProgress& progress) { return FillProgress(progress); };
+  filler.ProgressInterval = FillProgressInterval;
   FFillClock.start();
   statusBar()->showMessage(tr("Filling…"));
   bool done = false;

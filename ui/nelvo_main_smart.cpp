@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "field_widget.h"
@@ -42,6 +43,7 @@ void TNelvoMain::bSmartFillClick() {
   FSmartRun->Start();
   smarttimer->start();
   ShowSmartProgress();
+  statusBar()->showMessage(tr("Smart fill running… (Esc stops)"));
   Repaint();
 }
 
@@ -79,6 +81,7 @@ void TNelvoMain::SmartFillFinished() {
   }
   // One step from the grid before the question, its clearing included; none after a Stop.
   FHistory->RecordSince(tr("Smart Fill"), std::move(FSmartFillUndo));
+  statusBar()->showMessage(lSmartFill->text());  // the last fill's outcome, whichever fill
   SetFilling(false);
   if (FCloseRequested) {
     FCloseRequested = false;

@@ -78,6 +78,33 @@ TEST_F(JsonFile, EveryLineEndIsReadAsCrLf) {
   }
 }
 
+// A file is decoded piece by piece as it is read: letters of two and four bytes and broken
+// sequences fall across the pieces' borders at every offset, and a run without ASCII is longer
+// than a piece. The text must be the one decoding all the bytes at once gives.
+TEST_F(JsonFile, ReadsLongFilesAsTheirBytesRead) {
+  std::string unit = "a\xC3\xA9\xF0\x9F\x98\x80\xFF\xE2\x82" "b";  // 11 bytes
+  std::string content;
+  for (int i = 0; i < 20000; ++i) {
+    content += unit;
+  }
+  for (int i = 0; i < 40000; ++i) {
+    content += "\xC3\xA9";
+  }
+  content += "\xE2\x82";  // broken at the very end of the string
+  for (const std::string& start : {std::string("\xEF\xBB\xBF"), std::string()}) {
+    const std::string bytes = start + "[\"" + content + "\"]\n";
+    WriteFileAtomic(Path("long.json"), bytes);
+    TJsonValue fromFile;
+    fromFile.LoadFromFile(Path("long.json"));
+    TJsonValue fromBytes;
+    fromBytes.LoadFromBytes(bytes);
+    ASSERT_NE(fromFile.JsonArray(), nullptr);
+    EXPECT_EQ(fromFile.JsonArray()->GetJsonValues(0)->Str(),
+              fromBytes.JsonArray()->GetJsonValues(0)->Str());
+    EXPECT_EQ(fromFile.JsonArray()->GetJsonValues(0)->Str().size(), 20000u * 8 + 40000 + 2);
+  }
+}
+
 TEST_F(JsonFile, MissingFileRaisesAndChangesNothing) {
   TJsonValue v;
   v.SetAsString(u"[1]");

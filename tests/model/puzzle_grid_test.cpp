@@ -380,15 +380,3 @@ TEST(Cell, EntriesByIndex) {
   cell.SetCellType(ct_text);
   EXPECT_EQ(cell.CrossWords->Count(), 0);
 }
-
-TEST(Cell, RegisteredClassesMakeTheirOwnKind) {
-  RegisterNelvoClasses();
-  TVekClassRef cls = FindVekClass(u"TCell");
-  ASSERT_NE(cls, nullptr);
-  TVekObj* obj = cls->Create();
-  EXPECT_NE(dynamic_cast<TCell*>(obj), nullptr);
-  delete obj;
-  ASSERT_NE(FindVekClass(u"TCrossWord"), nullptr);
-  TCrossWord word;
-  EXPECT_EQ(word.ClassType(), FindVekClass(u"TCrossWord"));
-}

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "main_window_fixture.h"
+#include "vek_obj.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ TEST_F(MainWindowStateTest, StartsInTheEditStateWithBothPanelsAndTheHistogram) {
   ASSERT_EQ(Child<QListWidget>("eHistogram")->count(), 1);
   EXPECT_EQ(Child<QListWidget>("eHistogram")->item(0)->text(), "3       6");
   EXPECT_TRUE(FDialogs.Calls.empty());
+  // The class registry holds the library's two base classes and nothing of the model.
+  EXPECT_NE(FindVekClass(u"TVekListObj"), nullptr);
+  EXPECT_EQ(FindVekClass(u"TCell"), nullptr);
+  EXPECT_EQ(FindVekClass(u"TCrossWord"), nullptr);
   // The grid is laid out in the field area with 10 pixels of margin.
   EXPECT_EQ(Puzzle().FieldRect().Left, 10);
   EXPECT_EQ(Puzzle().FieldRect().Top, 10);

@@ -44,8 +44,8 @@ class MainWindowStopTest : public MainWindowTest {
   QAction* StopAction() { return Window().Menu().Action("aStop"); }
 
   // Runs Fill, clearing first; `duringFill` runs when the window first handles events inside
-  // it. A fill that is not stopped by then is closed after a while, so a test of a Stop that
-  // does not work fails instead of hanging.
+  // it. A fill still running 5 s later is ended by closing the window, so a test of a Stop that
+  // does not work fails instead of hanging (nothing here asserts a duration).
   void FillWhile(const std::function<void()>& duringFill) {
     bool ran = false;
     // Set while this call runs: a fill that never handles events leaves the timer to a later
@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A thousand slots, each filled at the first try: no failure ever comes, and the stop is
-// taken at the search's next progress report.
+// taken at the search's next progress report. Reports come as often as the filler reads its
+// clock, so the first one comes long before the fill could end, however fast the machine.
 TEST_F(MainWindowStopTest, StopEndsAFillBetweenFailuresWithItsProgressInTheStatusBar) {
   constexpr int kPerRow = 250;
   constexpr int kRows = 4;
@@ -155,6 +156,7 @@ TEST_F(MainWindowStopTest, StopEndsAFillBetweenFailuresWithItsProgressInTheStatu
   WriteFile("nelvo.cwl", words);
   Open();
   RowsOfSlots(kPerRow, kRows);
+  Window().FillProgressInterval = {};
 
   QString progress;
   FillWhile([&] {
@@ -180,10 +182,12 @@ TEST_F(MainWindowStopTest, EscapeStopsASmartFillToo) {
   Button("bSmartFill")->click();
   ASSERT_TRUE(Window().Filling());
   EXPECT_TRUE(StopAction()->isEnabled());
+  EXPECT_EQ(Status(), "Smart fill running… (Esc stops)");
   QTest::keyClick(&Window(), Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !Window().Filling(); }, 20000));
   const QString line = Child<QLabel>("lSmartFill")->text();
   EXPECT_TRUE(line.startsWith("Smart fill: stopped")) << line.toStdString();
+  EXPECT_EQ(Status(), line);  // the status bar tells the last fill's outcome, either fill's
   EXPECT_FALSE(StopAction()->isEnabled());
 }
 
