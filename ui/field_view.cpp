@@ -83,8 +83,8 @@ void TFieldView::SetZoomStep(int step, QPoint anchor) {
     const double gx = (before.x() - oldField.Left) / oldCell;
     const double gy = (before.y() - oldField.Top) / oldCell;
     const TRect newField = FPuzzle.FieldRect();
-    horizontalScrollBar()->setValue(
-        static_cast<int>(std::lround(newField.Left + gx * newCell)) - anchor.x());
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(newField.Left + gx * newCell)) -
+                                    anchor.x());
     verticalScrollBar()->setValue(static_cast<int>(std::lround(newField.Top + gy * newCell)) -
                                   anchor.y());
   }

@@ -6,9 +6,10 @@
 // a mouse press on the grid and a key press do. The commands are spread over several files by
 // topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
 // fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
-// (nelvo_main_input.cpp), zoom and scrolling (nelvo_main_view.cpp), the recent files and the
-// window's geometry kept between runs (nelvo_main_settings.cpp), printing (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp),
-// the command-line open (nelvo_main_open.cpp) and solving by keyboard (nelvo_main_solve.cpp).
+// (nelvo_main_input.cpp), zoom and scrolling (nelvo_main_view.cpp), the recent files, last
+// folder and window geometry kept between runs (nelvo_main_settings.cpp), printing
+// (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp), the command-line open
+// (nelvo_main_open.cpp) and solving by keyboard (nelvo_main_solve.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
 #pragma once

@@ -1,11 +1,11 @@
 // What the window keeps between runs (user_settings.h): File > Open Recent, the folder the file
 // dialogs start in, and the window's size, place and tool bar.
 #include <QAction>
-#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 #include "main_menu.h"
 #include "nelvo_dialogs.h"

@@ -30,8 +30,7 @@ void TNelvoMain::ZoomChanged() {
   Menu().Action("aZoomOut")->setEnabled(pFieldView->CanZoomOut());
   Menu().Action("aZoomReset")->setEnabled(pFieldView->ZoomStep() != 0);
   if (isVisible()) {
-    statusBar()->showMessage(
-        tr("Zoom %1%").arg(qRound(pFieldView->Zoom() * 100)), 3000);
+    statusBar()->showMessage(tr("Zoom %1%").arg(qRound(pFieldView->Zoom() * 100)), 3000);
   }
 }
 

@@ -72,8 +72,8 @@ TEST_F(MainWindowSettingsTest, RecentFilesAreMostRecentFirstOnceEachAndCapped) {
   Fill();
   FDialogs.FileNames = {PathOf("saved.pzl")};
   Button("bSavePuzzle")->click();
-  EXPECT_EQ(RecentFiles().mid(0, 2), (QList<TRecentFile>{{PathOf("saved.pzl"), true},
-                                                         {PathOf("saved.plo"), false}}));
+  EXPECT_EQ(RecentFiles().mid(0, 2),
+            (QList<TRecentFile>{{PathOf("saved.pzl"), true}, {PathOf("saved.plo"), false}}));
   // The list is the user's, not the window's: the next run shows it.
   FWindow.reset();
   FDialogs.ConfirmAnswers.clear();
@@ -88,9 +88,9 @@ TEST_F(MainWindowSettingsTest, EntriesOfTheSameNameShowTheirFolders) {
   LoadLayoutByDialog(Layout("grid.plo"));
   LoadLayoutByDialog(Layout("other/grid.plo"));
   LoadLayoutByDialog(Layout("a&b.plo"));
-  EXPECT_EQ(MenuTexts(), (QStringList{"&1 a&&b.plo",
-                                      "&2 " + QDir::toNativeSeparators(PathOf("other/grid.plo")),
-                                      "&3 " + QDir::toNativeSeparators(PathOf("grid.plo"))}));
+  EXPECT_EQ(MenuTexts(),
+            (QStringList{"&1 a&&b.plo", "&2 " + QDir::toNativeSeparators(PathOf("other/grid.plo")),
+                         "&3 " + QDir::toNativeSeparators(PathOf("grid.plo"))}));
 }
 
 TEST_F(MainWindowSettingsTest, ALayoutReopensToEditAndAPuzzleToPlay) {

@@ -39,8 +39,8 @@ class MainWindowZoomTest : public MainWindowTest {
   // Where cell `cell`'s centre is on the visible area.
   QPoint OnViewport(TPoint cell) {
     const TRect r = CellRect(Puzzle(), cell);
-    return Window().FieldArea()->mapTo(&Viewport(), QPoint((r.Left + r.Right) / 2,
-                                                           (r.Top + r.Bottom) / 2));
+    return Window().FieldArea()->mapTo(&Viewport(),
+                                       QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
   }
 
   // A press at a point of the visible area, delivered to the widget under it as the window
@@ -122,10 +122,10 @@ TEST_F(MainWindowZoomTest, ClicksHitTheCellDrawnUnderThemAtAnyZoomAndScrollPosit
     int zoomSteps;
     double scrollX, scrollY;  // parts of the scroll range
   };
-  for (TCase c : {TCase{0, 0, 0}, TCase{3, 0, 0}, TCase{3, 0.5, 0.7}, TCase{6, 1, 1},
-                  TCase{-2, 0, 0}}) {
-    SCOPED_TRACE(testing::Message() << "zoom " << c.zoomSteps << " scroll " << c.scrollX << ","
-                                    << c.scrollY);
+  for (TCase c :
+       {TCase{0, 0, 0}, TCase{3, 0, 0}, TCase{3, 0.5, 0.7}, TCase{6, 1, 1}, TCase{-2, 0, 0}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "zoom " << c.zoomSteps << " scroll " << c.scrollX << "," << c.scrollY);
     Trigger("aZoomReset");
     View().ZoomBy(c.zoomSteps);
     QScrollBar* h = View().horizontalScrollBar();
@@ -153,7 +153,7 @@ TEST_F(MainWindowZoomTest, ClicksHitTheCellDrawnUnderThemAtAnyZoomAndScrollPosit
   }
 }
 
-TEST_F(MainWindowZoomTest, CtrlWheelZoomsAboutThePointerAndCtrl0Resets) {
+TEST_F(MainWindowZoomTest, CtrlWheelZoomsAboutThePointerAndTheZoomKeysWork) {
   LargeGrid();
   const double fit = Puzzle().CellSize();
   // Zoomed far enough that the grid scrolls both ways, so the point can stay put.
@@ -176,6 +176,11 @@ TEST_F(MainWindowZoomTest, CtrlWheelZoomsAboutThePointerAndCtrl0Resets) {
   Wheel(at, -120, Qt::NoModifier);
   EXPECT_GT(View().verticalScrollBar()->value(), 0);
   EXPECT_EQ(View().ZoomStep(), 4);
+  QTest::keyClick(Window().FieldArea(), Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(View().ZoomStep(), 5);
+  QTest::keyClick(Window().FieldArea(), Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(Window().FieldArea(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(View().ZoomStep(), 3);
   QTest::keyClick(Window().FieldArea(), Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(View().ZoomStep(), 0);
   EXPECT_EQ(Puzzle().CellSize(), fit);
