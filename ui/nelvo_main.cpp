@@ -378,6 +378,7 @@ void TNelvoMain::GridRestored() {
   ReleasePicker();
   ShowSizeFields();
   FormResize();
+  ForgetFillOutcome();
 }
 
 // ---- events the window sees first ----

@@ -137,6 +137,8 @@ class TNelvoMain : public QMainWindow {
   void UpdateTitle();
   // Runs after an undo or redo has put a grid back.
   void GridRestored();
+  // The status bar's report of the last fill speaks of a grid that is no longer shown.
+  void ForgetFillOutcome();
 
   // ---- the buttons (nelvo_main_commands.cpp) ----
   void bEditClick();

@@ -169,3 +169,7 @@ void TNelvoMain::SetFilling(bool filling) {
   FMenu->HoldBackForFill(filling);
   FHistory->SetLocked(filling || State() == kPlayState);
 }
+
+void TNelvoMain::ForgetFillOutcome() {
+  statusBar()->clearMessage();
+}

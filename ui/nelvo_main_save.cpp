@@ -79,6 +79,7 @@ bool TNelvoMain::MayDiscardChanges() {
 
 void TNelvoMain::GridReplaced(const QString& name, bool isLayout) {
   FHistory->Forget();
+  ForgetFillOutcome();
   FProgressModified = false;
   FLayoutFileName = isLayout ? name : QString();
   SetDocumentName(name);

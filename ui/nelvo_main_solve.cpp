@@ -89,6 +89,7 @@ void TNelvoMain::AddSolveCommands() {
 }
 
 void TNelvoMain::StartSolving() {
+  ForgetFillOutcome();
   pSolve->show();
   pSolve->ShowSolved(false);
   pSolve->ShowClues();

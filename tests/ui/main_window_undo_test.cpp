@@ -1,6 +1,7 @@
 // Undo and redo of every command that changes the grid, by the keys a user presses, and the
 // modified mark that follows the last save through them.
 #include <QAction>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include "grid_history.h"
@@ -130,6 +131,22 @@ TEST_F(MainWindowUndoTest, UndoOfAFillGivesBackTheUseCountsSoTheSameFillRunsAgai
   }
   Fill();
   EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "CATARETEN");
+}
+
+// The status bar's "Filled (…)" speaks of the grid the fill made: it goes with that grid.
+TEST_F(MainWindowUndoTest, AFillsOutcomeLeavesTheStatusBarWithTheGridItWasAbout) {
+  Open();
+  WordSquare();
+  Fill();
+  Activate();
+  ASSERT_TRUE(Window().statusBar()->currentMessage().startsWith("Filled ("));
+  Undo();
+  EXPECT_EQ(Window().statusBar()->currentMessage().toStdString(), "");
+
+  Fill();
+  ASSERT_TRUE(Window().statusBar()->currentMessage().startsWith("Filled ("));
+  Child<QToolButton>("bPlay")->click();
+  EXPECT_EQ(Window().statusBar()->currentMessage().toStdString(), "");
 }
 
 TEST_F(MainWindowUndoTest, NothingToUndoWhilePlayingAndAfterLoadingAWordList) {
