@@ -7,6 +7,7 @@
 
 #include "nelvo_crossword.h"
 #include "nelvo_types.h"
+#include "nelvo_word_scores.h"
 #include "vek_obj.h"
 #include "vek_utils.h"
 
@@ -48,7 +49,13 @@ class TCrossWordList : public TVekList {
   // the number of words of that length.
   TStringList Histogram() const;
 
+  // The scores of the list's answers; views made by MatchWords start without any.
+  TWordScores& Scores() { return scores_; }
+  const TWordScores& Scores() const { return scores_; }
+
  private:
+  TWordScores scores_;
+
   // The index of the first word of `n` cells or more; the list is grouped by ascending length.
   int FirstOfLength(int n) const;
 };
