@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "nelvo_clue_entries.h"
+#include "nelvo_entry_cells.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_letters.h"
 #include "nelvo_sheets.h"
@@ -56,15 +58,13 @@ std::u16string SolutionRows(const TPuzzle& puzzle) {
   return RowsText(rows);
 }
 
-std::u16string ClueText(const TPuzzle& puzzle, int x, int y, const TCrossWord& entry) {
-  TPoint p{x, y};
-  const TPoint step = puzzle.MakeDPos(entry.Direction, p);
+std::u16string ClueText(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry) {
   std::vector<std::u16string> cells;
-  for (int i = 0; i < entry.NumCells; ++i) {
+  for (TPoint p : EntryCells(puzzle, pos, entry)) {
     cells.push_back(Position(p.X, p.Y));
-    p = {p.X + step.X, p.Y + step.Y};
   }
-  return u"{\"clue\": " + JsonEncode(entry.Description) + u", \"location\": " + Position(x, y) +
+  return u"{\"clue\": " + JsonEncode(entry.Description) + u", \"location\": " +
+         Position(pos.X, pos.Y) +
          u", \"cells\": [" + JoinStrings(cells, u", ") + u"], \"answer\": " +
          JsonEncode(entry.Solution) + u", \"enumeration\": " +
          JsonEncode(IntToStr(entry.NumCells)) + u"}";
@@ -73,14 +73,9 @@ std::u16string ClueText(const TPuzzle& puzzle, int x, int y, const TCrossWord& e
 // Clue cells in reading order, each cell's entries in its own order.
 std::u16string CluesText(const TPuzzle& puzzle) {
   std::vector<std::u16string> clues;
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const TCell* cell = puzzle.Cells(x, y);
-      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-        clues.push_back(u"      " + ClueText(puzzle, x, y, *cell->GetCrossWord(k)));
-      }
-    }
-  }
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* entry) {
+    clues.push_back(u"      " + ClueText(puzzle, pos, *entry));
+  });
   if (clues.empty()) {
     return u"{\"Clues\": []}";
   }

@@ -1,5 +1,7 @@
 #include "nelvo_sheets.h"
 
+#include "nelvo_clue_entries.h"
+#include "nelvo_entry_cells.h"
 #include "nelvo_letters.h"
 #include "vek_json.h"
 
@@ -14,25 +16,17 @@ TLetterGrid AnswerLetters(const TPuzzle& puzzle) {
       }
     }
   }
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const TCell* cell = puzzle.Cells(x, y);
-      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-        const TCrossWord* entry = cell->GetCrossWord(k);
-        TLongStringArray solution;
-        SplitLetters(entry->Solution, solution);
-        TPoint p{x, y};
-        const TPoint step = puzzle.MakeDPos(entry->Direction, p);
-        for (size_t i = 0; i < solution.size() && i < static_cast<size_t>(entry->NumCells); ++i) {
-          const TCell* target = puzzle.Cells(p.X, p.Y);
-          if (target != nullptr && target->CellType() == ct_text) {
-            letters[p.Y][p.X] = solution[i];
-          }
-          p = {p.X + step.X, p.Y + step.Y};
-        }
+  TLongStringArray solution;
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* entry) {
+    SplitLetters(entry->Solution, solution);
+    const TCellRun cells = EntryCells(puzzle, pos, *entry);
+    for (int i = 0; i < cells.size() && i < static_cast<int>(solution.size()); ++i) {
+      const TPoint p = cells[i];
+      if (puzzle.Cells(p.X, p.Y)->CellType() == ct_text) {
+        letters[p.Y][p.X] = solution[i];
       }
     }
-  }
+  });
   return letters;
 }
 

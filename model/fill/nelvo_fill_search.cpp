@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "nelvo_clue_entries.h"
+#include "nelvo_entry_cells.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 
@@ -18,14 +19,12 @@ TFillSearch::TFillSearch(TPuzzle& puzzle, TWordIndex& index) : FPuzzle(puzzle), 
     slot.Group = index.GroupFor(slot.Length);
     // A position outside the field never fits: MakeWordMask marks it the same way.
     slot.Mask.assign(slot.Length, TWordIndex::kNoMatch);
-    TPoint step;
-    TPoint p = FirstCell(slot, step);
     const int s = static_cast<int>(FSlots.size());
-    for (int i = 0; i < slot.Length; ++i, p = {p.X + step.X, p.Y + step.Y}) {
-      if (puzzle.LegalPosition(p)) {
-        FCellSlots[p.Y * FWidth + p.X].emplace_back(s, i);
-        slot.Mask[i] = index.IdOf(puzzle.GetCells(p.X, p.Y)->CellChar());
-      }
+    const TCellRun cells = EntryCells(puzzle, pos, *entry);
+    for (int i = 0; i < cells.size(); ++i) {
+      const TPoint p = cells[i];
+      FCellSlots[p.Y * FWidth + p.X].emplace_back(s, i);
+      slot.Mask[i] = index.IdOf(puzzle.GetCells(p.X, p.Y)->CellChar());
     }
     slot.FreeCount =
         static_cast<int>(std::count(slot.Mask.begin(), slot.Mask.end(), TWordIndex::kFree));
@@ -64,12 +63,6 @@ void TFillSearch::CheckAgain(int s) {
     slot.ToCheck = true;
     FToCheck.push_back(s);
   }
-}
-
-TPoint TFillSearch::FirstCell(const TSlot& slot, TPoint& step) const {
-  TPoint p = slot.Pos;
-  step = FPuzzle.MakeDPos(slot.Entry->Direction, p);
-  return p;
 }
 
 int TFillSearch::ChooseSlot() {
@@ -133,9 +126,7 @@ void TFillSearch::Place(const TLevel& level) {
   FPuzzle.FillSolution(slot.Pos, slot.Entry, w);
   // The placement writes as many cells as the solution has letters, which may differ from the
   // slot's length for a word made by hand.
-  TPoint step;
-  const TPoint first = FirstCell(slot, step);
-  RefreshRun(first, step, LetterCount(w->Solution));
+  RefreshRun(slot, LetterCount(w->Solution));
   SlotChanged(level.Slot);
   const bool free = w->usedcount == 0;
   TWordIndex::SetFree(*slot.Group, level.Word, free);
@@ -147,9 +138,7 @@ void TFillSearch::Place(const TLevel& level) {
 void TFillSearch::Undo(TLevel& level) {
   TSlot& slot = FSlots[level.Slot];
   FPuzzle.ClearSolution(slot.Pos, slot.Entry, level.Mask);
-  TPoint step;
-  const TPoint first = FirstCell(slot, step);
-  RefreshRun(first, step, static_cast<int>(level.Mask.size()));
+  RefreshRun(slot, static_cast<int>(level.Mask.size()));
   SlotChanged(level.Slot);
   slot.Group->Words[level.Word]->usedcount = 0;
   TWordIndex::SetFree(*slot.Group, level.Word, true);
@@ -158,12 +147,9 @@ void TFillSearch::Undo(TLevel& level) {
       std::lower_bound(level.Dropped.begin(), level.Dropped.end(), solution), solution);
 }
 
-void TFillSearch::RefreshRun(TPoint first, TPoint step, int count) {
-  TPoint p = first;
-  for (int i = 0; i < count; ++i, p = {p.X + step.X, p.Y + step.Y}) {
-    if (FPuzzle.LegalPosition(p)) {
-      RefreshCell(p.Y * FWidth + p.X);
-    }
+void TFillSearch::RefreshRun(const TSlot& slot, int count) {
+  for (TPoint p : RunCells(FPuzzle, slot.Pos, slot.Entry->Direction, count)) {
+    RefreshCell(p.Y * FWidth + p.X);
   }
 }
 

@@ -105,8 +105,9 @@ class TFillSearch {
   static uint64_t WatchKey(int length, int word);
   // Reads the cell at field index `cell` again into the masks of every slot through it.
   void RefreshCell(int cell);
-  void RefreshRun(TPoint first, TPoint step, int count);
-  TPoint FirstCell(const TSlot& slot, TPoint& step) const;
+  // Reads the first `count` cells of the slot's run again (a placement writes as many cells as
+  // its word has letters).
+  void RefreshRun(const TSlot& slot, int count);
 
   TPuzzle& FPuzzle;
   TWordIndex& FIndex;

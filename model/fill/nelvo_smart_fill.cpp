@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "nelvo_clue_entries.h"
+#include "nelvo_entry_cells.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_search.h"
@@ -100,15 +101,11 @@ std::unordered_set<std::u16string> FilledSolutions(const TPuzzle& puzzle) {
 // The cells of the slot of `entry` at `pos`; false when the slot leaves the field.
 bool SlotCells(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry,
                std::vector<int>& cells) {
-  TPoint p = pos;
-  const TPoint step = puzzle.MakeDPos(entry.Direction, p);
-  for (int i = 0; i < entry.NumCells; ++i, p = {p.X + step.X, p.Y + step.Y}) {
-    if (!puzzle.LegalPosition(p)) {
-      return false;
-    }
+  const TCellRun run = EntryCells(puzzle, pos, entry);
+  for (TPoint p : run) {
     cells.push_back(p.Y * puzzle.FieldWidth() + p.X);
   }
-  return true;
+  return run.size() == std::max(entry.NumCells, 0);
 }
 
 void AddCandidates(const TPuzzle& puzzle, const TWordIndex& index, const TWordIndex::TGroup& group,
@@ -214,10 +211,10 @@ std::vector<TPoint> CellsOf(const TPuzzle& puzzle, const std::vector<TSmartSlotR
     add(slot.Pos);
     const TCell* cell = puzzle.GetCells(slot.Pos.X, slot.Pos.Y);
     const TCrossWord* entry = cell != nullptr ? cell->GetCrossWord(slot.Entry) : nullptr;
-    TPoint p = slot.Pos;
-    const TPoint step = puzzle.MakeDPos(slot.Direction, p);
-    for (int i = 0; entry != nullptr && i < entry->NumCells && puzzle.LegalPosition(p);
-         ++i, p = {p.X + step.X, p.Y + step.Y}) {
+    if (entry == nullptr) {
+      continue;
+    }
+    for (TPoint p : RunCells(puzzle, slot.Pos, slot.Direction, entry->NumCells)) {
       add(p);
     }
   }

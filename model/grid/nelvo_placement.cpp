@@ -2,6 +2,7 @@
 // into it and taking it out again. The filler and the manual state are built from these.
 #include <algorithm>
 
+#include "nelvo_entry_cells.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 
@@ -10,10 +11,6 @@ namespace {
 // What the mask holds for a cell of a slot that lies outside the field (only a hand-edited file
 // makes such a slot): two characters, so no letter of any word equals it and no word fits.
 const std::u16string kOffFieldMark = u"\xFFFF\xFFFF";
-
-TPoint Advance(TPoint p, TPoint step) {
-  return {p.X + step.X, p.Y + step.Y};
-}
 
 }  // namespace
 
@@ -36,13 +33,10 @@ TPoint TPuzzle::MakeDPos(TDirectionType dt, TPoint& cpos) const {
 }
 
 bool TPuzzle::MakeWordMask(TPoint cpos, const TCrossWord* cw, TLongStringArray& wm) const {
-  wm.assign(std::max(cw->NumCells, 0), std::u16string());
-  TPoint p = cpos;
-  const TPoint step = MakeDPos(cw->Direction, p);
-  for (auto& element : wm) {
-    const TCell* cell = GetCells(p.X, p.Y);
-    element = cell != nullptr ? cell->CellChar() : kOffFieldMark;
-    p = Advance(p, step);
+  wm.assign(std::max(cw->NumCells, 0), kOffFieldMark);
+  const TCellRun cells = EntryCells(*this, cpos, *cw);
+  for (int i = 0; i < cells.size(); ++i) {
+    wm[i] = GetCells(cells[i].X, cells[i].Y)->CellChar();
   }
   return false;
 }
@@ -66,19 +60,17 @@ void TPuzzle::FillSolution(TPoint cpos, TCrossWord* cw, TCrossWord* cwsrc) {
   cw->Solution = cwsrc->Solution;
   cw->usedcount = 1;
 
-  const std::u16string s = cwsrc->Solution;
-  TPoint p = cpos;
-  const TPoint step = MakeDPos(cw->Direction, p);
-  for (size_t i = 0; i < s.size();) {
-    TCell* cell = GetCells(p.X, p.Y);
-    if (cell == nullptr) {
-      // Cut off at the edge: the word does not count as placed.
-      return;
-    }
-    const size_t len = IsIJAt(s, i) ? 2 : 1;
-    cell->SetCellChar(s.substr(i, len));
-    i += len;
-    p = Advance(p, step);
+  // As many cells as the solution has letters, which may differ from the entry's length for a
+  // word made by hand.
+  TLongStringArray letters;
+  SplitLetters(cwsrc->Solution, letters);
+  const TCellRun cells = RunCells(*this, cpos, cw->Direction, static_cast<int>(letters.size()));
+  for (int i = 0; i < cells.size(); ++i) {
+    GetCells(cells[i].X, cells[i].Y)->SetCellChar(letters[i]);
+  }
+  if (cells.size() < static_cast<int>(letters.size())) {
+    // Cut off at the edge: the word does not count as placed.
+    return;
   }
   cwsrc->usedcount += 1;
 }
@@ -91,13 +83,9 @@ void TPuzzle::ClearSolution(TPoint cpos, TCrossWord* cw, const TLongStringArray&
   cw->Solution.clear();
   cw->usedcount = 0;
 
-  TPoint p = cpos;
-  const TPoint step = MakeDPos(cw->Direction, p);
-  for (const auto& letter : wm) {
-    if (TCell* cell = GetCells(p.X, p.Y)) {
-      cell->SetCellChar(letter);
-    }
-    p = Advance(p, step);
+  const TCellRun cells = RunCells(*this, cpos, cw->Direction, static_cast<int>(wm.size()));
+  for (int i = 0; i < cells.size(); ++i) {
+    GetCells(cells[i].X, cells[i].Y)->SetCellChar(wm[i]);
   }
 }
 

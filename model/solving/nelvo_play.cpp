@@ -1,6 +1,7 @@
 // Play and check: selecting an answer run, typing into it (an I followed by a J becomes the one
 // letter IJ), moving along it, jumping between clue cells, and marking answers right or wrong.
 #include "nelvo_clue_entries.h"
+#include "nelvo_entry_cells.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 
@@ -47,14 +48,11 @@ void TPuzzle::SelectCrossWord(TPoint cpos, int ix) {
   if (cw == nullptr) {
     return;
   }
-  const TPoint step = MakeDPos(cw->Direction, cpos);
+  const TCellRun cells = EntryCells(*this, cpos, *cw);
+  MakeDPos(cw->Direction, cpos);
   SetCurCell(cpos);
-  TPoint p = cpos;
-  for (int i = 0; i < cw->NumCells; ++i) {
-    if (TCell* c = GetCells(p.X, p.Y)) {
-      c->SetCellState(cs_selected);
-    }
-    p = {p.X + step.X, p.Y + step.Y};
+  for (TPoint p : cells) {
+    GetCells(p.X, p.Y)->SetCellState(cs_selected);
   }
 }
 
@@ -151,15 +149,12 @@ void TPuzzle::Check() {
   TLongStringArray letters;
   ForEachClueEntry(*this, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* cw) {
     SplitLetters(cw->Solution, letters);
-    TPoint p = pos;
-    const TPoint step = MakeDPos(cw->Direction, p);
-    for (int i = 0; i < cw->NumCells; ++i) {
-      if (TCell* cell = GetCells(p.X, p.Y)) {
-        const bool right = !cell->CellChar().empty() && i < static_cast<int>(letters.size()) &&
-                           cell->CellChar() == letters[i];
-        cell->SetCellState(right ? cs_ok : cs_error);
-      }
-      p = {p.X + step.X, p.Y + step.Y};
+    const TCellRun cells = EntryCells(*this, pos, *cw);
+    for (int i = 0; i < cells.size(); ++i) {
+      TCell* cell = GetCells(cells[i].X, cells[i].Y);
+      const bool right = !cell->CellChar().empty() && i < static_cast<int>(letters.size()) &&
+                         cell->CellChar() == letters[i];
+      cell->SetCellState(right ? cs_ok : cs_error);
     }
   });
 }

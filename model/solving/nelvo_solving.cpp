@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "nelvo_clue_entries.h"
+#include "nelvo_entry_cells.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 
@@ -48,33 +50,18 @@ void WriteLetter(TPuzzle& puzzle, const TLetterGrid& letters, TPoint p) {
 
 std::vector<TAnswerRef> AnswersInOrder(const TPuzzle& puzzle) {
   std::vector<TAnswerRef> answers;
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const TCell* cell = puzzle.Cells(x, y);
-      if (cell->CellType() != ct_cross) {
-        continue;
-      }
-      for (int i = 0; i < cell->CrossWords->Count(); ++i) {
-        answers.push_back({{x, y}, i});
-      }
-    }
-  }
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst,
+                   [&answers](TPoint pos, int k, const TCrossWord*) { answers.push_back({pos, k}); });
   return answers;
 }
 
 std::vector<TPoint> AnswerCells(const TPuzzle& puzzle, TAnswerRef answer) {
-  std::vector<TPoint> cells;
   const TCrossWord* cw = EntryOf(puzzle, answer);
   if (cw == nullptr) {
-    return cells;
+    return {};
   }
-  TPoint p = answer.Clue;
-  const TPoint step = puzzle.MakeDPos(cw->Direction, p);
-  for (int i = 0; i < cw->NumCells && puzzle.LegalPosition(p); ++i) {
-    cells.push_back(p);
-    p = {p.X + step.X, p.Y + step.Y};
-  }
-  return cells;
+  const TCellRun run = EntryCells(puzzle, answer.Clue, *cw);
+  return {run.begin(), run.end()};
 }
 
 TAnswerRef CurrentAnswer(const TPuzzle& puzzle) {
