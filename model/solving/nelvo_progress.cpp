@@ -1,11 +1,17 @@
 #include "nelvo_progress.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
+#include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 #include "vek_error.h"
+#include "vek_files.h"
 #include "vek_json.h"
+#include "vek_json_exception.h"
 #include "vek_numbers.h"
 #include "vek_utils.h"
 
@@ -55,6 +61,74 @@ bool SameSize(const TPuzzle& puzzle, const TLetterGrid& letters) {
   return true;
 }
 
+// A progress file that is kept out of the game; the message says why in one line.
+constexpr std::uintmax_t kMaxProgressFileBytes = 1024 * 1024;
+
+struct TRefusal {
+  std::u16string Reason;
+};
+
+std::u16string LeftAside(const std::u16string& fnm, const std::u16string& reason) {
+  return u"Not a solving progress file: '" + fnm + u"' (" + reason + u"); it is left aside.";
+}
+
+int32_t IntegerMember(const TJsonValue& document, const std::u16string& name) {
+  int32_t value = 0;
+  if (!TryStrToInt(document.GetValues(name), value)) {
+    throw TRefusal{u"\"" + name + u"\" is not a whole number"};
+  }
+  return value;
+}
+
+// One letter (IJ counts as one) or nothing: what a cell of a puzzle can hold.
+bool IsCellLetter(const std::u16string& s) {
+  return s.empty() || (LetterCount(s) == 1 && s.size() <= 2 && s[0] > u' ');
+}
+
+TSolvingProgress ReadProgress(const TJsonValue& document) {
+  TSolvingProgress progress;
+  progress.Fingerprint = document.GetValuesDecoded(u"Puzzle");
+  if (progress.Fingerprint.empty()) {
+    throw TRefusal{u"it names no puzzle"};
+  }
+  const int width = IntegerMember(document, u"FieldWidth");
+  const int height = IntegerMember(document, u"FieldHeight");
+  if (width < 1 || height < 1 || width > kMaxFieldSize || height > kMaxFieldSize) {
+    throw TRefusal{u"its grid size is out of range"};
+  }
+  progress.Seconds = IntegerMember(document, u"Seconds");
+  if (progress.Seconds < 0) {
+    throw TRefusal{u"its time is below 0"};
+  }
+  progress.Letters.assign(static_cast<size_t>(height),
+                          std::vector<std::u16string>(static_cast<size_t>(width)));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::u16string& letter = progress.Letters[y][x];
+      letter = document.GetValuesDecoded(u"Letters[" + IntToStr(y) + u"," + IntToStr(x) + u"]");
+      if (!IsCellLetter(letter)) {
+        throw TRefusal{u"a cell holds more than one letter"};
+      }
+    }
+  }
+  return progress;
+}
+
+// The letters a player may have put into the puzzle: those typed on the keyboard and those of
+// its answers (revealed).
+bool IsLetterOf(const std::u16string& letter, const TLetterGrid& answers) {
+  if (letter.empty() || letter == u"IJ" || (letter.size() == 1 && letter[0] >= u'A' &&
+                                            letter[0] <= u'Z')) {
+    return true;
+  }
+  for (const auto& row : answers) {
+    if (std::find(row.begin(), row.end(), letter) != row.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::u16string ProgressFileFor(const std::u16string& puzzleFile) {
@@ -96,7 +170,18 @@ TSolvingProgress CaptureProgress(const TPuzzle& puzzle, long long seconds) {
 }
 
 bool ProgressFits(const TPuzzle& puzzle, const TSolvingProgress& progress) {
-  return progress.Fingerprint == PuzzleFingerprint(puzzle) && SameSize(puzzle, progress.Letters);
+  if (progress.Fingerprint != PuzzleFingerprint(puzzle) || !SameSize(puzzle, progress.Letters)) {
+    return false;
+  }
+  const TLetterGrid answers = SolutionLetters(puzzle);
+  for (const auto& row : progress.Letters) {
+    for (const std::u16string& letter : row) {
+      if (!IsLetterOf(letter, answers)) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress) {
@@ -132,26 +217,20 @@ void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& 
 }
 
 TSolvingProgress LoadProgressFromFile(const std::u16string& fnm) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(PathToNative(fnm), error);
+  if (!error && size > kMaxProgressFileBytes) {
+    throw EVekError(LeftAside(fnm, u"it is larger than 1 MB"));
+  }
   TJsonValue document;
-  document.LoadFromFile(fnm);
-  TSolvingProgress progress;
-  progress.Fingerprint = document.GetValuesDecoded(u"Puzzle");
-  if (progress.Fingerprint.empty()) {
-    throw EVekError(u"Not a solving progress file: '" + fnm + u"'");
+  try {
+    document.LoadFromFile(fnm);
+  } catch (const EJsonException&) {
+    throw EVekError(LeftAside(fnm, u"it is not a JSON document"));
   }
-  const int width = StrToInt(document.GetValues(u"FieldWidth"));
-  const int height = StrToInt(document.GetValues(u"FieldHeight"));
-  if (width < 1 || height < 1 || width > kMaxFieldSize || height > kMaxFieldSize) {
-    throw EVekError(u"Not a solving progress file: '" + fnm + u"'");
+  try {
+    return ReadProgress(document);
+  } catch (const TRefusal& refusal) {
+    throw EVekError(LeftAside(fnm, refusal.Reason));
   }
-  progress.Seconds = StrToInt(document.GetValues(u"Seconds"));
-  progress.Letters.assign(static_cast<size_t>(height),
-                          std::vector<std::u16string>(static_cast<size_t>(width)));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      progress.Letters[y][x] =
-          document.GetValuesDecoded(u"Letters[" + IntToStr(y) + u"," + IntToStr(x) + u"]");
-    }
-  }
-  return progress;
 }

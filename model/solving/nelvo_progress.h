@@ -28,11 +28,14 @@ std::u16string PuzzleFingerprint(const TPuzzle& puzzle);
 
 // The puzzle's letters and fingerprint with the time spent.
 TSolvingProgress CaptureProgress(const TPuzzle& puzzle, long long seconds);
-// Whether the progress was taken from this puzzle.
+// Whether the progress was taken from this puzzle and holds only letters a player may have put
+// into it (A to Z, IJ, and the letters of its answers).
 bool ProgressFits(const TPuzzle& puzzle, const TSolvingProgress& progress);
 // Writes the progress's letters into the puzzle's letter cells (which it must fit).
 void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress);
 
 void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm);
-// Raises the file and JSON errors, and EVekError for a document that is no progress file.
+// Raises the file errors, and EVekError, in one line naming the file, for a file over 1 MB, one
+// that is no JSON document, and a document that is no progress file: no puzzle fingerprint, a
+// grid size out of range, a time below 0, or a cell holding more than one letter (IJ is one).
 TSolvingProgress LoadProgressFromFile(const std::u16string& fnm);

@@ -138,6 +138,58 @@ TEST_F(SolvingTest, ProgressFileRoundTripKeepsLettersAndTime) {
   EXPECT_THROW(LoadProgressFromFile(puzzleFile), EVekError);
 }
 
+// A progress file is input like any other: what does not hold a puzzle's letters and a time is
+// left aside with one line that names the file.
+TEST_F(SolvingTest, AProgressFileThatIsNotOneIsLeftAsideInOneLine) {
+  TempDir dir;
+  const std::u16string file = dir.File("square.pzl.progress");
+  const std::string fingerprint = ToUtf8(PuzzleFingerprint(P()));
+  // The 4 x 4 grid's progress with `seconds` and `letter` in the first letter cell.
+  auto progressText = [&](const std::string& seconds, const std::string& letter) {
+    std::string rows;
+    for (int y = 0; y < 4; ++y) {
+      rows += y == 0 ? "[" : ", [";
+      for (int x = 0; x < 4; ++x) {
+        rows += x == 0 ? "" : ", ";
+        rows += x == 1 && y == 1 ? "\"" + letter + "\"" : "\"\"";
+      }
+      rows += "]";
+    }
+    return "{\"Puzzle\": \"" + fingerprint + "\", \"FieldWidth\": 4, \"FieldHeight\": 4, " +
+           "\"Seconds\": " + seconds + ", \"Letters\": [" + rows + "]}";
+  };
+  struct Row {
+    const char* Name;
+    std::string Text;
+  };
+  const Row broken[] = {
+      {"no JSON", "PK\x03\x04 garbage {"},
+      {"not a number of seconds", progressText("\"soon\"", "C")},
+      {"negative seconds", progressText("-494", "C")},
+      {"a bar of letters", progressText("5", std::string(100000, 'A'))},
+      {"two letters", progressText("5", "CA")},
+      {"over 1 MB", progressText("5", "C") + std::string(1024 * 1024, ' ')},
+  };
+  for (const Row& row : broken) {
+    WriteFileAtomic(file, row.Text);
+    try {
+      LoadProgressFromFile(file);
+      ADD_FAILURE() << row.Name << ": loaded";
+    } catch (const EVekError& error) {
+      const std::u16string& message = error.Message();
+      EXPECT_NE(message.find(file), std::u16string::npos) << row.Name;
+      EXPECT_EQ(message.find_first_of(u"\r\n"), std::u16string::npos) << row.Name;
+    }
+  }
+
+  WriteFileAtomic(file, progressText("5", "IJ"));
+  EXPECT_TRUE(ProgressFits(P(), LoadProgressFromFile(file)));
+  WriteFileAtomic(file, progressText("5", "Q"));  // a wrong letter, but one a player can type
+  EXPECT_TRUE(ProgressFits(P(), LoadProgressFromFile(file)));
+  WriteFileAtomic(file, progressText("5", "\u00df"));  // neither typed nor revealed
+  EXPECT_FALSE(ProgressFits(P(), LoadProgressFromFile(file)));
+}
+
 TEST_F(SolvingTest, LoadingALayoutKeepsTheCluesThatStillFitTheShape) {
   TempDir dir;
   const std::u16string file = dir.File("square.plo");
