@@ -7,6 +7,9 @@ constexpr TColor kSelected = 0xF1DBC6;
 constexpr TColor kError = 0xAAAAFF;
 constexpr TColor kTintLetter = 0x7FD0FF;  // light orange
 constexpr TColor kTintClue = 0x3A9AF0;    // orange
+constexpr TColor kFaultLetter = 0xD0C0FF;  // light rose
+constexpr TColor kFaultClue = 0x6060E0;    // brick red
+constexpr TColor kRevealed = 0xC85A00;     // blue
 
 }  // namespace
 
@@ -31,6 +34,9 @@ TColor CellTxtColors(const TCell& cell) {
   if (cell.CellType() == ct_cross) {
     return clBlack;
   }
+  if (cell.Revealed()) {
+    return kRevealed;
+  }
   switch (cell.CellState()) {
     case cs_selected:
       return clBlack;
@@ -46,4 +52,8 @@ TColor CellTxtColors(const TCell& cell) {
 
 TColor CellTintColor(const TCell& cell) {
   return cell.CellType() == ct_cross ? kTintClue : kTintLetter;
+}
+
+TColor CellFaultColor(const TCell& cell) {
+  return cell.CellType() == ct_cross ? kFaultClue : kFaultLetter;
 }

@@ -14,7 +14,11 @@ constexpr TColor clSkyBlue = 0xF0CAA6;
 constexpr TColor clMoneyGreen = 0xC0DCC0;
 
 TColor CellBgColors(const TCell& cell);
+// A letter given away by a reveal has a colour of its own in every state.
 TColor CellTxtColors(const TCell& cell);
 // The background of a cell of a clue entry the smart fill could not fill: its own colour, a
 // deeper one for the clue cell.
 TColor CellTintColor(const TCell& cell);
+// The background of a cell of a design mistake (nelvo_design_check.h): a colour of its own, a
+// deeper one for the clue cell.
+TColor CellFaultColor(const TCell& cell);

@@ -29,13 +29,28 @@ void ForEachCell(TPuzzle& puzzle, const TCellEdges& edges, F f) {
   }
 }
 
+// Which cells of the grid a tint holds, [y * width + x].
+std::vector<bool> TintMask(const TPuzzle& puzzle, const TCellTint& tint) {
+  std::vector<bool> mask(static_cast<size_t>(puzzle.FieldWidth()) * puzzle.FieldHeight());
+  for (TPoint p : tint) {
+    if (puzzle.LegalPosition(p)) {
+      mask[static_cast<size_t>(p.Y) * puzzle.FieldWidth() + p.X] = true;
+    }
+  }
+  return mask;
+}
+
 void DrawBackgrounds(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs,
-                     const TCellTint& tint) {
+                     const TCellTint& tint, const TCellTint& faults) {
   cv.SetPenStyle(psClear);
   cv.SetBrushStyle(bsSolid);
+  const std::vector<bool> tinted = TintMask(puzzle, tint);
+  const std::vector<bool> faulty = TintMask(puzzle, faults);
   ForEachCell(puzzle, edges, [&](TCell& cell, int x, int y, TPoint p) {
-    const bool tinted = std::find(tint.begin(), tint.end(), p) != tint.end();
-    cv.SetBrushColor(tinted ? CellTintColor(cell) : CellBgColors(cell));
+    const size_t at = static_cast<size_t>(p.Y) * puzzle.FieldWidth() + p.X;
+    cv.SetBrushColor(faulty[at]   ? CellFaultColor(cell)
+                     : tinted[at] ? CellTintColor(cell)
+                                  : CellBgColors(cell));
     cv.Rectangle(x, y, x + cs, y + cs);
   });
 }
@@ -119,13 +134,13 @@ void DrawContents(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs)
 
 }  // namespace
 
-void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint) {
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint, const TCellTint& faults) {
   if (puzzle.FieldHeight() <= 0) {
     return;
   }
   const TCellEdges edges{puzzle.FieldRect(), puzzle.CellSize()};
   const int cs = Round(edges.CellSize);
-  DrawBackgrounds(puzzle, cv, edges, cs, tint);
+  DrawBackgrounds(puzzle, cv, edges, cs, tint, faults);
   DrawGridLines(puzzle, cv, edges);
   DrawContents(puzzle, cv, edges, cs);
 }

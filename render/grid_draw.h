@@ -14,10 +14,12 @@
 #include "nelvo_puzzle.h"
 
 // Cells the window tints in a colour of their own instead of their usual background: the cells
-// of the clue entries a smart fill found it cannot fill. Print and export draw none.
+// of the clue entries a smart fill found it cannot fill (`tint`) and the cells of design mistakes
+// (`faults`, drawn over the other). Print and export draw none.
 using TCellTint = std::vector<TPoint>;
 
-void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {});
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {},
+          const TCellTint& faults = {});
 
 // One arrow anchored at (x, y) for a cell of side `sz`, with the canvas's pen and brush.
 void DrawArrowRight(TCanvas& cv, int x, int y, int sz);

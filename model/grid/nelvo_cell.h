@@ -34,7 +34,15 @@ class TCell : public TVekObj {
   static TVekClassRef StaticClass();
 
   const std::u16string& CellChar() const { return FCellChar; }
-  void SetCellChar(const std::u16string& c) { FCellChar = c; }
+  // Every write of a letter makes it the player's own again (see Revealed).
+  void SetCellChar(const std::u16string& c) {
+    FCellChar = c;
+    FRevealed = false;
+  }
+  // Whether the letter was given away by a reveal while solving, rather than typed; never
+  // stored in a file.
+  bool Revealed() const { return FRevealed; }
+  void SetRevealed(bool b) { FRevealed = b; }
   TCellType CellType() const { return FCellType; }
   // Writing ct_text frees every clue entry, whatever the old type; ct_cross creates none.
   void SetCellType(TCellType t);
@@ -62,4 +70,5 @@ class TCell : public TVekObj {
   TCellType FCellType = ct_text;
   TCellState FCellState = cs_none;
   bool FIsCurrent = false;
+  bool FRevealed = false;
 };

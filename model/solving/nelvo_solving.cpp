@@ -40,10 +40,15 @@ void ForEachAnswerLetter(const TPuzzle& puzzle, TAnswerRef answer, Visit visit) 
   }
 }
 
+// A letter the player had right stays the player's; any other is given away.
 void WriteLetter(TPuzzle& puzzle, const TLetterGrid& letters, TPoint p) {
-  if (TCell* cell = puzzle.Cells(p.X, p.Y); cell != nullptr && cell->CellType() == ct_text) {
-    cell->SetCellChar(letters[p.Y][p.X]);
+  TCell* cell = puzzle.Cells(p.X, p.Y);
+  const std::u16string& right = letters[p.Y][p.X];
+  if (cell == nullptr || cell->CellType() != ct_text || cell->CellChar() == right) {
+    return;
   }
+  cell->SetCellChar(right);
+  cell->SetRevealed(!right.empty());
 }
 
 }  // namespace
@@ -161,4 +166,14 @@ void ClearCheckMarks(TPuzzle& puzzle) {
       }
     }
   }
+}
+
+int RevealedLetters(const TPuzzle& puzzle) {
+  int count = 0;
+  for (const auto& row : puzzle.Field()) {
+    for (const TCell* cell : row) {
+      count += cell->CellType() == ct_text && cell->Revealed() ? 1 : 0;
+    }
+  }
+  return count;
 }

@@ -35,12 +35,16 @@ void SelectAnswer(TPuzzle& puzzle, TAnswerRef answer);
 
 // The answers' letters laid on the grid; where two answers cross, the later one in reading order.
 TLetterGrid SolutionLetters(const TPuzzle& puzzle);
+// The reveals write the right letter into cells that do not hold it and mark it revealed (see
+// TCell::Revealed); a letter the player had right stays the player's.
 // Writes the right letter into the current cell and moves on inside the selection.
 void RevealLetter(TPuzzle& puzzle);
 // Writes the right letters into every cell of the current answer.
 void RevealAnswer(TPuzzle& puzzle);
 // Writes the right letter into every cell of every answer.
 void RevealPuzzle(TPuzzle& puzzle);
+// How many letter cells hold a letter given away by a reveal.
+int RevealedLetters(const TPuzzle& puzzle);
 // Whether the grid has answers and every cell of every answer holds its answer's letter.
 bool IsSolved(const TPuzzle& puzzle);
 // Takes Check's right and wrong marks off every cell; a selection stays.

@@ -93,6 +93,27 @@ TEST_F(SolvingTest, RevealingLettersAnswersAndThePuzzle) {
   EXPECT_FALSE(IsSolved(P()));
 }
 
+// A solved grid tells the letters given away from those typed: a reveal marks only the letters
+// it had to change, and typing over a revealed letter makes it the player's again.
+TEST_F(SolvingTest, RevealedLettersAreCountedApart) {
+  SelectAnswer(P(), kFirstRow);
+  Type(u"CXT");  // C and T right, X wrong
+  RevealAnswer(P());
+  EXPECT_EQ(Row(1), u"CAT");
+  EXPECT_EQ(RevealedLetters(P()), 1);
+  EXPECT_TRUE(P().Cells(2, 1)->Revealed());
+  EXPECT_FALSE(P().Cells(1, 1)->Revealed());
+
+  RevealPuzzle(P());
+  EXPECT_TRUE(IsSolved(P()));
+  EXPECT_EQ(RevealedLetters(P()), 7);
+
+  SelectAnswer(P(), kLastRow);
+  Type(u"T");  // the same letter, typed
+  EXPECT_EQ(RevealedLetters(P()), 6);
+  EXPECT_FALSE(P().Cells(1, 3)->Revealed());
+}
+
 TEST_F(SolvingTest, SolvedNeedsEveryLetterOfEveryAnswer) {
   SelectAnswer(P(), kFirstRow);
   Type(u"CAT");

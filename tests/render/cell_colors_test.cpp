@@ -39,3 +39,22 @@ TEST(CellColors, ByTypeStateAndCurrent) {
     EXPECT_EQ(CellTxtColors(cell), c.txt);
   }
 }
+
+// A revealed letter keeps its own colour whatever Check or the selection says of the cell.
+TEST(CellColors, ARevealedLetterIsDrawnApart) {
+  TCell cell;
+  cell.SetCellChar(u"A");
+  const TColor typed = CellTxtColors(cell);
+  cell.SetRevealed(true);
+  const TColor revealed = CellTxtColors(cell);
+  EXPECT_NE(revealed, typed);
+  for (TCellState state : {cs_selected, cs_ok, cs_error}) {
+    cell.SetCellState(state);
+    EXPECT_EQ(CellTxtColors(cell), revealed) << state;
+    cell.SetRevealed(false);
+    EXPECT_NE(CellTxtColors(cell), revealed) << state;
+    cell.SetRevealed(true);
+  }
+  cell.SetCellChar(u"B");  // typed over
+  EXPECT_FALSE(cell.Revealed());
+}

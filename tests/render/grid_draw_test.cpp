@@ -243,3 +243,27 @@ TEST(Draw, TintedCellsTakeTheirOwnBackgroundOnly) {
     EXPECT_NE(c, clMoneyGreen);
   }
 }
+
+// A design mistake shows over the smart fill's tint, in colours of its own.
+TEST(Draw, FaultyCellsTakeTheirOwnBackgroundOverTheTint) {
+  auto puzzle = MakePuzzle(4, 2);
+  MakeClueCell(*puzzle, 1, 0, {{dt_down, u"x"}});
+  TRecordingCanvas cv;
+  SetLayout(*puzzle, {0, 0, 400, 200}, 80);
+  Draw(*puzzle, cv, {{1, 0}, {2, 0}}, {{1, 0}, {3, 1}});
+
+  const std::vector<TCanvasCall> rects = cv.Of("Rectangle");
+  ASSERT_EQ(rects.size(), 8u);
+  const TColor clueFault = CellFaultColor(*puzzle->Cells(1, 0));
+  const TColor letterFault = CellFaultColor(*puzzle->Cells(3, 1));
+  EXPECT_EQ(rects[1].Brush.Color, clueFault);
+  EXPECT_EQ(rects[2].Brush.Color, CellTintColor(*puzzle->Cells(2, 0)));
+  EXPECT_EQ(rects[7].Brush.Color, letterFault);
+  EXPECT_EQ(rects[0].Brush.Color, CellBgColors(*puzzle->Cells(0, 0)));
+  for (TColor c : {clueFault, letterFault}) {
+    EXPECT_NE(c, CellTintColor(*puzzle->Cells(1, 0)));
+    EXPECT_NE(c, CellTintColor(*puzzle->Cells(2, 0)));
+    EXPECT_NE(c, clWhite);
+    EXPECT_NE(c, clSkyBlue);
+  }
+}
