@@ -31,6 +31,13 @@ void TFieldWidget::SetTint(TCellTint cells) {
   update();
 }
 
+void TFieldWidget::SetFaults(TCellTint cells) {
+  if (cells != FFaults) {
+    FFaults = std::move(cells);
+    update();
+  }
+}
+
 const TCellTint& TFieldWidget::Tint() {
   if (!FTint.empty() && !(TGridContent::Of(FPuzzle) == FTintedContent)) {
     FTint.clear();
@@ -42,7 +49,7 @@ void TFieldWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
   TQtCanvas canvas(painter);
-  Draw(FPuzzle, canvas, Tint());
+  Draw(FPuzzle, canvas, Tint(), FFaults);
 }
 
 void TFieldWidget::mousePressEvent(QMouseEvent* event) {

@@ -27,6 +27,9 @@ class TFieldWidget : public QWidget {
   void SetTint(TCellTint cells);
   // The cells tinted now (none once the grid has changed).
   const TCellTint& Tint();
+  // The cells of design mistakes, drawn in their own colours until set again.
+  void SetFaults(TCellTint cells);
+  const TCellTint& Faults() const { return FFaults; }
 
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
@@ -39,4 +42,5 @@ class TFieldWidget : public QWidget {
   TPuzzle& FPuzzle;
   TCellTint FTint;
   TGridContent FTintedContent;  // the grid when the tint was set
+  TCellTint FFaults;
 };

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "design_checks.h"
 #include "field_view.h"
 #include "field_widget.h"
 #include "grid_history.h"
@@ -101,6 +102,7 @@ void TNelvoMain::FormCreate() {
   connect(FHistory, &TGridHistory::ModifiedChanged, this, &TNelvoMain::UpdateTitle);
   UpdateTitle();
   CreateControls();
+  FDesignChecks = new TDesignChecks(*FPuzzle, *pField, *statusBar());
   ConnectControls();
   CreateMenus();
   AddSolveCommands();
@@ -319,6 +321,9 @@ void TNelvoMain::FormResize() {
 
 void TNelvoMain::Repaint() {
   pField->update();
+  if (FDesignChecks != nullptr) {
+    FDesignChecks->Update(State() != kPlayState);
+  }
   ShowCurrentCell();
   if (!pSolve->isHidden()) {
     pSolve->FollowSelection();

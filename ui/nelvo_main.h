@@ -40,6 +40,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class TCrossWord;
+class TDesignChecks;
 class TFieldView;
 class TFieldWidget;
 class TGridHistory;
@@ -321,4 +322,5 @@ class TNelvoMain : public QMainWindow {
   QListWidget* eHistogram = nullptr;
   QTimer* showtimer = nullptr;
   TSolvePanel* pSolve = nullptr;
+  TDesignChecks* FDesignChecks = nullptr;  // the design mistakes shown and asked about
 };

@@ -12,6 +12,7 @@
 
 #include "grid_history.h"
 #include "cwl_load_report.h"
+#include "design_checks.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_editcwl.h"
 #include "nelvo_ipuz.h"
@@ -159,6 +160,9 @@ bool TNelvoMain::LoadLayout(const QString& name) {
 }
 
 void TNelvoMain::bSavePuzzleClick() {
+  if (!FDesignChecks->MayGoOn(this, FDialogs, "Save the puzzle", "Save puzzle")) {
+    return;
+  }
   const QString name = AskPuzzleFileName();
   if (name.isEmpty()) {
     return;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "design_checks.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
 #include "print_layout.h"
@@ -20,6 +21,9 @@ enum TPrintChoice { pc_as_shown, pc_puzzle_sheet, pc_answer_sheet };
 }  // namespace
 
 void TNelvoMain::bPrintClick() {
+  if (!FDesignChecks->MayGoOn(this, FDialogs, "Print", "Print")) {
+    return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   if (!FDialogs.SetupPrinter(this, printer)) {
     return;

@@ -9,6 +9,7 @@
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
+#include "solve_panel.h"
 #include "vek_confirm.h"
 
 bool TNelvoMain::Modified() const {
@@ -20,6 +21,7 @@ void TNelvoMain::MarkProgressChanged() {
     FProgressModified = true;
     UpdateTitle();
   }
+  ShowIfSolved();  // the last right letter, typed or revealed, ends the game
 }
 
 void TNelvoMain::UpdateTitle() {

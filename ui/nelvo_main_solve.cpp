@@ -150,14 +150,12 @@ void TNelvoMain::RevealAndRepaint(void (*reveal)(TPuzzle&)) {
 }
 
 void TNelvoMain::ShowIfSolved() {
-  if (pSolve->isHidden() || !IsSolved(*FPuzzle)) {
+  if (pSolve->isHidden() || !pSolve->lSolved->isHidden() || !IsSolved(*FPuzzle)) {
     return;
   }
   pSolve->Clock()->Stop();
   pSolve->ShowSolved(true);
-  FDialogs.ShowInfo(this,
-                    QString("Solved!\r\n\r\nEvery letter is right (%1).")
-                        .arg(TSolveClock::Text(pSolve->Clock()->Seconds())),
+  FDialogs.ShowInfo(this, SolvedNotice(pSolve->Clock()->Seconds(), RevealedLetters(*FPuzzle)),
                     "Solved");
 }
 

@@ -65,6 +65,16 @@ QString TSolveClock::Text(long long seconds) {
                : mmss;
 }
 
+QString SolvedNotice(long long seconds, int revealed) {
+  const QString time = TSolveClock::Text(seconds);
+  if (revealed == 0) {
+    return QString("Solved!\r\n\r\nEvery letter is right (%1).").arg(time);
+  }
+  const QString letters = revealed == 1 ? QString("1 letter revealed")
+                                        : QString("%1 letters revealed").arg(revealed);
+  return QString("Solved, %1.\r\n\r\nEvery letter is right (%2).").arg(letters, time);
+}
+
 // ---- the panel ----
 
 TSolvePanel::TSolvePanel(const TPuzzle& puzzle, QWidget* parent)

@@ -37,6 +37,9 @@ class TSolveClock : public QObject {
   QTimer* FTicks = nullptr;
 };
 
+// The notice of a solved puzzle after `seconds`, counting the letters given away by reveals.
+QString SolvedNotice(long long seconds, int revealed);
+
 class TSolvePanel : public QFrame {
   Q_OBJECT
 

@@ -1,7 +1,9 @@
 #include "user_settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +13,33 @@ const QString kKind = "Kind";
 const QString kPuzzleKind = "puzzle";
 const QString kLayoutKind = "layout";
 const QString kLastFolder = "FileDialogs/LastFolder";
+
+// The recent files as last read or written, with the state of the store's file then. File >
+// Open Recent is built at every opening of its menu; the store is read again only when its file
+// has changed since (another Nelvo wrote it, or it was edited by hand).
+struct TRecentCache {
+  QString Store;
+  QDateTime Modified;
+  qint64 Size = -1;
+  QList<TRecentFile> Files;
+};
+
+TRecentCache& RecentCache() {
+  static TRecentCache cache;
+  return cache;
+}
+
+bool CacheHolds(const QString& store) {
+  const TRecentCache& cache = RecentCache();
+  const QFileInfo info(store);
+  return cache.Store == store && info.exists() && info.lastModified() == cache.Modified &&
+         info.size() == cache.Size;
+}
+
+void KeepInCache(const QString& store, const QList<TRecentFile>& files) {
+  const QFileInfo info(store);
+  RecentCache() = {store, info.lastModified(), info.size(), files};
+}
 
 void WriteRecentFiles(const QList<TRecentFile>& files) {
   const auto settings = OpenUserSettings();
@@ -22,6 +51,15 @@ void WriteRecentFiles(const QList<TRecentFile>& files) {
     settings->setValue(kKind, files[i].Puzzle ? kPuzzleKind : kLayoutKind);
   }
   settings->endArray();
+  settings->sync();
+  KeepInCache(settings->fileName(), files);
+}
+
+// The text stored under `key`; empty when it holds a value of another type (a hand-edited store
+// may hold anything).
+QString StringValue(const QSettings& settings, const QString& key) {
+  const QVariant value = settings.value(key);
+  return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
 // One spelling per file, so the same file never shows twice.
@@ -38,16 +76,22 @@ std::unique_ptr<QSettings> OpenUserSettings() {
 
 QList<TRecentFile> RecentFiles() {
   const auto settings = OpenUserSettings();
+  if (CacheHolds(settings->fileName())) {
+    return RecentCache().Files;
+  }
   QList<TRecentFile> files;
-  const int count = settings->beginReadArray(kRecentFiles);
-  for (int i = 0; i < count && files.size() < kMaxRecentFiles; ++i) {
+  // The list is written with at most kMaxRecentFiles entries; a larger count was written by
+  // hand and is not walked.
+  const int count = std::clamp(settings->beginReadArray(kRecentFiles), 0, kMaxRecentFiles);
+  for (int i = 0; i < count; ++i) {
     settings->setArrayIndex(i);
-    const QString path = settings->value(kPath).toString();
+    const QString path = StringValue(*settings, kPath);
     if (!path.isEmpty()) {
-      files.append({path, settings->value(kKind).toString() == kPuzzleKind});
+      files.append({path, StringValue(*settings, kKind) == kPuzzleKind});
     }
   }
   settings->endArray();
+  KeepInCache(settings->fileName(), files);
   return files;
 }
 
@@ -73,7 +117,7 @@ void ClearRecentFiles() {
 }
 
 QString LastFolder() {
-  const QString folder = OpenUserSettings()->value(kLastFolder).toString();
+  const QString folder = StringValue(*OpenUserSettings(), kLastFolder);
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 

@@ -82,6 +82,27 @@ TEST_F(MainWindowSettingsTest, RecentFilesAreMostRecentFirstOnceEachAndCapped) {
   EXPECT_EQ(MenuTexts().first(), "&1 saved.pzl");
 }
 
+// A hand-edited store: a count far beyond what is ever written, and an entry of another type.
+TEST_F(MainWindowSettingsTest, AHandEditedRecentListIsReadWithinBounds) {
+  Open();
+  const QString layout = Layout("a.plo");
+  {
+    const auto settings = OpenUserSettings();
+    settings->setValue("RecentFiles/size", 2000000000);
+    settings->setValue("RecentFiles/1/Path", layout);
+    settings->setValue("RecentFiles/1/Kind", "layout");
+    settings->setValue("RecentFiles/2/Path", QStringList{"x", "y"});
+    settings->setValue("RecentFiles/3/Path", PathOf("b.pzl"));
+    settings->setValue("RecentFiles/3/Kind", "puzzle");
+  }
+  EXPECT_EQ(RecentFiles(), (QList<TRecentFile>{{layout, false}, {PathOf("b.pzl"), true}}));
+  EXPECT_EQ(MenuTexts(), (QStringList{"&1 a.plo", "&2 b.pzl"}));
+
+  // Another program changes the store: the menu shows its list at the next opening.
+  OpenUserSettings()->setValue("RecentFiles/size", 1);
+  EXPECT_EQ(MenuTexts(), (QStringList{"&1 a.plo"}));
+}
+
 TEST_F(MainWindowSettingsTest, EntriesOfTheSameNameShowTheirFolders) {
   Open();
   QDir(FDir.path()).mkdir("other");

@@ -73,7 +73,7 @@ TEST_F(MainWindowSolveTest, TabAndShiftTabWalkTheAnswersAndTheClueListFollows) {
   EXPECT_EQ(Panel().eClues->currentRow(), 3);
 }
 
-TEST_F(MainWindowSolveTest, CheckShowsSolvedOnlyWhenEveryLetterIsRight) {
+TEST_F(MainWindowSolveTest, TheLastRightLetterBringsTheSolvedNoticeAndStopsTheClock) {
   PlaySavedPuzzle();
   Key(Qt::Key_Tab);
   TypeText("CAT");
@@ -81,14 +81,47 @@ TEST_F(MainWindowSolveTest, CheckShowsSolvedOnlyWhenEveryLetterIsRight) {
   EXPECT_TRUE(FDialogs.CallsOf(TScriptedDialogs::dk_info).empty());
   EXPECT_TRUE(Panel().Clock()->Running());
 
-  SolveByTab();
-  Button("bCheck")->click();
-  const auto notices = FDialogs.CallsOf(TScriptedDialogs::dk_info);
+  SolveByTab();  // the last letter typed, no Check
+  auto notices = FDialogs.CallsOf(TScriptedDialogs::dk_info);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].Title, "Solved");
-  EXPECT_TRUE(notices[0].Text.startsWith("Solved!"));
+  EXPECT_TRUE(notices[0].Text.startsWith("Solved!\r\n\r\nEvery letter is right ("));
   EXPECT_FALSE(Panel().lSolved->isHidden());
   EXPECT_FALSE(Panel().Clock()->Running());
+
+  Button("bCheck")->click();  // marks the letters; the notice was given
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_info).size(), 1u);
+  EXPECT_EQ(Puzzle().Cells(3, 3)->CellState(), cs_ok);
+}
+
+// Letters given away are told apart from letters typed: in the grid and in the notice.
+TEST_F(MainWindowSolveTest, ASolveWithRevealsCountsTheRevealedLetters) {
+  struct Row {
+    const char* Name;
+    const char* Typed;  // along the rows from the first row's clue, Tab between rows
+    const char* Notice;
+  };
+  const Row rows[] = {
+      {"one letter", "CAT|ARE|TE", "Solved, 1 letter revealed.\r\n\r\nEvery letter is right ("},
+      {"six letters", "CAT", "Solved, 6 letters revealed.\r\n\r\nEvery letter is right ("},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    FDialogs.Calls.clear();
+    PlaySavedPuzzle();
+    ClickCell(0, 1);
+    for (const QString& word : QString(row.Typed).split('|')) {
+      TypeText(word.toLatin1().constData());
+      Key(Qt::Key_Tab);
+    }
+    Panel().bRevealPuzzle->click();
+    const auto notices = FDialogs.CallsOf(TScriptedDialogs::dk_info);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].Text.startsWith(row.Notice)) << notices[0].Text.toStdString();
+    EXPECT_FALSE(Panel().Clock()->Running());
+    EXPECT_TRUE(Puzzle().Cells(3, 3)->Revealed());
+    EXPECT_FALSE(Puzzle().Cells(1, 1)->Revealed());  // typed
+  }
 }
 
 TEST_F(MainWindowSolveTest, RevealLetterAnswerAndPuzzle) {
@@ -134,6 +167,20 @@ TEST_F(MainWindowSolveTest, ProgressIsSavedBesideThePuzzleAndResumedOnPlay) {
   SolveByTab();
   Button("bCheck")->click();
   EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_info).size(), 1u);
+}
+
+TEST_F(MainWindowSolveTest, AProgressFileThatDoesNotParseIsReportedInOneLineAndLeftAside) {
+  WriteFile("game.pzl.progress", "{\"Puzzle\": \"x\", \"Seconds\": ");
+  PlaySavedPuzzle();
+  const std::vector<QString> errors = FDialogs.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].contains(PathOf("game.pzl.progress")));
+  EXPECT_FALSE(errors[0].contains('\n'));
+  for (const auto& question : FDialogs.CallsOf(TScriptedDialogs::dk_confirm)) {
+    EXPECT_NE(question.Title, "Resume");
+  }
+  EXPECT_TRUE(Panel().Clock()->Running());
+  EXPECT_EQ(Puzzle().Cells(1, 1)->CellChar(), u"");
 }
 
 TEST_F(MainWindowSolveTest, ProgressOfAPuzzleWithoutAFileSavesThePuzzleFirstKeepingTheLetters) {
