@@ -80,6 +80,8 @@ std::string Utf16ToUtf8(std::u16string_view s) {
         s[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
       ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;  // a lone surrogate has no UTF-8 form; strict readers refuse its bytes
     }
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
