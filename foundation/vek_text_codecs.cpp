@@ -103,15 +103,23 @@ std::string Utf16ToUtf8(std::u16string_view s) {
 }
 
 bool IsValidUtf8(std::string_view s) {
+  return InvalidUtf8Offset(s) == std::string_view::npos;
+}
+
+size_t InvalidUtf8Offset(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     char32_t cp = 0;
     size_t len = Utf8SequenceLength(s, i, &cp);
     if (len == 0 || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return false;
+      return i;
     }
     i += len;
   }
-  return true;
+  return std::string_view::npos;
 }
 
 std::u16string DecodeCp1252(std::string_view s) {
