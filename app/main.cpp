@@ -1,5 +1,6 @@
 // The desktop program: a thin start that hands over to the main window.
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -47,6 +48,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Nelvo");
   QApplication::setApplicationVersion(NELVO_VERSION);
+  // The desktop ties the window to its entry (and so to its icon in task bars) by this name;
+  // the icon of the theme where installed, else the one built in.
+  QGuiApplication::setDesktopFileName("nelvo");
+  QApplication::setWindowIcon(QIcon::fromTheme("nelvo", QIcon(":/icons/nelvo.svg")));
   TQtDialogs dialogs;
   QStringList args = QApplication::arguments();
   args.removeFirst();

@@ -1,8 +1,43 @@
 #include "cli_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include "cli_options.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether two paths name one file: the same file on disk, or one name not made yet.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) {
+    return true;
+  }
+  const fs::path canonicalA = fs::weakly_canonical(a, error);
+  if (error) {
+    return false;
+  }
+  const fs::path canonicalB = fs::weakly_canonical(b, error);
+  return !error && canonicalA == canonicalB;
+}
+
+// An existing file without write permission for this user, or without any write bit (which
+// the superuser could override, but a read-only file says the user wants it kept).
+bool ReadOnlyFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return false;
+  }
+  return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+}
+
+}  // namespace
 
 void RequireWordListFile(const std::string& path) {
   std::error_code error;
@@ -20,4 +55,28 @@ void RefuseWritingOverWordList(const std::string& out, const std::string& words)
   if (std::filesystem::equivalent(out, words, error)) {
     throw std::runtime_error("OUT is the word list '" + words + "'");
   }
+}
+
+void CheckOutputFile(const std::string& out, const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs) {
+    if (SameFile(out, input)) {
+      throw std::runtime_error("OUT is the input file '" + input +
+                               "'; give the output another name");
+    }
+  }
+  if (ReadOnlyFile(out)) {
+    throw std::runtime_error("OUT exists and is read-only; it is not replaced: '" + out + "'");
+  }
+}
+
+void RequireOutputExtension(const std::string& out, const std::vector<std::string>& extensions) {
+  const std::string ext = FileExtension(out);
+  std::string names;
+  for (size_t i = 0; i < extensions.size(); ++i) {
+    if (ext == extensions[i]) {
+      return;
+    }
+    names += (i == 0 ? "" : i + 1 == extensions.size() ? " or " : ", ") + extensions[i];
+  }
+  throw std::runtime_error("OUT must end in " + names + ": '" + out + "'");
 }

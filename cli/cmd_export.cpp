@@ -1,13 +1,16 @@
 // nelvo-cli export: a layout, puzzle or ipuz file handed on as a puzzle or answer sheet (PDF,
 // PNG, SVG) or as an ipuz file.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_files.h"
 #include "cli_options.h"
 #include "cli_sheet_writer.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_puzzle.h"
+#include "vek_files.h"
 #include "vek_utils.h"
 
 namespace {
@@ -25,7 +28,9 @@ const char kExportHelp[] =
     "The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the\n"
     "answer sheet every letter, taken from the clue entries' solutions. --title and --author\n"
     "make a line above the grid and name the ipuz file's title and author.\n"
-    "PDF, PNG and SVG need nelvo-cli built with the desktop program.\n"
+    "PDF, PNG and SVG need nelvo-cli built with the desktop program. A clue entry that runs\n"
+    "past the grid is left out of an ipuz file with a stderr line 'warning: <message>'. OUT\n"
+    "may not be FILE, nor a read-only file.\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
@@ -84,10 +89,10 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
 }
 
 void LoadAnyGrid(TPuzzle& puzzle, const std::string& file) {
-  if (IsIpuzFileName(Utf8ToUtf16(file))) {
-    LoadIpuzFile(puzzle, Utf8ToUtf16(file));
+  if (IsIpuzFileName(PathFromNative(file))) {
+    LoadIpuzFile(puzzle, PathFromNative(file));
   } else {
-    puzzle.LoadFromFile(Utf8ToUtf16(file));
+    puzzle.LoadFromFile(PathFromNative(file));
   }
 }
 
@@ -110,13 +115,18 @@ int RunExport(const std::vector<std::string>& args) {
                     request.Extension + " files; .ipuz works");
   }
 
+  CheckOutputFile(request.Out, {files[0]});
+
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
   LoadAnyGrid(puzzle, files[0]);
   if (ipuz) {
-    SaveIpuzFile(puzzle, Utf8ToUtf16(request.Out),
-                 {Utf8ToUtf16(request.Title), Utf8ToUtf16(request.Author)});
+    SaveIpuzFile(puzzle, PathFromNative(request.Out),
+                 {.Title = Utf8ToUtf16(request.Title), .Author = Utf8ToUtf16(request.Author)},
+                 [](const std::u16string& warning) {
+                   std::fprintf(stderr, "warning: %s\n", Utf16ToUtf8(warning).c_str());
+                 });
   } else {
     SheetWriter()(puzzle, request);
   }

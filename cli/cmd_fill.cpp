@@ -49,7 +49,7 @@ const char kFillHelp[] =
     "and OUT is written only when the grid is filled.\n"
     "A line of WORDS without a solution is a stderr line 'warning: line N has no solution'.\n"
     "A WORDS file that is missing or cannot be read is an error, and so is an OUT that is\n"
-    "the WORDS file; OUT may be LAYOUT itself.\n"
+    "the WORDS file or LAYOUT, or a read-only file.\n"
     "\n"
     "exit status: 0 filled, 1 no solution or stopped, 2 error (one stderr line\n"
     "'error: <message>'; OUT is not written).\n";
@@ -170,6 +170,7 @@ int RunFill(const std::vector<std::string>& args) {
 
   RequireWordListFile(options.Words);
   RefuseWritingOverWordList(options.Out, options.Words);
+  CheckOutputFile(options.Out, {options.Layout});
 
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;

@@ -3,20 +3,26 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_files.h"
 #include "nelvo_ipuz.h"
+#include "cli_options.h"
 #include "nelvo_puzzle.h"
+#include "vek_files.h"
 #include "vek_utils.h"
 
 namespace {
 
 const char kImportHelp[] =
-    "usage: nelvo-cli import IN.ipuz OUT.plo\n"
+    "usage: nelvo-cli import IN.ipuz OUT.plo|OUT.pzl\n"
     "\n"
-    "Reads the arrow-word ipuz file IN and writes its grid to the layout file OUT: the blocks\n"
-    "become clue cells, the solution the letters, and every clue is placed on the entry Nelvo\n"
-    "derives for its clue cell over the same cells (clue text and answer). A file that does not\n"
-    "map onto a Nelvo grid is refused with a message naming the clue or cell. No word list is\n"
-    "read.\n"
+    "Reads the arrow-word ipuz file IN and writes its grid to OUT: the blocks become clue\n"
+    "cells, the solution the letters, and every clue is placed on the entry Nelvo derives for\n"
+    "its clue cell over the same cells (clue text and answer; HTML in clues becomes plain\n"
+    "text). OUT ending in .plo is the layout with its letters, .pzl the puzzle with every\n"
+    "letter emptied (as 'nelvo-cli puzzle' writes it); any other name, or OUT being IN, is an\n"
+    "error. A file that does not map onto a Nelvo grid, or would lose something on the way (a\n"
+    "clue that is not a text, an answer the solution contradicts), is refused with a message\n"
+    "naming the clue or cell. No word list is read.\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
@@ -24,14 +30,20 @@ int RunImport(const std::vector<std::string>& args) {
   if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) {
     return CliError("import wants IN.ipuz and OUT.plo (see nelvo-cli import --help)");
   }
+  RequireOutputExtension(args[1], {".plo", ".pzl"});
+  CheckOutputFile(args[1], {args[0]});
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
-  LoadIpuzFile(puzzle, Utf8ToUtf16(args[0]));
-  puzzle.SaveToFile(Utf8ToUtf16(args[1]));
+  LoadIpuzFile(puzzle, PathFromNative(args[0]));
+  if (FileExtension(args[1]) == ".pzl") {
+    puzzle.SavePuzzleToFile(PathFromNative(args[1]));
+  } else {
+    puzzle.SaveToFile(PathFromNative(args[1]));
+  }
   return 0;
 }
 
 }  // namespace
 
-NELVO_CLI_COMMAND({"import", "import IN.ipuz OUT.plo", kImportHelp, RunImport});
+NELVO_CLI_COMMAND({"import", "import IN.ipuz OUT.plo|OUT.pzl", kImportHelp, RunImport});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_files.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
 #include "vek_utils.h"
@@ -15,7 +16,8 @@ const char kPuzzleHelp[] =
     "\n"
     "Reads the layout file LAYOUT (.plo or .pzl) as it is - its clue entries are not derived\n"
     "anew - and writes it to the puzzle file OUT (.pzl) with every letter emptied; the clue\n"
-    "texts and solutions stay. No word list is read.\n"
+    "texts and solutions stay. No word list is read. OUT may not be LAYOUT, nor a read-only\n"
+    "file.\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
@@ -23,6 +25,7 @@ int RunPuzzle(const std::vector<std::string>& args) {
   if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) {
     return CliError("puzzle wants LAYOUT and OUT (see nelvo-cli puzzle --help)");
   }
+  CheckOutputFile(args[1], {args[0]});
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);

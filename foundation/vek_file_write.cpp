@@ -108,8 +108,8 @@ void WriteFileAtomic(const std::u16string& path, const std::string& bytes) {
   const int fd = CreateTemporary(target, temp);
   if (fd < 0) {
     const int error = LastError();
-    throw EFileError(u"Cannot create file \"" + PathFromNative(temp) + u"\" to save \"" + path +
-                     u"\". " + Reason(error));
+    // The temporary file is ours, not the user's: the message names the file asked for.
+    throw EFileError(u"Cannot write file \"" + path + u"\". " + Reason(error));
   }
   int error = 0;
   if (!WriteAll(fd, bytes) || !KeepPermissions(fd, target) || ::fsync(fd) != 0) {

@@ -12,18 +12,24 @@ TVekClassRef TJSonArray::ClassType() const {
 
 namespace {
 
-// "[[1,2],[]]": the matrix as JSON text, each row an array.
+// "[[1,2],[]]": the matrix as JSON text, each row an array. Appended in place, so the time is
+// linear in the text.
 template <typename Row, typename Format>
 std::u16string MatrixText(const std::vector<Row>& m, Format format) {
-  std::u16string rows;
-  for (const Row& row : m) {
+  std::u16string text = u"[";
+  for (size_t r = 0; r < m.size(); ++r) {
+    text += r == 0 ? u"[" : u",[";
     std::u16string numbers;
-    for (const auto& x : row) {
-      numbers = ConcatWithSep(numbers, u",", format(x));
+    for (const auto& x : m[r]) {
+      const std::u16string number = format(x);
+      if (!numbers.empty() && !number.empty()) {
+        numbers += u",";
+      }
+      numbers += number;
     }
-    rows = ConcatWithSep(rows, u",", u"[" + numbers + u"]");
+    text += numbers + u"]";
   }
-  return u"[" + rows + u"]";
+  return text + u"]";
 }
 
 template <typename Row, typename Convert>

@@ -80,6 +80,8 @@ std::string Utf16ToUtf8(std::u16string_view s) {
         s[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
       ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;  // a lone surrogate has no UTF-8 form; strict readers refuse its bytes
     }
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
@@ -101,15 +103,23 @@ std::string Utf16ToUtf8(std::u16string_view s) {
 }
 
 bool IsValidUtf8(std::string_view s) {
+  return InvalidUtf8Offset(s) == std::string_view::npos;
+}
+
+size_t InvalidUtf8Offset(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     char32_t cp = 0;
     size_t len = Utf8SequenceLength(s, i, &cp);
     if (len == 0 || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return false;
+      return i;
     }
     i += len;
   }
-  return true;
+  return std::string_view::npos;
 }
 
 std::u16string DecodeCp1252(std::string_view s) {

@@ -19,9 +19,13 @@ std::u16string JoinStrings(const TStringList* list, const std::u16string& sep) {
 }
 
 std::u16string JoinStrings(const TStringList& list, const std::u16string& sep) {
+  // Appended in place: building a new string per piece would be quadratic in the pieces.
   std::u16string result;
   for (const auto& s : list) {
-    result = ConcatWithSep(result, sep, s);
+    if (!result.empty() && !s.empty()) {
+      result += sep;
+    }
+    result += s;
   }
   return result;
 }

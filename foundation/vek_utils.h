@@ -35,12 +35,14 @@ std::u16string LowerCaseAscii(std::u16string s);
 
 std::u16string IntToStr(long long value);
 
-// UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; lone surrogates are written as
-// their three-byte forms so that no 16-bit unit is ever lost.
+// UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; so does a lone surrogate on the way
+// out, which has no UTF-8 form (its three-byte form is refused by strict readers).
 std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);
 // Whether `s` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
+// The offset of the first byte that is not part of well-formed UTF-8; npos when all are.
+size_t InvalidUtf8Offset(std::string_view s);
 // Windows-1252 <-> UTF-16. EncodeCp1252 reports through `ok` whether every character fits.
 std::u16string DecodeCp1252(std::string_view s);
 std::string EncodeCp1252(std::u16string_view s, bool* ok = nullptr);

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
+  # ipuz files are read and written with nlohmann's JSON library
+  nlohmann-json3-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   # the install test and the Debian package (cpack -G DEB)

@@ -37,7 +37,8 @@ void TNelvoMain::ExportClick() {
   const TSheetOptions options = dialog.Options();
   RunAndReport([&] {
     if (format == TExportDialog::ef_ipuz) {
-      SaveIpuzFile(*FPuzzle, QtToU16(name), {QtToU16(options.Title), QtToU16(options.Author)});
+      SaveIpuzFile(*FPuzzle, QtToU16(name),
+                   {.Title = QtToU16(options.Title), .Author = QtToU16(options.Author)});
       return;
     }
     TSheetFormat sheetFormat = TSheetFormat::Pdf;

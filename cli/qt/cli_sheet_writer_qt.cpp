@@ -25,9 +25,9 @@ void WriteSheet(const TPuzzle& puzzle, const CliSheetRequest& request) {
   auto app = MakeGuiApplication();
   const QByteArray bytes = SheetFile(puzzle, options, format);
   if (bytes.isEmpty()) {
-    throw EVekError(u"could not draw '" + Utf8ToUtf16(request.Out) + u"'");
+    throw EVekError(u"could not draw '" + PathFromNative(request.Out) + u"'");
   }
-  WriteFileAtomic(Utf8ToUtf16(request.Out), bytes.toStdString());
+  WriteFileAtomic(PathFromNative(request.Out), bytes.toStdString());
 }
 
 const bool registered = RegisterCliSheetWriter(WriteSheet);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_files.h"
 #include "cli_gui_application.h"
 #include "cli_options.h"
 #include "nelvo_puzzle.h"
@@ -42,6 +43,8 @@ int RunRender(const std::vector<std::string>& args) {
     return CliError("OUT must end in .png, .svg or .pdf: '" + files[1] + "'");
   }
 
+  CheckOutputFile(files[1], {files[0]});
+
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
@@ -73,5 +76,6 @@ NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH]",
                    "  .png, .svg  the grid as the window shows it, on a white image of\n"
                    "              WxH pixels (default 1600x1200)\n"
                    "  .pdf        one landscape A4 page laid out as printing does\n"
-                   "              (--size does not apply)\n",
+                   "              (--size does not apply)\n"
+                   "OUT may not be FILE, nor a read-only file.\n",
                    RunRender});

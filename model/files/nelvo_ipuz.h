@@ -6,30 +6,52 @@
 // number of cells, "IJ" counting once); "solution" holds the answer letters (AnswerLetters).
 // The text is UTF-8 without a byte-order mark, lines end with LF.
 //
+// Clue texts are written with "&", "<" and ">" as HTML entities, as ipuz readers show the HTML
+// of clues; the title, author, copyright and notes as they are (readers show those as text). A clue entry whose run leaves the grid (a hand-edited
+// layout may hold one) is left out, and `warn` is told.
+//
 // Reading: the blocks become clue cells, the solution letters the cells' letters; the clue
 // entries are derived from that shape, and each clue is placed on the entry derived for its
-// clue cell over the same cells (text and solution; use count 1 when it has an answer). A file
-// that does not map onto such a grid is refused with EVekError naming the clue or cell, and the
-// grid is left as it was. Keys the reader does not know are ignored.
+// clue cell over the same cells (text and solution; use count 1 when it has an answer). HTML in
+// clues is decoded. A file that does not map onto such a grid, or that would lose something on
+// the way (a clue that is not a text, an answer the solution contradicts), is refused with
+// EVekError naming the clue or cell, and the grid is left as it was. Keys the reader does not
+// know are ignored. The JSON itself is read as nelvo_ipuz_document.h says.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "nelvo_puzzle.h"
+#include "nelvo_sheets.h"
 
-// The optional texts of an ipuz file (left out when empty).
+// The optional texts of an ipuz file (left out when empty). Each member has its initializer, so
+// that a caller may name only those it has: {.Title = ..., .Author = ...}.
 struct TIpuzInfo {
-  std::u16string Title;
-  std::u16string Author;
+  std::u16string Title{};
+  std::u16string Author{};
+  std::u16string Copyright{};
+  std::u16string Notes{};
 };
 
-std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info = {});
-void SaveIpuzFile(const TPuzzle& puzzle, const std::u16string& fnm, const TIpuzInfo& info = {});
+// What an ipuz file holds beside the grid.
+struct TIpuzContent {
+  TIpuzInfo Info;
+  // A solver's progress ("saved"), one letter or "" per cell; empty when the file has none.
+  TLetterGrid Saved;
+};
+
+using TIpuzWarning = std::function<void(const std::u16string&)>;
+
+std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info = {},
+                     const TIpuzWarning& warn = {});
+void SaveIpuzFile(const TPuzzle& puzzle, const std::u16string& fnm, const TIpuzInfo& info = {},
+                  const TIpuzWarning& warn = {});
 
 // Replaces the grid of `puzzle` by the one of `text`; the line colour, the drawing rectangle,
 // the word list and the current-cell position stay.
-void ReadIpuz(TPuzzle& puzzle, const std::string& text);
-void LoadIpuzFile(TPuzzle& puzzle, const std::u16string& fnm);
+TIpuzContent ReadIpuz(TPuzzle& puzzle, const std::string& text);
+TIpuzContent LoadIpuzFile(TPuzzle& puzzle, const std::u16string& fnm);
 
 // Whether a file name ends in ".ipuz" (in any case).
 bool IsIpuzFileName(const std::u16string& fnm);

@@ -1,6 +1,7 @@
 // Reading an arrow-word ipuz file into a grid. The grid is built in a puzzle of its own and
 // takes the place of the old one only when the whole file was mapped, so a refused file changes
 // nothing.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -8,16 +9,14 @@
 #include <vector>
 
 #include "nelvo_ipuz.h"
+#include "nelvo_ipuz_document.h"
+#include "nelvo_ipuz_html.h"
 #include "nelvo_letters.h"
 #include "vek_error.h"
 #include "vek_files.h"
-#include "vek_json.h"
-#include "vek_numbers.h"
 #include "vek_utils.h"
 
 namespace {
-
-constexpr char16_t kArrowWordKind[] = u"http://ipuz.org/crossword/arrowword";
 
 std::u16string Position(TPoint p) {
   return u"[" + IntToStr(p.X) + u", " + IntToStr(p.Y) + u"]";
@@ -27,111 +26,55 @@ std::u16string CellName(TPoint p) {
   return u"cell " + Position(p);
 }
 
-std::u16string IndexPath(const std::u16string& name, int i) {
-  return name + u"[" + IntToStr(i) + u"]";
-}
-
-std::u16string GridPath(const std::u16string& name, TPoint p) {
-  return name + u"[" + IntToStr(p.Y) + u"," + IntToStr(p.X) + u"]";
-}
-
-const TJsonValue* Member(const TJsonValue* v, const std::u16string& path) {
-  return TJsonValue::GetJsonValuesByName(v, path);
-}
-
-bool IsString(const TJsonValue* v) {
-  return v != nullptr && v->JSonType() == js_string;
-}
-
-std::optional<int32_t> IntegerAt(const TJsonValue* v, const std::u16string& path) {
-  const TJsonValue* found = Member(v, path);
-  int32_t value = 0;
-  if (found == nullptr || found->JSonType() != js_number || !TryStrToInt(found->Str(), value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-void CheckArrowWordKind(const TJsonValue* root) {
-  const TJsonValue* kind = Member(root, u"kind");
-  std::vector<const TJsonValue*> kinds{kind};
-  if (kind != nullptr && kind->JSonType() == js_array) {
-    kinds.clear();
-    for (int i = 0; i < kind->JsonArray()->Count(); ++i) {
-      kinds.push_back(kind->JsonArray()->GetJsonValues(i));
-    }
-  }
-  TStringList named;
-  for (const TJsonValue* k : kinds) {
-    if (IsString(k) && k->Str().starts_with(kArrowWordKind)) {
-      return;
-    }
-    if (IsString(k)) {
-      named.push_back(k->Str());
-    }
-  }
-  throw EVekError(u"This ipuz file holds no arrow-word puzzle (kind: " +
-                  (named.empty() ? u"none" : JoinStrings(named, u", ")) + u")");
-}
-
-int Dimension(const TJsonValue* root, const std::u16string& name) {
-  const std::optional<int32_t> value = IntegerAt(root, u"dimensions." + name);
-  if (!value || *value < 1 || *value > kMaxFieldSize) {
-    throw EVekError(u"The ipuz \"dimensions\" need a \"" + name + u"\" between 1 and " +
-                    IntToStr(kMaxFieldSize));
-  }
-  return *value;
-}
-
-// The texts that mark a block: "block" when the file names one, else "#".
-std::u16string BlockValue(const TJsonValue* root) {
-  const TJsonValue* block = Member(root, u"block");
-  return IsString(block) ? block->Str() : u"#";
+bool IsControl(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
 // A cell of "puzzle": a block becomes a clue cell, anything else but null a letter cell.
-TCellType PuzzleCellType(const TJsonValue* root, const std::u16string& block, TPoint p) {
-  const TJsonValue* v = Member(root, GridPath(u"puzzle", p));
-  if (v != nullptr && v->JSonType() == js_object) {
-    v = Member(v, u"cell");
-    if (v == nullptr) {
-      return ct_text;
-    }
-  }
-  if (v == nullptr) {
+TCellType PuzzleCellType(const TIpuzDocument& doc, TPoint p) {
+  const TIpuzCell& cell = doc.Puzzle.At(doc.Width, p);
+  if (cell.Kind == TIpuzCell::Missing) {
     throw EVekError(u"The ipuz \"puzzle\" has no " + CellName(p));
   }
-  if (v->JSonType() == js_null) {
+  if (cell.Kind == TIpuzCell::Null) {
     throw EVekError(u"The ipuz " + CellName(p) +
                     u" is left out of the grid (null), which a Nelvo grid cannot hold");
   }
-  return IsString(v) && v->Str() == block ? ct_cross : ct_text;
+  return cell.Kind == TIpuzCell::Text && cell.Value == doc.Block ? ct_cross : ct_text;
 }
 
-// The letter of a cell of "solution"; empty when none is given.
-std::u16string SolutionLetter(const TJsonValue* root, const std::u16string& block, TPoint p) {
-  const TJsonValue* v = Member(root, GridPath(u"solution", p));
-  if (v != nullptr && v->JSonType() == js_object) {
-    v = Member(v, u"value");
-  }
-  if (!IsString(v) || v->Str() == block) {
+// The letter of a cell of a solution grid; empty when none is given.
+std::u16string GridLetter(const TIpuzDocument& doc, const TIpuzGrid& grid,
+                          const std::u16string& name, TPoint p) {
+  if (!grid.Given) {
     return u"";
   }
-  if (LetterCount(v->Str()) > 1) {
-    throw EVekError(u"The solution of ipuz " + CellName(p) + u" is \"" + v->Str() +
-                    u"\", more than the one letter a Nelvo cell holds");
+  const TIpuzCell& cell = grid.At(doc.Width, p);
+  if (cell.Kind != TIpuzCell::Text || cell.Value == doc.Block) {
+    return u"";
   }
-  return v->Str();
+  if (LetterCount(cell.Value) > 1) {
+    throw EVekError(u"The " + name + u" of ipuz " + CellName(p) + u" is \"" +
+                    QuotedInput(cell.Value) + u"\", more than the one letter a Nelvo cell holds");
+  }
+  if (!cell.Value.empty() && IsControl(cell.Value[0])) {
+    throw EVekError(u"The " + name + u" of ipuz " + CellName(p) +
+                    u" is a control character, not a letter");
+  }
+  if (cell.Value == u"#") {
+    throw EVekError(u"The " + name + u" of ipuz " + CellName(p) +
+                    u" is \"#\", the mark of a block, in a letter cell");
+  }
+  return cell.Value;
 }
 
-void BuildCells(TPuzzle& grid, const TJsonValue* root) {
-  const std::u16string block = BlockValue(root);
+void BuildCells(TPuzzle& grid, const TIpuzDocument& doc) {
   for (int y = 0; y < grid.FieldHeight(); ++y) {
     for (int x = 0; x < grid.FieldWidth(); ++x) {
       TCell* cell = grid.Cells(x, y);
-      cell->SetCellType(PuzzleCellType(root, block, {x, y}));
+      cell->SetCellType(PuzzleCellType(doc, {x, y}));
       if (cell->CellType() == ct_text) {
-        cell->SetCellChar(SolutionLetter(root, block, {x, y}));
+        cell->SetCellChar(GridLetter(doc, doc.Solution, u"solution", {x, y}));
       }
     }
   }
@@ -141,10 +84,11 @@ void BuildCells(TPuzzle& grid, const TJsonValue* root) {
 // One clue object of the file, checked against the grid and placed on its entry.
 class TIpuzClue {
  public:
-  TIpuzClue(const TJsonValue* clue, int number) : FClue(clue), FNumber(number) {}
+  TIpuzClue(const TIpuzClueItem& clue, int number) : FClue(clue), FNumber(number) {}
 
-  // `placed` holds the entries that have their clue already.
-  void PlaceOn(TPuzzle& grid, std::set<const TCrossWord*>& placed) {
+  // `placed` holds the entries that have their clue already; `claimed` the letter of every cell
+  // that the solution or an answer placed before gives.
+  void PlaceOn(TPuzzle& grid, std::set<const TCrossWord*>& placed, TLetterGrid& claimed) {
     ReadCells();
     CheckShape(grid);
     TCrossWord* entry = DerivedEntry(grid);
@@ -152,39 +96,69 @@ class TIpuzClue {
       Refuse(u"another clue of the file stands on the same cells");
     }
     entry->Description = Text();
-    entry->Solution = Answer(grid);
+    entry->Solution = Answer(grid, claimed);
     entry->usedcount = entry->Solution.empty() ? 0 : 1;
   }
 
  private:
+  static const char16_t* KindName(TIpuzText::TKind kind) {
+    switch (kind) {
+      case TIpuzText::Number:
+        return u"a number";
+      case TIpuzText::Null:
+        return u"null";
+      case TIpuzText::Boolean:
+        return u"true or false";
+      case TIpuzText::Object:
+        return u"an object";
+      case TIpuzText::Array:
+        return u"a list";
+      default:
+        return u"a text";
+    }
+  }
+
   std::u16string Text() const {
-    const TJsonValue* text = Member(FClue, u"clue");
-    return IsString(text) ? text->Str() : u"";
+    return FClue.Clue.Kind == TIpuzText::Text ? IpuzHtmlToText(FClue.Clue.Value) : u"";
   }
 
   [[noreturn]] void Refuse(const std::u16string& why) const {
     const std::u16string text = Text();
     const std::u16string name =
-        text.empty() ? u"clue " + IntToStr(FNumber) : u"clue \"" + text + u"\"";
+        text.empty() ? u"clue " + IntToStr(FNumber) : u"clue \"" + QuotedInput(text) + u"\"";
     throw EVekError(u"The ipuz " + name + u" cannot be placed: " + why);
   }
 
-  TPoint PointAt(const std::u16string& path) const {
-    const std::optional<int32_t> x = IntegerAt(FClue, path + u"[0]");
-    const std::optional<int32_t> y = IntegerAt(FClue, path + u"[1]");
-    if (!x || !y) {
-      Refuse(u"it has no \"" + path + u"\" of the form [column, row]");
+  static std::optional<TPoint> PointOf(const std::vector<int64_t>& xy, bool valid) {
+    if (!valid || xy.size() != 2 || xy[0] < -1 || xy[1] < -1 || xy[0] > kMaxFieldSize ||
+        xy[1] > kMaxFieldSize) {
+      return std::nullopt;
     }
-    return {*x, *y};
+    return TPoint{static_cast<int>(xy[0]), static_cast<int>(xy[1])};
   }
 
   void ReadCells() {
-    if (FClue == nullptr || FClue->JSonType() != js_object) {
+    if (!FClue.IsObject) {
       Refuse(u"it is no clue object with \"location\" and \"cells\"");
     }
-    FLocation = PointAt(u"location");
-    for (int i = 0; Member(FClue, IndexPath(u"cells", i)) != nullptr; ++i) {
-      FCells.push_back(PointAt(IndexPath(u"cells", i)));
+    for (const TIpuzText* member : {&FClue.Clue, &FClue.Answer}) {
+      if (member->Kind != TIpuzText::Missing && member->Kind != TIpuzText::Text) {
+        Refuse(std::u16string(u"its \"") + (member == &FClue.Clue ? u"clue" : u"answer") +
+               u"\" is " + KindName(member->Kind) + u", not a text");
+      }
+    }
+    const std::optional<TPoint> location = PointOf(FClue.Location, FClue.LocationValid);
+    if (!FClue.LocationGiven || !location) {
+      Refuse(u"it has no \"location\" of the form [column, row]");
+    }
+    FLocation = *location;
+    for (size_t i = 0; i < FClue.Cells.size(); ++i) {
+      const std::optional<TPoint> p = PointOf(FClue.Cells[i], FClue.CellsValid);
+      if (!p) {
+        Refuse(u"it has no \"cells[" + IntToStr(static_cast<long long>(i)) +
+               u"]\" of the form [column, row]");
+      }
+      FCells.push_back(*p);
     }
     if (FCells.empty()) {
       Refuse(u"it has no \"cells\"");
@@ -246,16 +220,31 @@ class TIpuzClue {
   }
 
   // The "answer" when the file gives one, else the solution letters of the cells when all
-  // are known.
-  std::u16string Answer(const TPuzzle& grid) const {
-    const TJsonValue* answer = Member(FClue, u"answer");
-    if (IsString(answer)) {
-      if (!answer->Str().empty() && LetterCount(answer->Str()) != static_cast<int>(FCells.size())) {
-        Refuse(u"its answer \"" + answer->Str() + u"\" has " +
-               IntToStr(LetterCount(answer->Str())) + u" letters for " +
-               IntToStr(static_cast<int>(FCells.size())) + u" cells");
+  // are known. An answer must agree with every letter the solution or an earlier answer gives.
+  std::u16string Answer(const TPuzzle& grid, TLetterGrid& claimed) const {
+    if (FClue.Answer.Kind == TIpuzText::Text) {
+      const std::u16string& answer = FClue.Answer.Value;
+      if (answer.empty()) {
+        return answer;
       }
-      return answer->Str();
+      TLongStringArray letters;
+      SplitLetters(answer, letters);
+      if (letters.size() != FCells.size()) {
+        Refuse(u"its answer \"" + QuotedInput(answer) + u"\" has " +
+               IntToStr(static_cast<long long>(letters.size())) + u" letters for " +
+               IntToStr(static_cast<long long>(FCells.size())) + u" cells");
+      }
+      for (size_t i = 0; i < FCells.size(); ++i) {
+        const std::u16string& solution = grid.Cells(FCells[i].X, FCells[i].Y)->CellChar();
+        std::u16string& known = claimed[FCells[i].Y][FCells[i].X];
+        if (!known.empty() && known != letters[i]) {
+          Refuse(u"its answer \"" + QuotedInput(answer) + u"\" has \"" + letters[i] +
+                 u"\" where " + (solution.empty() ? u"another clue's answer" : u"the solution") +
+                 u" has \"" + known + u"\" (" + CellName(FCells[i]) + u")");
+        }
+        known = letters[i];
+      }
+      return answer;
     }
     std::u16string letters;
     for (TPoint p : FCells) {
@@ -268,51 +257,80 @@ class TIpuzClue {
     return letters;
   }
 
-  const TJsonValue* FClue;
+  const TIpuzClueItem& FClue;
   int FNumber;
   TPoint FLocation;
   std::vector<TPoint> FCells;
   TDirectionType FDirection = dt_right;
 };
 
-// Every list of the "clues" object, its clues numbered from 1 in file order.
-void PlaceClues(TPuzzle& grid, const TJsonValue* root) {
-  const TJsonObject* lists = TJsonValue::JsonObject(Member(root, u"clues"));
-  if (lists == nullptr) {
-    return;
-  }
-  int number = 0;
+// Every clue of the "clues" lists, numbered from 1 in file order.
+void PlaceClues(TPuzzle& grid, const TIpuzDocument& doc) {
   std::set<const TCrossWord*> placed;
-  for (int l = 0; l < lists->Count(); ++l) {
-    const TJSonArray* clues = TJsonValue::JsonArray(lists->GetJsonValues(l));
-    for (int i = 0; clues != nullptr && i < clues->Count(); ++i) {
-      TIpuzClue(clues->GetJsonValues(i), ++number).PlaceOn(grid, placed);
+  TLetterGrid claimed(static_cast<size_t>(doc.Height), std::vector<std::u16string>(doc.Width));
+  for (int y = 0; y < doc.Height; ++y) {
+    for (int x = 0; x < doc.Width; ++x) {
+      claimed[y][x] = grid.Cells(x, y)->CellChar();
     }
   }
+  for (size_t i = 0; i < doc.Clues.size(); ++i) {
+    TIpuzClue(doc.Clues[i], static_cast<int>(i) + 1).PlaceOn(grid, placed, claimed);
+  }
+}
+
+std::u16string InfoText(const TIpuzText& member, const std::u16string& name) {
+  if (member.Kind != TIpuzText::Missing && member.Kind != TIpuzText::Text) {
+    throw EVekError(u"The ipuz \"" + name + u"\" is not a text");
+  }
+  return member.Value;
+}
+
+TLetterGrid SavedLetters(const TPuzzle& grid, const TIpuzDocument& doc) {
+  TLetterGrid saved;
+  if (!doc.Saved.Given) {
+    return saved;
+  }
+  saved.assign(static_cast<size_t>(doc.Height), std::vector<std::u16string>(doc.Width));
+  for (int y = 0; y < doc.Height; ++y) {
+    for (int x = 0; x < doc.Width; ++x) {
+      if (grid.Cells(x, y)->CellType() == ct_text) {
+        saved[y][x] = GridLetter(doc, doc.Saved, u"saved", {x, y});
+      }
+    }
+  }
+  return saved;
 }
 
 }  // namespace
 
-void ReadIpuz(TPuzzle& puzzle, const std::string& text) {
-  TJsonValue root;
-  root.LoadFromBytes(text);
-  if (root.JSonType() != js_object) {
-    throw EVekError(u"An ipuz file holds one JSON object");
-  }
-  CheckArrowWordKind(&root);
+TIpuzContent ReadIpuz(TPuzzle& puzzle, const std::string& text) {
+  const TIpuzDocument doc = ReadIpuzDocument(text);
+  TIpuzContent content;
+  content.Info.Title = InfoText(doc.Title, u"title");
+  content.Info.Author = InfoText(doc.Author, u"author");
+  content.Info.Copyright = InfoText(doc.Copyright, u"copyright");
+  content.Info.Notes = InfoText(doc.Notes, u"notes");
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle grid(setup);
-  grid.SetSize(Dimension(&root, u"width"), Dimension(&root, u"height"));
-  BuildCells(grid, &root);
-  PlaceClues(grid, &root);
+  grid.SetSize(doc.Width, doc.Height);
+  BuildCells(grid, doc);
+  PlaceClues(grid, doc);
+  content.Saved = SavedLetters(grid, doc);
   // The entries are not derived again: that would drop the clues.
   std::swap(puzzle.Field(), grid.Field());
+  return content;
 }
 
-void LoadIpuzFile(TPuzzle& puzzle, const std::u16string& fnm) {
+TIpuzContent LoadIpuzFile(TPuzzle& puzzle, const std::u16string& fnm) {
   if (!FileExists(fnm)) {
     throw EVekError(u"File does not exist: '" + fnm + u"'");
   }
-  ReadIpuz(puzzle, ReadFileBytes(fnm));
+  // A file too big to read is refused before its bytes are in memory.
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(PathToNative(fnm), error);
+  if (!error) {
+    CheckIpuzSize(size);
+  }
+  return ReadIpuz(puzzle, ReadFileBytes(fnm));
 }

@@ -1,112 +1,134 @@
 // Writing a grid as an arrow-word ipuz file: one JSON object, the grids one row per line, one
-// clue per line.
+// clue per line. Strings are encoded by the JSON library; the text is built by appending, so
+// the time is linear in the file.
+#include <nlohmann/json.hpp>
+
 #include <string>
-#include <vector>
 
 #include "nelvo_clue_entries.h"
 #include "nelvo_entry_cells.h"
 #include "nelvo_ipuz.h"
+#include "nelvo_ipuz_html.h"
 #include "nelvo_letters.h"
 #include "nelvo_sheets.h"
 #include "vek_files.h"
-#include "vek_json_text.h"
-#include "vek_numbers.h"
 #include "vek_utils.h"
 
 namespace {
 
-constexpr char16_t kBlock[] = u"\"#\"";
-constexpr char16_t kEmpty[] = u"0";
+constexpr char kBlock[] = "\"#\"";
+constexpr char kEmpty[] = "0";
 
-std::u16string Position(int x, int y) {
-  return u"[" + IntToStr(x) + u", " + IntToStr(y) + u"]";
+std::string JsonString(const std::u16string& text) {
+  // Lone surrogates became U+FFFD on the way to UTF-8, so the bytes are always valid.
+  return nlohmann::json(Utf16ToUtf8(text)).dump();
 }
 
-// "[\n    [a, b],\n    [c, d]\n  ]" for rows of JSON texts.
-std::u16string RowsText(const std::vector<std::vector<std::u16string>>& rows) {
-  std::u16string text = u"[\n";
-  for (size_t y = 0; y < rows.size(); ++y) {
-    text += u"    [" + JoinStrings(rows[y], u", ") + u"]";
-    text += y + 1 < rows.size() ? u",\n" : u"\n";
-  }
-  return text + u"  ]";
+std::string HtmlString(const std::u16string& text) {
+  return JsonString(TextToIpuzHtml(text));
 }
 
-std::u16string PuzzleRows(const TPuzzle& puzzle) {
-  std::vector<std::vector<std::u16string>> rows(static_cast<size_t>(puzzle.FieldHeight()));
+std::string Position(int x, int y) {
+  return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
+}
+
+// "[\n    [a, b],\n    [c, d]\n  ]" for the cells `cell(x, y)` gives.
+template <typename Cell>
+std::string RowsText(const TPuzzle& puzzle, Cell cell) {
+  std::string text = "[\n";
   for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    text += "    [";
     for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      rows[y].push_back(puzzle.Cells(x, y)->CellType() == ct_cross ? kBlock : kEmpty);
+      text += x == 0 ? "" : ", ";
+      text += cell(x, y);
     }
+    text += y + 1 < puzzle.FieldHeight() ? "],\n" : "]\n";
   }
-  return RowsText(rows);
+  return text + "  ]";
 }
 
-std::u16string SolutionRows(const TPuzzle& puzzle) {
+std::string PuzzleRows(const TPuzzle& puzzle) {
+  return RowsText(puzzle, [&](int x, int y) {
+    return std::string(puzzle.Cells(x, y)->CellType() == ct_cross ? kBlock : kEmpty);
+  });
+}
+
+std::string SolutionRows(const TPuzzle& puzzle) {
   const TLetterGrid letters = AnswerLetters(puzzle);
-  std::vector<std::vector<std::u16string>> rows(letters.size());
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const std::u16string& letter = letters[y][x];
-      if (puzzle.Cells(x, y)->CellType() == ct_cross) {
-        rows[y].push_back(kBlock);
-      } else {
-        rows[y].push_back(letter.empty() ? kEmpty : JsonEncode(letter));
-      }
+  return RowsText(puzzle, [&](int x, int y) {
+    const std::u16string& letter = letters[y][x];
+    if (puzzle.Cells(x, y)->CellType() == ct_cross) {
+      return std::string(kBlock);
     }
-  }
-  return RowsText(rows);
+    return letter.empty() ? std::string(kEmpty) : JsonString(letter);
+  });
 }
 
-std::u16string ClueText(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry) {
-  std::vector<std::u16string> cells;
+// Whether every cell `entry` claims lies inside the grid.
+bool RunInsideGrid(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry) {
+  return entry.NumCells >= 1 && EntryCells(puzzle, pos, entry).size() == entry.NumCells;
+}
+
+std::string ClueText(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry) {
+  std::string cells;
   for (TPoint p : EntryCells(puzzle, pos, entry)) {
-    cells.push_back(Position(p.X, p.Y));
+    cells += (cells.empty() ? "" : ", ") + Position(p.X, p.Y);
   }
-  return u"{\"clue\": " + JsonEncode(entry.Description) + u", \"location\": " +
-         Position(pos.X, pos.Y) +
-         u", \"cells\": [" + JoinStrings(cells, u", ") + u"], \"answer\": " +
-         JsonEncode(entry.Solution) + u", \"enumeration\": " +
-         JsonEncode(IntToStr(entry.NumCells)) + u"}";
+  return "{\"clue\": " + HtmlString(entry.Description) + ", \"location\": " +
+         Position(pos.X, pos.Y) + ", \"cells\": [" + cells + "], \"answer\": " +
+         JsonString(entry.Solution) + ", \"enumeration\": " + JsonString(IntToStr(entry.NumCells)) +
+         "}";
 }
 
 // Clue cells in reading order, each cell's entries in its own order.
-std::u16string CluesText(const TPuzzle& puzzle) {
-  std::vector<std::u16string> clues;
+std::string CluesText(const TPuzzle& puzzle, const TIpuzWarning& warn) {
+  std::string clues;
   ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* entry) {
-    clues.push_back(u"      " + ClueText(puzzle, pos, *entry));
+    if (!RunInsideGrid(puzzle, pos, *entry)) {
+      if (warn) {
+        warn(u"the clue entry of cell [" + IntToStr(pos.X) + u", " + IntToStr(pos.Y) +
+             u"] runs past the grid and is left out of the ipuz file");
+      }
+      return;
+    }
+    clues += (clues.empty() ? "      " : ",\n      ") + ClueText(puzzle, pos, *entry);
   });
   if (clues.empty()) {
-    return u"{\"Clues\": []}";
+    return "{\"Clues\": []}";
   }
-  return u"{\n    \"Clues\": [\n" + JoinStrings(clues, u",\n") + u"\n    ]\n  }";
+  return "{\n    \"Clues\": [\n" + clues + "\n    ]\n  }";
+}
+
+void AppendInfo(std::string& text, const char* name, const std::u16string& value) {
+  if (!value.empty()) {
+    text += std::string("  \"") + name + "\": " + JsonString(value) + ",\n";
+  }
 }
 
 }  // namespace
 
-std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info) {
-  std::u16string text = u"{\n";
-  text += u"  \"version\": \"http://ipuz.org/v2\",\n";
-  text += u"  \"kind\": [\"http://ipuz.org/crossword/arrowword#1\"],\n";
-  text += u"  \"origin\": \"Nelvo\",\n";
-  if (!info.Title.empty()) {
-    text += u"  \"title\": " + JsonEncode(info.Title) + u",\n";
-  }
-  if (!info.Author.empty()) {
-    text += u"  \"author\": " + JsonEncode(info.Author) + u",\n";
-  }
-  text += u"  \"dimensions\": {\"width\": " + IntToStr(puzzle.FieldWidth()) + u", \"height\": " +
-          IntToStr(puzzle.FieldHeight()) + u"},\n";
-  text += u"  \"clueplacement\": \"blocks\",\n";
-  text += u"  \"puzzle\": " + PuzzleRows(puzzle) + u",\n";
-  text += u"  \"solution\": " + SolutionRows(puzzle) + u",\n";
-  text += u"  \"clues\": " + CluesText(puzzle) + u"\n";
-  text += u"}\n";
-  return Utf16ToUtf8(text);
+std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info, const TIpuzWarning& warn) {
+  std::string text = "{\n";
+  text += "  \"version\": \"http://ipuz.org/v2\",\n";
+  text += "  \"kind\": [\"http://ipuz.org/crossword/arrowword#1\"],\n";
+  text += "  \"origin\": \"Nelvo\",\n";
+  AppendInfo(text, "title", info.Title);
+  AppendInfo(text, "author", info.Author);
+  AppendInfo(text, "copyright", info.Copyright);
+  AppendInfo(text, "notes", info.Notes);
+  text += "  \"dimensions\": {\"width\": " + std::to_string(puzzle.FieldWidth()) +
+          ", \"height\": " + std::to_string(puzzle.FieldHeight()) + "},\n";
+  text += "  \"clueplacement\": \"blocks\",\n";
+  text += "  \"puzzle\": " + PuzzleRows(puzzle) + ",\n";
+  text += "  \"solution\": " + SolutionRows(puzzle) + ",\n";
+  text += "  \"clues\": " + CluesText(puzzle, warn) + "\n";
+  text += "}\n";
+  return text;
 }
 
-void SaveIpuzFile(const TPuzzle& puzzle, const std::u16string& fnm, const TIpuzInfo& info) {
-  WriteFileAtomic(fnm, IpuzText(puzzle, info));
+void SaveIpuzFile(const TPuzzle& puzzle, const std::u16string& fnm, const TIpuzInfo& info,
+                  const TIpuzWarning& warn) {
+  WriteFileAtomic(fnm, IpuzText(puzzle, info, warn));
 }
 
 bool IsIpuzFileName(const std::u16string& fnm) {

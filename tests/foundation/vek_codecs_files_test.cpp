@@ -51,10 +51,13 @@ TEST(Utf8, RoundTripAndInvalidBytes) {
     EXPECT_EQ(Utf8ToUtf16(c.bytes), c.text) << c.name;
     EXPECT_FALSE(IsValidUtf8(c.bytes)) << c.name;
   }
-  // A lone surrogate survives the round trip but is not valid UTF-8.
-  const std::u16string lone(1, char16_t(0xD800));
-  EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(lone)), lone);
-  EXPECT_FALSE(IsValidUtf8(Utf16ToUtf8(lone)));
+  // A lone surrogate has no UTF-8 form: it is written as U+FFFD, never as invalid bytes.
+  for (const std::u16string lone : {u"a\xD800z", u"a\xDC00z", u"a\xDBFF", u"\xDC00\xD800"}) {
+    const std::string bytes = Utf16ToUtf8(lone);
+    EXPECT_TRUE(IsValidUtf8(bytes));
+    EXPECT_EQ(Utf8ToUtf16(bytes).find_first_of(u"\xD800\xDC00\xDBFF"), std::u16string::npos);
+  }
+  EXPECT_EQ(Utf16ToUtf8(u"a\xD800z"), "a\xEF\xBF\xBDz");
 }
 
 class FilesTest : public ::testing::Test {
@@ -120,12 +123,8 @@ TEST_F(FilesTest, WriteAtomicErrorsNameTheFiles) {
     FAIL() << "no error";
   } catch (const EFileError& e) {
     const std::string message = e.what();
-    EXPECT_TRUE(message.starts_with("Cannot create file \"" + (dir / "no-such-dir").string() + "/"))
-        << message;
-    EXPECT_NE(message.find("to save \"" + (dir / "no-such-dir/f.plo").string() + "\""),
-              std::string::npos)
-        << message;
-    EXPECT_TRUE(message.ends_with("No such file or directory")) << message;
+    EXPECT_EQ(message, "Cannot write file \"" + (dir / "no-such-dir/f.plo").string() +
+                           "\". No such file or directory");
   }
   fs::create_directory(dir / "folder.plo");
   try {

@@ -2,7 +2,9 @@
 # Installs the build folder BUILD into a fresh DESTDIR under WORK, with a prefix of its own, and
 # checks the tree as a user and a desktop meet it: the files are there, the desktop entry is valid
 # and opens the program's file types, the programs tell their version without a display, and the
-# installed nelvo-cli fills an installed example from the installed word list.
+# installed nelvo-cli fills an installed example from the installed word list, the manual pages
+# speak of every command and option that --help names, and the AppStream description passes
+# appstreamcli (when it is installed).
 #
 #   check_install.sh BUILD WORK desktop|command-line
 # PARTS "command-line" is a build without the desktop program (NELVO_UI=OFF): nelvo-cli alone.
@@ -23,6 +25,20 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The text of a compressed manual page with roff's escaped minus signs plain.
+man_text() {
+  gzip -dc "$1" | sed 's/\\-/-/g'
+}
+
+# Every word of `words` must stand in the manual page `page`.
+expect_in_man_page() {
+  local page="$1" source="$2"
+  shift 2
+  for word in "$@"; do
+    grep -qF -- "$word" <<<"$(man_text "$page")" || fail "${page##*/} lacks '$word' of $source"
+  done
+}
+
 expect_files() {
   for f in "$@"; do
     [ -s "$tree/$f" ] || fail "$f is missing or empty"
@@ -36,7 +52,18 @@ version_of() {
 check_desktop() {
   [ -x "$tree/bin/nelvo" ] || fail "bin/nelvo is not an installed executable"
   expect_files share/applications/nelvo.desktop share/icons/hicolor/scalable/apps/nelvo.svg \
-    share/mime/packages/nelvo.xml
+    share/mime/packages/nelvo.xml share/man/man1/nelvo.1.gz \
+    share/metainfo/org.nelvo.Nelvo.metainfo.xml
+  for size in 16 24 32 48 64 128 256; do
+    file "$tree/share/icons/hicolor/${size}x${size}/apps/nelvo.png" |
+      grep -q "PNG image data, $size x $size" || fail "no $size x $size PNG icon"
+  done
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$tree/share/metainfo/org.nelvo.Nelvo.metainfo.xml" >&2 ||
+      fail "appstreamcli refuses the metainfo"
+  fi
+  expect_in_man_page "$tree/share/man/man1/nelvo.1.gz" "nelvo --help" \
+    $("$tree/bin/nelvo" --help | grep -o -- '--[a-z-]*' | sort -u)
   local desktop="$tree/share/applications/nelvo.desktop"
   desktop-file-validate "$desktop" || fail "desktop-file-validate reports the entry"
   local program
@@ -67,7 +94,8 @@ DESTDIR="$root" cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 
 # ---- the command line, the word list and the examples ----
 [ -x "$tree/bin/nelvo-cli" ] || fail "bin/nelvo-cli is not an installed executable"
-expect_files share/nelvo/nelvo.cwl share/nelvo/WORDNET-LICENSE share/man/man1/nelvo-cli.1
+expect_files share/nelvo/nelvo.cwl share/nelvo/WORDNET-LICENSE share/man/man1/nelvo-cli.1.gz \
+  share/doc/nelvo/copyright share/doc/nelvo/changelog.gz
 cmp -s "$tree/share/nelvo/nelvo.cwl" "$source_root/data/nelvo.cwl" ||
   fail "the installed word list differs from data/nelvo.cwl"
 examples=("$tree"/share/nelvo/examples/*.plo)
@@ -76,8 +104,14 @@ examples=("$tree"/share/nelvo/examples/*.plo)
 cli_version="$(version_of "$tree/bin/nelvo-cli")" || fail "nelvo-cli --version failed"
 version="${cli_version#nelvo-cli }"
 [[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "nelvo-cli --version said '$cli_version'"
-grep -q "\"Nelvo $version\"" "$tree/share/man/man1/nelvo-cli.1" ||
+grep -q "\"Nelvo $version\"" <<<"$(man_text "$tree/share/man/man1/nelvo-cli.1.gz")" ||
   fail "the man page does not carry the version $version"
+# The manual of nelvo-cli names every command and every option of each command's --help.
+for command in $("$tree/bin/nelvo-cli" --help | sed -n 's/^  \([a-z]\+\) .*/\1/p' | sort -u); do
+  expect_in_man_page "$tree/share/man/man1/nelvo-cli.1.gz" "nelvo-cli $command --help" \
+    "nelvo-cli $command" \
+    $("$tree/bin/nelvo-cli" "$command" --help | grep -o -- '--[a-z-]*' | sort -u)
+done
 
 filled="$work/filled.plo"
 out="$("$tree/bin/nelvo-cli" fill "${examples[0]}" "$tree/share/nelvo/nelvo.cwl" "$filled")" ||

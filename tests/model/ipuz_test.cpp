@@ -102,7 +102,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 TEST(Ipuz, SmallGridIsWrittenAsTheReferenceFile) {
   TestPuzzle t;
   MakeSmallGrid(t.Puzzle);
-  EXPECT_EQ(IpuzText(t.Puzzle, {u"Small", u"A. Maker"}),
+  EXPECT_EQ(IpuzText(t.Puzzle, {.Title = u"Small", .Author = u"A. Maker"}),
             ReadFileBytes(DataFile("files/small_grid.ipuz")));
 }
 
@@ -209,8 +209,8 @@ TEST(Ipuz, FilesThatDoNotMapAreRefused) {
       {"the wrong answer length", Replaced(small, R"("answer": "AOX")", R"("answer": "AO")"),
        "\"Ox\""},
       {"two clues on one entry",
-       Replaced(small, R"("location": [2, 2], "cells": [[3, 2], [4, 2]])",
-                R"("location": [2, 2], "cells": [[2, 3], [2, 4]])"),
+       Replaced(small, R"("location": [2, 2], "cells": [[3, 2], [4, 2]], "answer": "EA")",
+                R"("location": [2, 2], "cells": [[2, 3], [2, 4]], "answer": "IJO")"),
        "\"Ijo\""},
       {"a clue without location",
        Replaced(small, R"("clue": "Ox", "location")", R"("clue": "Ox", "place")"), "\"Ox\""},

@@ -142,7 +142,7 @@ TEST_F(MainWindowPublishTest, ExportWritesIpuzWithoutASheetChoice) {
     return int(QDialog::Accepted);
   };
   Window().Menu().Action("aExport")->trigger();
-  EXPECT_EQ(ReadFileBytes(QtToU16(PathOf("square.ipuz"))), IpuzText(Puzzle(), {u"", u"A. Maker"}));
+  EXPECT_EQ(ReadFileBytes(QtToU16(PathOf("square.ipuz"))), IpuzText(Puzzle(), {.Author = u"A. Maker"}));
 }
 
 TEST_F(MainWindowPublishTest, ExportWritesNothingWhenCancelledOrOfAnotherKind) {

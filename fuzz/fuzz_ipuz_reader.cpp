@@ -1,0 +1,47 @@
+// Feeds arbitrary bytes to the ipuz reader. A file that is read must write as valid UTF-8 and
+// read back to the same file (title and the other texts included); one that is refused must
+// leave the grid as it was.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "nelvo_ipuz.h"
+#include "nelvo_puzzle.h"
+#include "vek_error.h"
+#include "vek_utils.h"
+
+namespace {
+
+TPuzzleSetup NoWordList() {
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  return setup;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  TPuzzle puzzle(NoWordList());
+  const TField before = puzzle.Field();
+  TIpuzContent content;
+  try {
+    content = ReadIpuz(puzzle, bytes);
+  } catch (const EVekError&) {
+    if (puzzle.Field() != before) {
+      std::abort();  // reading is all or nothing
+    }
+    return 0;
+  }
+  const std::string written = IpuzText(puzzle, content.Info);
+  if (!IsValidUtf8(written)) {
+    std::abort();
+  }
+  TPuzzle again(NoWordList());
+  const TIpuzContent contentAgain = ReadIpuz(again, written);  // raises: a fault
+  if (IpuzText(again, contentAgain.Info) != written) {
+    std::abort();
+  }
+  return 0;
+}
