@@ -1,8 +1,10 @@
 // nelvo-cli fill: fills every slot of a layout from a word list, as the window's Fill does (or
 // with the smart fill, which also proves a grid unfillable and names where), and writes the
 // result as a layout file.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,8 @@ namespace {
 
 const char kFillHelp[] =
     "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]\n"
-    "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--no-clear]\n"
+    "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
+    "                                             [--no-clear]\n"
     "\n"
     "Fills every clue entry of the layout file LAYOUT (.plo or .pzl) with words of the word-list\n"
     "file WORDS (.cwl) by the program's automatic filler, and writes the grid to the layout file\n"
@@ -34,7 +37,12 @@ const char kFillHelp[] =
     "  --smart           fill with the smart fill: a complete search on the letters of the\n"
     "                    cells, each answer at most once; when no fill exists it says so and\n"
     "                    names the clue entries the proof rests on\n"
-    "  --seconds S       with --smart: stop after S seconds (S > 0, decimals allowed)\n"
+    "  --seconds S       with --smart: stop after S seconds (S > 0, decimals allowed), taking\n"
+    "                    the grid and the word list apart included\n"
+    "  --min-score N     with --smart: leave out answers scoring below N (0 to 100); answers\n"
+    "                    are always tried best score first\n"
+    "  --seed N          with --smart: a different fill for every N (a whole number), the same\n"
+    "                    for the same N; without it the one fill of the list's order\n"
     "\n"
     "output (stdout), exactly three lines:\n"
     "  result: filled | no solution | stopped\n"
@@ -43,10 +51,13 @@ const char kFillHelp[] =
     "With --smart the output is instead:\n"
     "  result: filled | no solution | stopped\n"
     "  seconds: <wall time of the fill, three decimals>\n"
+    "  score: MEAN MIN     (when filled: the mean, one decimal, and the lowest score of the\n"
+    "                       answers the fill placed)\n"
     "  blocked: X,Y DIRECTION   (for no solution: one line per clue entry it names, in scan\n"
     "                           order; X,Y the clue cell, DIRECTION 0 right, 1 down,\n"
     "                           2 right then down, 3 down then right)\n"
-    "and OUT is written only when the grid is filled.\n"
+    "and OUT is written only when the grid is filled. A grid and word list that would take the\n"
+    "smart fill more than 2 GB of memory are an error.\n"
     "A line of WORDS without a solution is a stderr line 'warning: line N has no solution'.\n"
     "A WORDS file that is missing or cannot be read is an error, and so is an OUT that is\n"
     "the WORDS file or LAYOUT, or a read-only file.\n"
@@ -62,6 +73,8 @@ struct FillOptions {
   long long MaxFailures = 0;  // 0: no limit
   bool Smart = false;
   double Seconds = 0;  // 0: no limit
+  long long MinScore = -1;  // -1: not given
+  long long Seed = -1;      // -1: not given
 };
 
 bool ParseCount(const std::string& text, long long& value) {
@@ -71,6 +84,15 @@ bool ParseCount(const std::string& text, long long& value) {
   }
   value = std::stoll(text);
   return value >= 1;
+}
+
+bool ParseWhole(const std::string& text, long long& value, long long most) {
+  if (text.empty() || text.size() > 18 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  value = std::stoll(text);
+  return value <= most;
 }
 
 bool ParseSeconds(const std::string& text, double& value) {
@@ -103,6 +125,17 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
         return "--seconds wants a number of seconds above 0";
       }
       ++i;
+    } else if (args[i] == "--min-score") {
+      if (i + 1 >= args.size() || !ParseWhole(args[i + 1], options.MinScore, 100)) {
+        return "--min-score wants a whole number from 0 to 100";
+      }
+      ++i;
+    } else if (args[i] == "--seed") {
+      if (i + 1 >= args.size() ||
+          !ParseWhole(args[i + 1], options.Seed, std::numeric_limits<long long>::max())) {
+        return "--seed wants a whole number of at least 0";
+      }
+      ++i;
     } else if (args[i].starts_with("--")) {
       return "unknown option '" + args[i] + "'";
     } else {
@@ -117,6 +150,12 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
   }
   if (!options.Smart && options.Seconds != 0) {
     return "--seconds goes only with --smart";
+  }
+  if (!options.Smart && options.MinScore >= 0) {
+    return "--min-score goes only with --smart";
+  }
+  if (!options.Smart && options.Seed >= 0) {
+    return "--seed goes only with --smart";
   }
   options.Layout = files[0];
   options.Words = files[1];
@@ -141,9 +180,16 @@ void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
 int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
   TSmartControl control;
   control.Seconds = options.Seconds;
+  if (options.Seed >= 0) {
+    control.Seed = static_cast<uint64_t>(options.Seed);
+  }
+  TSmartFillOptions fillOptions;
+  fillOptions.MinScore = static_cast<int>(std::max(options.MinScore, 0LL));
   std::vector<TSmartSlotRef> blocked;
+  TSmartFillScore score;
   const auto start = std::chrono::steady_clock::now();
-  const TSmartResult result = SmartFill(puzzle, options.DoClear, control, &blocked);
+  const TSmartResult result =
+      SmartFill(puzzle, options.DoClear, control, &blocked, fillOptions, &score);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
 
   const bool filled = result.Outcome == TSmartOutcome::Filled;
@@ -155,6 +201,9 @@ int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
               : result.Outcome == TSmartOutcome::NoSolution ? "no solution"
                                                             : "stopped",
               seconds.count());
+  if (filled) {
+    std::printf("score: %.1f %d\n", score.Mean, score.Min);
+  }
   for (const TSmartSlotRef& slot : blocked) {
     std::printf("blocked: %d,%d %d\n", slot.Pos.X, slot.Pos.Y, static_cast<int>(slot.Direction));
   }
@@ -202,5 +251,6 @@ int RunFill(const std::vector<std::string>& args) {
 
 NELVO_CLI_COMMAND({"fill",
                    "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]\n"
-                   "  fill LAYOUT WORDS OUT --smart [--seconds S] [--no-clear]",
+                   "  fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
+                   "      [--no-clear]",
                    kFillHelp, RunFill});

@@ -32,6 +32,7 @@
 #include "nelvo_qt_text.h"
 #include "nelvo_utils.h"
 #include "nelvo_wordlist.h"
+#include "smart_fill_options.h"
 #include "smart_fill_run.h"
 #include "solve_panel.h"
 #include "vek_numbers.h"
@@ -235,6 +236,9 @@ QFrame* TNelvoMain::CreateEditPanel() {
   grid->addWidget(bStop, 6, 0);
   grid->addWidget(bSmartFill, 6, 1);
   grid->addWidget(lSmartFill, 7, 0, 1, 2);
+  pSmartOptions = new TSmartFillOptionsPanel(panel);
+  grid->addWidget(pSmartOptions, 8, 0, 1, 2);
+  connect(pSmartOptions, &TSmartFillOptionsPanel::AnotherFill, this, &TNelvoMain::bSmartFillClick);
   return panel;
 }
 

@@ -47,6 +47,7 @@ class TGridHistory;
 class TMainMenu;
 class TPuzzle;
 class TSmartFillRun;
+class TSmartFillOptionsPanel;
 class TSolvePanel;
 class TWordList;
 struct TRecentFile;
@@ -313,6 +314,7 @@ class TNelvoMain : public QMainWindow {
   QPushButton* bSmartFill = nullptr;
   QPushButton* bStop = nullptr;
   QLabel* lSmartFill = nullptr;  // the smart fill's progress line
+  TSmartFillOptionsPanel* pSmartOptions = nullptr;  // min score and "Another fill"
   QTimer* smarttimer = nullptr;
   QFrame* pPlay = nullptr;
   QPushButton* bLoadPuzzle = nullptr;

@@ -16,6 +16,7 @@
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
+#include "smart_fill_options.h"
 #include "smart_fill_run.h"
 #include "vek_confirm.h"
 
@@ -32,13 +33,14 @@ void TNelvoMain::bSmartFillClick() {
   FSmartFillUndo = TGridSnapshot::Take(*FPuzzle);
   pField->SetTint({});
   TSmartFillJob job;
-  const bool ready = RunAndReport([&] { job = PrepareSmartFill(*FPuzzle, answer != mr_no); });
+  const bool ready = RunAndReport(
+      [&] { job = PrepareSmartFill(*FPuzzle, answer != mr_no, pSmartOptions->FillOptions()); });
   if (!ready) {
     FBeforeSmartFill.RestoreTo(*FPuzzle);
     return;
   }
   SetFilling(true);
-  FSmartRun = std::make_unique<TSmartFillRun>(std::move(job));
+  FSmartRun = std::make_unique<TSmartFillRun>(std::move(job), pSmartOptions->TakeSeed());
   connect(FSmartRun.get(), &TSmartFillRun::Finished, this, &TNelvoMain::SmartFillFinished);
   FSmartRun->Start();
   smarttimer->start();
@@ -64,7 +66,8 @@ void TNelvoMain::SmartFillFinished() {
   switch (result.Outcome) {
     case TSmartOutcome::Filled:
       ApplySmartResult(*FPuzzle, run->Job(), result);
-      lSmartFill->setText(QString("Smart fill: filled in %1 s").arg(seconds));
+      lSmartFill->setText(QString("Smart fill: filled in %1 s").arg(seconds) +
+                          TSmartFillOptionsPanel::ScoreText(FillScore(run->Job(), result)));
       break;
     case TSmartOutcome::NoSolution: {
       const std::vector<TSmartSlotRef> blocked = BlockedSlots(run->Job(), result);

@@ -4,8 +4,9 @@
 
 #include "nelvo_smart_search.h"
 
-TSmartFillRun::TSmartFillRun(TSmartFillJob job, QObject* parent)
+TSmartFillRun::TSmartFillRun(TSmartFillJob job, std::optional<uint64_t> seed, QObject* parent)
     : QObject(parent), FJob(std::move(job)) {
+  FControl.Seed = seed;
   FControl.Stop = &FStop;
   FControl.Progress = &FProgress;
   connect(&FWatcher, &QFutureWatcher<TSmartResult>::finished, this, &TSmartFillRun::Finished);

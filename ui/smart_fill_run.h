@@ -8,6 +8,8 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <atomic>
+#include <cstdint>
+#include <optional>
 
 #include "nelvo_smart_fill.h"
 
@@ -15,7 +17,8 @@ class TSmartFillRun : public QObject {
   Q_OBJECT
 
  public:
-  explicit TSmartFillRun(TSmartFillJob job, QObject* parent = nullptr);
+  explicit TSmartFillRun(TSmartFillJob job, std::optional<uint64_t> seed = std::nullopt,
+                         QObject* parent = nullptr);
   // Stops the search and waits for it.
   ~TSmartFillRun() override;
 

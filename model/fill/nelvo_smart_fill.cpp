@@ -11,6 +11,8 @@
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_search.h"
 #include "nelvo_word_index.h"
+#include "vek_error.h"
+#include "vek_utils.h"
 
 namespace {
 
@@ -50,7 +52,8 @@ class TLetterIds {
 // first free word in list order, and only words whose letters fill exactly their length.
 class TAnswerTable {
  public:
-  TAnswerTable(TSmartFillJob& job, TLetterIds& letters) : FJob(job), FLetters(letters) {}
+  TAnswerTable(TSmartFillJob& job, TLetterIds& letters, const TWordScores& scores)
+      : FJob(job), FLetters(letters), FScores(scores) {}
 
   // The answer of word `i` of `group`, or -1 when the word cannot stand in a slot.
   int Of(const TWordIndex::TGroup& group, int i) {
@@ -78,12 +81,14 @@ class TAnswerTable {
       letters.push_back(FLetters.Of(group.Letters[static_cast<size_t>(i) * group.Length + p]));
     }
     FJob.Problem.Answers.push_back(std::move(letters));
+    FJob.Problem.Scores.push_back(FScores.Of(word->Solution));
     FJob.Solutions.push_back(word->Solution);
     return static_cast<int>(FJob.Solutions.size()) - 1;
   }
 
   TSmartFillJob& FJob;
   TLetterIds& FLetters;
+  const TWordScores& FScores;
   std::map<const TWordIndex::TGroup*, std::vector<int>> FBySolution;
 };
 
@@ -109,8 +114,8 @@ bool SlotCells(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry,
 }
 
 void AddCandidates(const TPuzzle& puzzle, const TWordIndex& index, const TWordIndex::TGroup& group,
-                   const std::unordered_set<std::u16string>& taken, TAnswerTable& answers,
-                   TSmartProblem::TSlot& slot) {
+                   const std::unordered_set<std::u16string>& taken, int minScore,
+                   TAnswerTable& answers, TSmartProblem::TSlot& slot) {
   std::vector<TWordIndex::TLetterId> mask;
   for (int c : slot.Cells) {
     mask.push_back(
@@ -126,19 +131,59 @@ void AddCandidates(const TPuzzle& puzzle, const TWordIndex& index, const TWordIn
     }
     solutionSeen = 1;
     const int answer = answers.Of(group, i);
-    if (answer >= 0 && !taken.contains(group.Words[i]->Solution)) {
+    if (answer >= 0 && !taken.contains(group.Words[i]->Solution) &&
+        (minScore <= 0 || puzzle.CWList()->Scores().Of(group.Words[i]->Solution) >= minScore)) {
       slot.Candidates.push_back(answer);
     }
   }
 }
 
+bool PastDeadline(const TSmartFillOptions& options) {
+  return (options.Stop != nullptr && options.Stop->load(std::memory_order_relaxed)) ||
+         (options.Deadline && std::chrono::steady_clock::now() >= *options.Deadline);
+}
+
+[[noreturn]] void ThrowOverBudget(size_t bytes, size_t budget) {
+  const size_t mb = size_t{1} << 20;
+  throw EVekError(u"The smart fill would need more than " + Utf8ToUtf16(std::to_string(bytes / mb)) +
+                  u" MB of memory for this grid and word list; it may take " +
+                  Utf8ToUtf16(std::to_string(budget / mb)) +
+                  u" MB. Fill a smaller grid, or use a shorter word list.");
+}
+
+// Memory of the problem itself, its answers and candidates.
+size_t ProblemBytes(const TSmartProblem& problem) {
+  size_t bytes = problem.Fixed.size() * sizeof(int);
+  for (const std::vector<int>& answer : problem.Answers) {
+    bytes += 48 + answer.size() * sizeof(int);
+  }
+  for (const TSmartProblem::TSlot& slot : problem.Slots) {
+    bytes += 64 + (slot.Cells.size() + slot.Candidates.size()) * sizeof(int);
+  }
+  return bytes;
+}
+
+// Refuses a grid whose slot sets alone (one bit per slot per cell) pass the budget, before
+// anything is built for it.
+void CheckSlotSets(const TPuzzle& puzzle, size_t budget) {
+  size_t slots = 0;
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst,
+                   [&](TPoint, int, const TCrossWord*) { ++slots; });
+  const size_t cells = static_cast<size_t>(puzzle.FieldWidth()) * puzzle.FieldHeight();
+  const size_t bytes = cells * ((slots + 63) / 64) * 8;
+  if (bytes > budget) {
+    ThrowOverBudget(bytes, budget);
+  }
+}
+
 }  // namespace
 
-TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear) {
+TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear, const TSmartFillOptions& options) {
   TWordIndex& index = puzzle.PrepareFill(doclear);
   TSmartFillJob job;
+  CheckSlotSets(puzzle, options.MemoryBudget);
   TLetterIds letters(job.Problem);
-  TAnswerTable answers(job, letters);
+  TAnswerTable answers(job, letters, puzzle.CWList()->Scores());
   const std::unordered_set<std::u16string> taken = FilledSolutions(puzzle);
 
   const int width = puzzle.FieldWidth();
@@ -150,18 +195,34 @@ TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear) {
           letters.OfCell(index, puzzle.GetCells(x, y)->CellChar());
     }
   }
+  size_t candidates = 0;
   ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int k, const TCrossWord* entry) {
-    if (entry->usedcount != 0) {
+    if (entry->usedcount != 0 || job.Stopped) {
+      return;
+    }
+    if (job.Slots.size() % 64 == 0 && PastDeadline(options)) {
+      job.Stopped = true;
       return;
     }
     TSmartProblem::TSlot slot;
     const TWordIndex::TGroup* group = index.GroupFor(entry->NumCells);
     if (SlotCells(puzzle, pos, *entry, slot.Cells) && group != nullptr) {
-      AddCandidates(puzzle, index, *group, taken, answers, slot);
+      AddCandidates(puzzle, index, *group, taken, options.MinScore, answers, slot);
+    }
+    // candidate, and about as much again per letter in the search
+    candidates += slot.Candidates.size() * (1 + slot.Cells.size());
+    if (candidates * 2 * sizeof(int) > options.MemoryBudget) {
+      ThrowOverBudget(candidates * 2 * sizeof(int), options.MemoryBudget);
     }
     job.Problem.Slots.push_back(std::move(slot));
     job.Slots.push_back({pos, k, entry->Direction});
   });
+  if (!job.Stopped) {
+    const size_t bytes = ProblemBytes(job.Problem) + SmartSearchBytes(job.Problem);
+    if (bytes > options.MemoryBudget) {
+      ThrowOverBudget(bytes, options.MemoryBudget);
+    }
+  }
   return job;
 }
 
@@ -190,6 +251,23 @@ void ApplySmartResult(TPuzzle& puzzle, const TSmartFillJob& job, const TSmartRes
       puzzle.FillSolution(ref.Pos, entry, word);
     }
   }
+}
+
+TSmartFillScore FillScore(const TSmartFillJob& job, const TSmartResult& result) {
+  TSmartFillScore score;
+  if (result.Outcome != TSmartOutcome::Filled || result.Answers.empty()) {
+    return score;
+  }
+  long long total = 0;
+  score.Min = TWordScores::kMaxScore;
+  for (int answer : result.Answers) {
+    const int of = job.Problem.Scores.empty() ? TWordScores::kDefaultScore
+                                              : job.Problem.Scores[answer];
+    total += of;
+    score.Min = std::min(score.Min, of);
+  }
+  score.Mean = static_cast<double>(total) / static_cast<double>(result.Answers.size());
+  return score;
 }
 
 std::vector<TSmartSlotRef> BlockedSlots(const TSmartFillJob& job, const TSmartResult& result) {
@@ -222,12 +300,28 @@ std::vector<TPoint> CellsOf(const TPuzzle& puzzle, const std::vector<TSmartSlotR
 }
 
 TSmartResult SmartFill(TPuzzle& puzzle, bool doclear, const TSmartControl& control,
-                       std::vector<TSmartSlotRef>* blocked) {
-  const TSmartFillJob job = PrepareSmartFill(puzzle, doclear);
-  const TSmartResult result = SolveSmart(job.Problem, control);
+                       std::vector<TSmartSlotRef>* blocked, const TSmartFillOptions& options,
+                       TSmartFillScore* score) {
+  TSmartControl whole = control;
+  TSmartFillOptions prepare = options;
+  prepare.Stop = control.Stop;
+  prepare.MemoryBudget = std::min(options.MemoryBudget, control.MemoryBudget);
+  whole.MemoryBudget = prepare.MemoryBudget;
+  if (control.Seconds > 0) {
+    whole.Deadline = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(control.Seconds));
+    whole.Seconds = 0;
+    prepare.Deadline = whole.Deadline;
+  }
+  const TSmartFillJob job = PrepareSmartFill(puzzle, doclear, prepare);
+  const TSmartResult result = job.Stopped ? TSmartResult{} : SolveSmart(job.Problem, whole);
   ApplySmartResult(puzzle, job, result);
   if (blocked != nullptr) {
     *blocked = BlockedSlots(job, result);
+  }
+  if (score != nullptr) {
+    *score = FillScore(job, result);
   }
   return result;
 }

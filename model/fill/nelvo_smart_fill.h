@@ -5,9 +5,13 @@
 // Rules of the fill: every unfilled clue entry is a slot; every word whose use count is 0 may be
 // used, each answer (solution) at most once in the grid, answers of entries already filled
 // included; the letters in the grid and the filled entries stay; where several words share a
-// solution, the first in list order is placed.
+// solution, the first in list order is placed. Answers are tried best score first; answers
+// scoring below the options' MinScore are left out.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +32,34 @@ struct TSmartFillJob {
   TSmartProblem Problem;
   std::vector<TSmartSlotRef> Slots;       // per slot of the problem
   std::vector<std::u16string> Solutions;  // per answer of the problem
+  bool Stopped = false;                   // the options' stop or deadline came first
+};
+
+struct TSmartFillOptions {
+  int MinScore = 0;  // answers scoring less are left out
+  // Taking the problem ends early (the job Stopped) when this turns true or at the deadline.
+  const std::atomic<bool>* Stop = nullptr;
+  std::optional<std::chrono::steady_clock::time_point> Deadline;
+  size_t MemoryBudget = TSmartControl::kDefaultMemoryBudget;
+};
+
+// The mean and the lowest score of the answers a fill placed.
+struct TSmartFillScore {
+  double Mean = 0;
+  int Min = 0;
 };
 
 // Prepares the grid as Fill's first step does (TPuzzle::PrepareFill: clearing when `doclear`)
-// and takes the problem of the grid as it is then.
-TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear);
+// and takes the problem of the grid as it is then. Throws EVekError when the problem or its
+// search would take more memory than the options allow.
+TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear,
+                               const TSmartFillOptions& options = {});
 
 // Writes a filled result into the grid; any other result changes nothing.
 void ApplySmartResult(TPuzzle& puzzle, const TSmartFillJob& job, const TSmartResult& result);
+
+// The scores of a filled result (zeros for any other).
+TSmartFillScore FillScore(const TSmartFillJob& job, const TSmartResult& result);
 
 // The clue entries a "no solution" result names, in scan order.
 std::vector<TSmartSlotRef> BlockedSlots(const TSmartFillJob& job, const TSmartResult& result);
@@ -44,6 +68,7 @@ std::vector<TSmartSlotRef> BlockedSlots(const TSmartFillJob& job, const TSmartRe
 std::vector<TPoint> CellsOf(const TPuzzle& puzzle, const std::vector<TSmartSlotRef>& slots);
 
 // The whole smart fill on the calling thread: prepare (clearing when asked), build, search,
-// apply.
+// apply. The control's Seconds bound all of it, taking the problem included.
 TSmartResult SmartFill(TPuzzle& puzzle, bool doclear, const TSmartControl& control,
-                       std::vector<TSmartSlotRef>* blocked = nullptr);
+                       std::vector<TSmartSlotRef>* blocked = nullptr,
+                       const TSmartFillOptions& options = {}, TSmartFillScore* score = nullptr);

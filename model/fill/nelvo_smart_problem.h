@@ -5,6 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 struct TSmartProblem {
@@ -17,6 +21,8 @@ struct TSmartProblem {
   std::vector<int> Fixed;
   // Every answer is a distinct solution: its letter ids, one per cell.
   std::vector<std::vector<int>> Answers;
+  // Per answer: how good it is (higher is better); empty when all are alike.
+  std::vector<int> Scores;
 
   struct TSlot {
     std::vector<int> Cells;       // cell index per position
@@ -32,11 +38,23 @@ struct TSmartResult {
   std::vector<int> Answers;  // when filled: the answer of every slot
   std::vector<int> Blocked;  // when there is no solution: the slots the proof rests on, ascending
   long long Decisions = 0;   // values tried by the search
+  bool OverBudget = false;   // stopped because the search would need more memory than allowed
 };
 
 // How the caller steers and watches a run from another thread.
 struct TSmartControl {
+  static constexpr size_t kDefaultMemoryBudget = size_t{2} << 30;
+
   const std::atomic<bool>* Stop = nullptr;  // the run ends (stopped) soon after it turns true
   std::atomic<int>* Progress = nullptr;     // the number of slots settled, updated as it goes
   double Seconds = 0;                       // a bound on the run's time; 0 for none
+  // When set, the run ends (stopped) at this moment, whatever Seconds says: a bound on a whole
+  // fill whose first steps ran before the search.
+  std::optional<std::chrono::steady_clock::time_point> Deadline;
+  // A different fill for every seed, the same for the same seed; none: the one fill of the
+  // problem's own order.
+  std::optional<uint64_t> Seed;
+  size_t MemoryBudget = kDefaultMemoryBudget;  // bytes the search may take at most
+  // Failed values per unit of the Luby schedule of restarts (small in tests, to make many).
+  long long RestartUnit = 64;
 };

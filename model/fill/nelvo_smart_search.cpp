@@ -6,11 +6,61 @@
 
 namespace {
 
+// Nogoods kept at most; at a restart above it, the longer half goes (they are implied anyway).
+constexpr size_t kMaxNogoods = 20000;
+// With a seed, a value's score may rise by up to this much, so near-best words trade places.
+constexpr uint64_t kSeedScoreSpread = 10;
+
 void SetBit(uint64_t* set, int s) {
   set[s >> 6] |= uint64_t{1} << (s & 63);
 }
 
+void OrInto(uint64_t* into, const uint64_t* from, int words) {
+  for (int w = 0; w < words; ++w) {
+    into[w] |= from[w];
+  }
+}
+
+long long Luby(int i) {
+  // The i-th (0-based) term of 1, 1, 2, 1, 1, 2, 4, 1, ...
+  long long size = 1;
+  int seq = 0;
+  while (size < i + 1) {
+    ++seq;
+    size = 2 * size + 1;
+  }
+  while (size - 1 != i) {
+    size = (size - 1) >> 1;
+    --seq;
+    i = i % static_cast<int>(size);
+  }
+  return 1LL << seq;
+}
+
+uint64_t SplitMix(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
 }  // namespace
+
+size_t SmartSearchBytes(const TSmartProblem& problem) {
+  const size_t letters = std::max(problem.LetterCount, 1);
+  const size_t words = std::max<size_t>((problem.Slots.size() + 63) / 64, 1);
+  const size_t cells = problem.Fixed.size();
+  size_t bytes = cells * letters * (words * 8 + 1);  // letter reasons, letters alive
+  bytes += problem.Slots.size() * words * 8 * 4;     // slot reasons, levels, pool
+  bytes += std::min<size_t>(kMaxNogoods, 64 * problem.Slots.size()) * words * 8;
+  for (const TSmartProblem::TSlot& slot : problem.Slots) {
+    const size_t length = slot.Cells.size();
+    bytes += length * letters * 8 + 64;
+    // candidate, live flag, reason, by-letter entries, answer use, trail entry
+    bytes += slot.Candidates.size() * (4 + 1 + 4 + 4 * length + 8 + 24);
+  }
+  return bytes;
+}
 
 TSmartSearch::TSmartSearch(const TSmartProblem& problem, const TSmartControl& control)
     : FProblem(problem), FControl(control) {
@@ -21,6 +71,10 @@ TSmartSearch::TSmartSearch(const TSmartProblem& problem, const TSmartControl& co
     FDeadline = std::chrono::steady_clock::now() +
                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                     std::chrono::duration<double>(control.Seconds));
+  }
+  if (control.Deadline) {
+    FDeadline = FHasDeadline ? std::min(FDeadline, *control.Deadline) : *control.Deadline;
+    FHasDeadline = true;
   }
   FConflict.assign(FWords, 0);
   FScratch.assign(FWords, 0);
@@ -34,14 +88,17 @@ std::pair<const int*, const int*> TSmartSearch::WithLetter(const TSlot& slot, in
 }
 
 // Keeps of each slot the candidates that can stand there at all: the right length, known
-// letters, the grid's fixed letters, each answer once.
-void TSmartSearch::BuildSlots() {
+// letters, the grid's fixed letters, each answer once. False when stopped on the way.
+bool TSmartSearch::BuildSlots() {
   const int cellCount = static_cast<int>(FProblem.Fixed.size());
   FCellSlots.assign(cellCount, {});
   FAnswerUses.assign(FProblem.Answers.size(), {});
   std::vector<int> seenIn(FProblem.Answers.size(), -1);
   FSlots.resize(FProblem.Slots.size());
   for (size_t s = 0; s < FProblem.Slots.size(); ++s) {
+    if (s % 256 == 0 && ShouldStop()) {
+      return false;
+    }
     const TSmartProblem::TSlot& given = FProblem.Slots[s];
     TSlot& slot = FSlots[s];
     slot.Cells = given.Cells;
@@ -66,6 +123,7 @@ void TSmartSearch::BuildSlots() {
     }
     const size_t n = slot.Candidates.size();
     slot.Live.assign(n, 1);
+    slot.Why.assign(n, 0);
     slot.LiveCount = static_cast<int>(n);
     slot.Count.assign(static_cast<size_t>(length) * FLetters, 0);
     for (int a : slot.Candidates) {
@@ -106,13 +164,14 @@ void TSmartSearch::BuildSlots() {
   FAlive.assign(static_cast<size_t>(cellCount) * FLetters, 1);
   FSlotReasons.assign(FSlots.size() * FWords, 0);
   FLetterReasons.assign(static_cast<size_t>(cellCount) * FLetters * FWords, 0);
+  FNogoodsOf.assign(FSlots.size(), {});
+  return true;
 }
 
 // The letters no slot through a cell supports go first. A slot without any candidate is a proof on
 // its own, and so are two slots over the same cells (they would need two different answers with
 // the same letters); when there are such slots, they are named all together.
 bool TSmartSearch::InitialState() {
-  BuildSlots();
   bool proved = false;
   std::map<std::vector<int>, int> slotOfCells;
   for (size_t s = 0; s < FSlots.size(); ++s) {
@@ -129,18 +188,22 @@ bool TSmartSearch::InitialState() {
     return false;
   }
   for (size_t c = 0; c < FCellSlots.size(); ++c) {
+    if (c % 1024 == 0 && ShouldStop()) {
+      return false;
+    }
     const int cell = static_cast<int>(c);
     for (int l = 0; l < FLetters && !FCellSlots[c].empty(); ++l) {
       std::fill(FScratch.begin(), FScratch.end(), 0);
       bool dead = FProblem.Fixed[c] != TSmartProblem::kFreeCell && FProblem.Fixed[c] != l;
+      bool unsupported = false;
       for (const auto& [s, p] : FCellSlots[c]) {
         if (!dead && FSlots[s].Count[static_cast<size_t>(p) * FLetters + l] == 0) {
           SetBit(FScratch.data(), s);
+          unsupported = true;
         }
       }
-      if (dead ||
-          std::any_of(FScratch.begin(), FScratch.end(), [](uint64_t w) { return w != 0; })) {
-        RemoveLetter(cell, l, FScratch.data(), -1);
+      if (dead || unsupported) {
+        RemoveLetter(cell, l, FScratch.data());
       }
     }
   }
@@ -164,25 +227,52 @@ void TSmartSearch::AddReasons(int s, const uint64_t* why) {
   }
 }
 
-// `becauseOf` is the slot that lost its last candidate with this letter here (or -1): the removal
-// rests on it and on everything its own removals rest on.
-void TSmartSearch::RemoveLetter(int cell, int letter, const uint64_t* why, int becauseOf) {
+// A reason kept until the trail goes back past it; its index for ReasonOf.
+int TSmartSearch::NewReason(const uint64_t* bits) {
+  const size_t at = FPool.size();
+  FTrail.push_back({TTrailEntry::kPool, 0, 0, at});
+  FPool.insert(FPool.end(), bits, bits + FWords);
+  return static_cast<int>(at / FWords);
+}
+
+// A reason index: 0 and up a reason of the pool, below 0 the removal of a letter at a cell.
+const uint64_t* TSmartSearch::ReasonOf(int why) const {
+  if (why >= 0) {
+    return FPool.data() + static_cast<size_t>(why) * FWords;
+  }
+  return FLetterReasons.data() + static_cast<size_t>(-why - 1) * FWords;
+}
+
+void TSmartSearch::RemoveLetter(int cell, int letter, const uint64_t* why) {
+  FAlive[static_cast<size_t>(cell) * FLetters + letter] = 0;
+  FTrail.push_back({TTrailEntry::kLetter, cell, letter, 0});
+  std::copy(why, why + FWords, LetterReasons(cell, letter));
+  FLetterQueue.emplace_back(cell, letter);
+}
+
+// Slot `s` has no live candidate left with `letter` at `position`: the letter goes from the cell,
+// resting on the slot itself and on why exactly those candidates went.
+void TSmartSearch::RemoveLetterOfSlot(int cell, int letter, int s, int position) {
   FAlive[static_cast<size_t>(cell) * FLetters + letter] = 0;
   FTrail.push_back({TTrailEntry::kLetter, cell, letter, 0});
   uint64_t* reasons = LetterReasons(cell, letter);
-  std::copy(why, why + FWords, reasons);
-  if (becauseOf >= 0) {
-    SetBit(reasons, becauseOf);
+  std::fill(reasons, reasons + FWords, 0);
+  SetBit(reasons, s);
+  const TSlot& slot = FSlots[s];
+  const auto [begin, end] = WithLetter(slot, position, letter);
+  for (const int* k = begin; k != end; ++k) {
+    OrInto(reasons, ReasonOf(slot.Why[*k]), FWords);
   }
   FLetterQueue.emplace_back(cell, letter);
 }
 
-bool TSmartSearch::RemoveCandidate(int s, int k, const uint64_t* why) {
+bool TSmartSearch::RemoveCandidate(int s, int k, int why) {
   TSlot& slot = FSlots[s];
   slot.Live[k] = 0;
+  slot.Why[k] = why;
   --slot.LiveCount;
   FTrail.push_back({TTrailEntry::kCandidate, s, k, 0});
-  AddReasons(s, why);
+  AddReasons(s, ReasonOf(why));
   if (slot.LiveCount == 1) {
     ++FSettled;
     FSettledQueue.push_back(s);
@@ -192,12 +282,13 @@ bool TSmartSearch::RemoveCandidate(int s, int k, const uint64_t* why) {
   const std::vector<int>& letters = FProblem.Answers[slot.Candidates[k]];
   for (size_t p = 0; p < slot.Cells.size(); ++p) {
     if (--slot.Count[p * FLetters + letters[p]] == 0 && Alive(slot.Cells[p], letters[p])) {
-      RemoveLetter(slot.Cells[p], letters[p], SlotReasons(s), s);
+      RemoveLetterOfSlot(slot.Cells[p], letters[p], s, static_cast<int>(p));
     }
   }
   if (slot.LiveCount == 0) {
     std::copy(SlotReasons(s), SlotReasons(s) + FWords, FConflict.begin());
     SetBit(FConflict.data(), s);
+    ++slot.Weight;
     return false;
   }
   return true;
@@ -214,10 +305,63 @@ bool TSmartSearch::SettleAnswer(int s) {
     return true;
   }
   const int answer = FSlots[s].Candidates[FirstLive(s)];
-  std::copy(SlotReasons(s), SlotReasons(s) + FWords, FScratch.begin());
-  SetBit(FScratch.data(), s);
+  int why = -1;
   for (const auto& [t, k] : FAnswerUses[answer]) {
-    if (t != s && FSlots[t].Live[k] && !RemoveCandidate(t, k, FScratch.data())) {
+    if (t == s || !FSlots[t].Live[k]) {
+      continue;
+    }
+    if (why < 0) {
+      std::copy(SlotReasons(s), SlotReasons(s) + FWords, FScratch.begin());
+      SetBit(FScratch.data(), s);
+      why = NewReason(FScratch.data());
+    }
+    if (!RemoveCandidate(t, k, why)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A nogood whose pairs all hold but one takes that one's candidate away; all holding is a dead
+// end. A pair holds when its slot is down to that candidate; it is out when the candidate went.
+bool TSmartSearch::CheckNogood(const TNogood& nogood) {
+  int open = -1;
+  for (int i = 0; i < static_cast<int>(nogood.Pairs.size()); ++i) {
+    const auto [t, k] = nogood.Pairs[i];
+    if (!FSlots[t].Live[k]) {
+      return true;
+    }
+    if (FSlots[t].LiveCount > 1) {
+      if (open >= 0) {
+        return true;
+      }
+      open = i;
+    }
+  }
+  std::copy(FNogoodBases.begin() + static_cast<std::ptrdiff_t>(nogood.Basis),
+            FNogoodBases.begin() + static_cast<std::ptrdiff_t>(nogood.Basis + FWords),
+            FScratch.begin());
+  for (int i = 0; i < static_cast<int>(nogood.Pairs.size()); ++i) {
+    if (i != open) {
+      const int t = nogood.Pairs[i].first;
+      OrInto(FScratch.data(), SlotReasons(t), FWords);
+      SetBit(FScratch.data(), t);
+    }
+  }
+  if (open < 0) {
+    FConflict = FScratch;
+    return false;
+  }
+  const auto [t, k] = nogood.Pairs[open];
+  return RemoveCandidate(t, k, NewReason(FScratch.data()));
+}
+
+bool TSmartSearch::CheckNogoods(int s) {
+  if (FSlots[s].LiveCount != 1) {
+    return true;
+  }
+  for (int g : FNogoodsOf[s]) {
+    if (!CheckNogood(FNogoods[g])) {
       return false;
     }
   }
@@ -229,7 +373,7 @@ bool TSmartSearch::Propagate() {
   while (ok) {
     if (FLetterHead < FLetterQueue.size()) {
       const auto [cell, letter] = FLetterQueue[FLetterHead++];
-      const uint64_t* why = LetterReasons(cell, letter);
+      const int why = -static_cast<int>(static_cast<size_t>(cell) * FLetters + letter) - 1;
       for (const auto& [s, p] : FCellSlots[cell]) {
         const auto [begin, end] = WithLetter(FSlots[s], p, letter);
         for (const int* k = begin; ok && k != end; ++k) {
@@ -242,7 +386,7 @@ bool TSmartSearch::Propagate() {
     } else if (!FSettledQueue.empty()) {
       const int s = FSettledQueue.back();
       FSettledQueue.pop_back();
-      ok = SettleAnswer(s);
+      ok = SettleAnswer(s) && CheckNogoods(s);
     } else {
       break;
     }
@@ -255,12 +399,13 @@ bool TSmartSearch::Propagate() {
 
 bool TSmartSearch::Assign(int s, int k) {
   ++FDecisions;
-  std::vector<uint64_t> decision(FWords, 0);
-  SetBit(decision.data(), s);
+  std::fill(FScratch.begin(), FScratch.end(), 0);
+  SetBit(FScratch.data(), s);
+  const int why = NewReason(FScratch.data());
   TSlot& slot = FSlots[s];
   for (size_t j = 0; j < slot.Live.size(); ++j) {
     if (static_cast<int>(j) != k && slot.Live[j]) {
-      RemoveCandidate(s, static_cast<int>(j), decision.data());
+      RemoveCandidate(s, static_cast<int>(j), why);
     }
   }
   const bool ok = Propagate();
@@ -292,8 +437,82 @@ void TSmartSearch::UndoTo(size_t mark) {
       case TTrailEntry::kReason:
         SlotReasons(e.A)[e.B] = e.Old;
         break;
+      case TTrailEntry::kPool:
+        FPool.resize(e.Old);
+        break;
     }
   }
+}
+
+// A level ran out of values (FConflict says why): the decisions below it that the conflict names,
+// with their values, cannot hold together. Kept with the slots the proof used.
+void TSmartSearch::Learn(const std::vector<TLevel>& levels) {
+  TNogood nogood;
+  for (size_t i = 0; i + 1 < levels.size(); ++i) {
+    const TLevel& level = levels[i];
+    if (Has(FConflict, level.Slot) && level.Next > 0) {
+      nogood.Pairs.emplace_back(level.Slot, level.Order[level.Next - 1]);
+    }
+  }
+  if (nogood.Pairs.empty()) {
+    return;  // the proof itself; the backjump ends the search
+  }
+  nogood.Basis = FNogoodBases.size();
+  FNogoodBases.insert(FNogoodBases.end(), FConflict.begin(), FConflict.end());
+  for (const auto& [t, k] : nogood.Pairs) {
+    FNogoodsOf[t].push_back(static_cast<int>(FNogoods.size()));
+  }
+  FNogoods.push_back(std::move(nogood));
+}
+
+void TSmartSearch::PruneNogoods() {
+  if (FNogoods.size() <= kMaxNogoods) {
+    return;
+  }
+  std::vector<int> order(FNogoods.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    order[i] = static_cast<int>(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    return FNogoods[a].Pairs.size() < FNogoods[b].Pairs.size();
+  });
+  order.resize(kMaxNogoods / 2);
+  std::sort(order.begin(), order.end());
+  std::vector<TNogood> kept;
+  std::vector<uint64_t> bases;
+  for (auto& list : FNogoodsOf) {
+    list.clear();
+  }
+  for (int g : order) {
+    TNogood nogood = std::move(FNogoods[g]);
+    const size_t from = nogood.Basis;
+    nogood.Basis = bases.size();
+    bases.insert(bases.end(), FNogoodBases.begin() + static_cast<std::ptrdiff_t>(from),
+                 FNogoodBases.begin() + static_cast<std::ptrdiff_t>(from + FWords));
+    for (const auto& [t, k] : nogood.Pairs) {
+      FNogoodsOf[t].push_back(static_cast<int>(kept.size()));
+    }
+    kept.push_back(std::move(nogood));
+  }
+  FNogoods = std::move(kept);
+  FNogoodBases = std::move(bases);
+}
+
+// Back to the root, keeping the nogoods (and what they settle there). False when that is a dead
+// end: the proof is complete, FConflict its slots.
+bool TSmartSearch::Restart(std::vector<TLevel>& levels) {
+  UndoTo(FRootMark);
+  levels.clear();
+  FFailures = 0;
+  ++FRestarts;
+  PruneNogoods();
+  for (const TNogood& nogood : FNogoods) {
+    if (!CheckNogood(nogood) || !Propagate()) {
+      return false;
+    }
+  }
+  FRootMark = FTrail.size();
+  return true;
 }
 
 int TSmartSearch::OpenCrossings(int s) const {
@@ -304,18 +523,26 @@ int TSmartSearch::OpenCrossings(int s) const {
   return open;
 }
 
-// Fewest candidates, then most crossings with slots still open, then scan order; -1 when every
-// slot is settled.
+// Fewest candidates per conflict weight, then most crossings with slots still open, then scan
+// order; -1 when every slot is settled.
 int TSmartSearch::ChooseSlot() const {
   int best = -1;
   int bestOpen = -1;
   for (size_t s = 0; s < FSlots.size(); ++s) {
-    const int count = FSlots[s].LiveCount;
-    if (count < 2 || (best >= 0 && count > FSlots[best].LiveCount)) {
+    const TSlot& slot = FSlots[s];
+    if (slot.LiveCount < 2) {
+      continue;
+    }
+    // count / weight against best count / best weight, without division
+    const long long mine = static_cast<long long>(slot.LiveCount) *
+                           (best >= 0 ? FSlots[best].Weight : 1);
+    const long long theirs =
+        best >= 0 ? static_cast<long long>(FSlots[best].LiveCount) * slot.Weight : 0;
+    if (best >= 0 && mine > theirs) {
       continue;
     }
     const int open = OpenCrossings(static_cast<int>(s));
-    if (best < 0 || count < FSlots[best].LiveCount || open > bestOpen) {
+    if (best < 0 || mine < theirs || open > bestOpen) {
       best = static_cast<int>(s);
       bestOpen = open;
     }
@@ -323,12 +550,19 @@ int TSmartSearch::ChooseSlot() const {
   return best;
 }
 
-// The candidates that leave most letters open at the crossings first: the fewest candidates
-// they leave to any open crossing slot, then the sum over all of them; ties in list order.
+uint64_t TSmartSearch::Noise(int answer) const {
+  return SplitMix(*FControl.Seed ^ SplitMix(static_cast<uint64_t>(answer)));
+}
+
+// Best score first; then the candidates that leave most letters open at the crossings: the fewest
+// candidates they leave to any open crossing slot, then the sum over all of them; ties in list
+// order. A seed raises every score by up to kSeedScoreSpread and weighs the letters left open by
+// a factor from 1 to 2, both its own per answer.
 std::vector<int> TSmartSearch::ValueOrder(int s) const {
   const TSlot& slot = FSlots[s];
   struct TScore {
     int Candidate;
+    long long Score;
     long long Least;
     long long Total;
   };
@@ -338,8 +572,12 @@ std::vector<int> TSmartSearch::ValueOrder(int s) const {
     if (!slot.Live[k]) {
       continue;
     }
-    const std::vector<int>& letters = FProblem.Answers[slot.Candidates[k]];
-    TScore score{static_cast<int>(k), std::numeric_limits<long long>::max(), 0};
+    const int answer = slot.Candidates[k];
+    const std::vector<int>& letters = FProblem.Answers[answer];
+    TScore score{static_cast<int>(k), 0, std::numeric_limits<long long>::max(), 0};
+    if (!FProblem.Scores.empty()) {
+      score.Score = FProblem.Scores[answer];
+    }
     for (const TSlot::TCrossing& crossing : slot.Crossings) {
       const TSlot& other = FSlots[crossing.Other];
       if (other.LiveCount < 2) {
@@ -350,9 +588,21 @@ std::vector<int> TSmartSearch::ValueOrder(int s) const {
       score.Least = std::min(score.Least, left);
       score.Total += left;
     }
+    if (FControl.Seed) {
+      const uint64_t noise = Noise(answer);
+      score.Score = score.Score * 64 + static_cast<long long>(noise % (kSeedScoreSpread * 64));
+      const long long factor = 64 + static_cast<long long>((noise >> 32) % 64);
+      score.Least = score.Least == std::numeric_limits<long long>::max()
+                        ? score.Least
+                        : score.Least * factor;
+      score.Total *= factor;
+    }
     scores.push_back(score);
   }
   std::stable_sort(scores.begin(), scores.end(), [](const TScore& a, const TScore& b) {
+    if (a.Score != b.Score) {
+      return a.Score > b.Score;
+    }
     return a.Least != b.Least ? a.Least > b.Least : a.Total > b.Total;
   });
   std::vector<int> order;
@@ -374,10 +624,12 @@ TSmartSearch::TLevel TSmartSearch::OpenLevel(int s) {
   return level;
 }
 
-// Tries the level's next values until one holds after propagation (true). Otherwise FConflict
-// says why: the union of the level's reasons when all values failed, or a conflict that does not
-// involve this level's slot at all, which sends the search past it.
-bool TSmartSearch::TryNextValue(TLevel& level) {
+// Tries the last level's next values until one holds after propagation (true). Otherwise
+// FConflict says why: the union of the level's reasons when all values failed (learnt as a
+// nogood), or a conflict that does not involve this level's slot at all, which sends the search
+// past it.
+bool TSmartSearch::TryNextValue(std::vector<TLevel>& levels) {
+  TLevel& level = levels.back();
   while (level.Next < level.Order.size()) {
     if (ShouldStop()) {
       return false;
@@ -385,29 +637,28 @@ bool TSmartSearch::TryNextValue(TLevel& level) {
     if (Assign(level.Slot, level.Order[level.Next++])) {
       return true;
     }
+    ++FFailures;
     UndoTo(level.Mark);
     if (!Has(FConflict, level.Slot)) {
       return false;
     }
-    for (int w = 0; w < FWords; ++w) {
-      level.Reasons[w] |= FConflict[w];
-    }
+    OrInto(level.Reasons.data(), FConflict.data(), FWords);
   }
   FConflict = level.Reasons;
+  Learn(levels);
   return false;
 }
 
-// After a dead end (FConflict set): returns to the deepest level whose decision the conflict
-// involves and goes on there; false when no such level is left, which completes the proof.
+// After a dead end (FConflict set, the failed level popped): returns to the deepest level whose
+// decision the conflict involves and goes on there; false when no such level is left, which
+// completes the proof.
 bool TSmartSearch::Backtrack(std::vector<TLevel>& levels) {
   while (!levels.empty()) {
     TLevel& level = levels.back();
     UndoTo(level.Mark);
     if (Has(FConflict, level.Slot)) {
-      for (int w = 0; w < FWords; ++w) {
-        level.Reasons[w] |= FConflict[w];
-      }
-      if (TryNextValue(level)) {
+      OrInto(level.Reasons.data(), FConflict.data(), FWords);
+      if (TryNextValue(levels)) {
         return true;
       }
       if (ShouldStop()) {
@@ -434,15 +685,31 @@ TSmartResult TSmartSearch::Run() {
       }
     }
   };
-  if (ShouldStop()) {
+  if (SmartSearchBytes(FProblem) > FControl.MemoryBudget) {
+    result.OverBudget = true;
+    return result;
+  }
+  if (ShouldStop() || !BuildSlots()) {
     return result;
   }
   if (!InitialState()) {
-    noSolution();
+    if (!ShouldStop()) {
+      noSolution();
+    }
     return result;
   }
+  FRootMark = FTrail.size();
   std::vector<TLevel> levels;
+  const long long unit = std::max<long long>(FControl.RestartUnit, 1);
+  long long restartAfter = unit * Luby(0);
   for (;;) {
+    if (FFailures >= restartAfter && !levels.empty()) {
+      if (!Restart(levels)) {
+        noSolution();
+        break;
+      }
+      restartAfter = unit * Luby(FRestarts);
+    }
     const int s = ChooseSlot();
     if (s < 0) {
       result.Outcome = TSmartOutcome::Filled;
@@ -452,7 +719,7 @@ TSmartResult TSmartSearch::Run() {
       break;
     }
     levels.push_back(OpenLevel(s));
-    if (!TryNextValue(levels.back())) {
+    if (!TryNextValue(levels)) {
       if (ShouldStop()) {
         break;
       }

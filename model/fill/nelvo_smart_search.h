@@ -7,17 +7,23 @@
 // decrement per letter of the removed candidate. A slot left with one candidate holds its answer,
 // which no other slot may then have (no answer twice).
 //
-// Complete: conflict-directed backjumping. Every removal carries the set of slots it rests on
-// (slot granularity, a superset of the true reasons, so the sets stay sound); a dead end returns
-// to the deepest decision in its set, and an exhausted search ends with the set of slots that
-// cannot be filled together.
+// Explanations: every removed candidate keeps why it went (a letter gone at a cell, a decision,
+// an answer another slot holds, a learnt nogood), and every letter gone at a cell keeps the union
+// of why exactly the candidates with that letter there went. Each explanation is the set of slots
+// it rests on: the slots whose decisions and whose own constraints it used.
 //
-// Deterministic: slots by fewest candidates, then most open crossings, then scan order; values by
-// the letters they leave open at the crossings, ties in list order. No clock or random choice
-// steers the search; the clock only ends it (TSmartControl::Seconds).
+// Complete: conflict-directed backjumping, and a learnt nogood (the decisions a dead end rests on,
+// with the slots it used) from every exhausted level. Restarts on a Luby schedule keep the
+// nogoods, so an exhausted search is still a proof, and the slots it names are those it rests on.
+//
+// Best words first: slots by fewest candidates per conflict weight (the times the slot ran out
+// of candidates), then most open crossings, then scan order; values by score, then by the letters
+// they leave open at the crossings, ties in list order. Without a seed nothing random or timed
+// steers the search (the clock only ends it); a seed shakes the value order reproducibly.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +39,7 @@ class TSmartSearch {
     std::vector<int> Cells;
     std::vector<int> Candidates;  // answer ids that can stand here at all, list order
     std::vector<char> Live;
+    std::vector<int> Why;  // per removed candidate: its reason (see ReasonOf)
     int LiveCount = 0;
     std::vector<int> Count;        // [position * letters + letter]: live candidates with it
     std::vector<int> ByLetterEnd;  // [position * letters + letter]: end of its run in ByLetter
@@ -44,9 +51,10 @@ class TSmartSearch {
       int OtherPosition;
     };
     std::vector<TCrossing> Crossings;
+    long long Weight = 1;  // conflict weight for the slot choice
   };
   struct TTrailEntry {
-    enum TKind : uint8_t { kCandidate, kLetter, kReason } Kind;
+    enum TKind : uint8_t { kCandidate, kLetter, kReason, kPool } Kind;
     int A;
     int B;
     uint64_t Old;
@@ -58,24 +66,39 @@ class TSmartSearch {
     size_t Mark = 0;
     std::vector<uint64_t> Reasons;  // the slots every failed value of this level rests on
   };
-  // Where the (position, letter) run of a slot's candidate indexes begins and ends.
+  // Decisions that cannot all hold: (slot, candidate index) pairs, and the slots the proof of it
+  // used (its basis, FWords words in FNogoodBases).
+  struct TNogood {
+    std::vector<std::pair<int, int>> Pairs;
+    size_t Basis;
+  };
+
   std::pair<const int*, const int*> WithLetter(const TSlot& slot, int position, int letter) const;
 
-  void BuildSlots();
+  bool BuildSlots();
   bool InitialState();
-  bool RemoveCandidate(int s, int k, const uint64_t* why);
-  void RemoveLetter(int cell, int letter, const uint64_t* why, int becauseOf);
+  bool RemoveCandidate(int s, int k, int why);
+  void RemoveLetter(int cell, int letter, const uint64_t* why);
+  void RemoveLetterOfSlot(int cell, int letter, int s, int position);
   void AddReasons(int s, const uint64_t* why);
+  int NewReason(const uint64_t* bits);
+  const uint64_t* ReasonOf(int why) const;
   bool Propagate();
   bool SettleAnswer(int s);
+  bool CheckNogoods(int s);
+  bool CheckNogood(const TNogood& nogood);
+  void Learn(const std::vector<TLevel>& levels);
+  void PruneNogoods();
   bool Assign(int s, int k);
   void UndoTo(size_t mark);
+  bool Restart(std::vector<TLevel>& levels);
 
   int ChooseSlot() const;
   int OpenCrossings(int s) const;
   std::vector<int> ValueOrder(int s) const;
+  uint64_t Noise(int answer) const;
   TLevel OpenLevel(int s);
-  bool TryNextValue(TLevel& level);
+  bool TryNextValue(std::vector<TLevel>& levels);
   bool Backtrack(std::vector<TLevel>& levels);
   bool ShouldStop();
   int FirstLive(int s) const;
@@ -100,8 +123,9 @@ class TSmartSearch {
   // Per answer: (slot, candidate index) of every slot that has it.
   std::vector<std::vector<std::pair<int, int>>> FAnswerUses;
   std::vector<char> FAlive;              // [cell * letters + letter]
-  std::vector<uint64_t> FSlotReasons;    // per slot: what its removals rest on
+  std::vector<uint64_t> FSlotReasons;    // per slot: what all its removals rest on
   std::vector<uint64_t> FLetterReasons;  // per cell and letter: what its removal rests on
+  std::vector<uint64_t> FPool;           // reasons of removals, FWords words each
   std::vector<TTrailEntry> FTrail;
   std::vector<std::pair<int, int>> FLetterQueue;
   size_t FLetterHead = 0;
@@ -109,7 +133,16 @@ class TSmartSearch {
   int FSettled = 0;  // slots with exactly one live candidate
   std::vector<uint64_t> FConflict;
   std::vector<uint64_t> FScratch;
+  std::vector<TNogood> FNogoods;
+  std::vector<uint64_t> FNogoodBases;
+  std::vector<std::vector<int>> FNogoodsOf;  // per slot: the nogoods naming it
+  size_t FRootMark = 0;
   long long FDecisions = 0;
+  long long FFailures = 0;  // failed values since the last restart
+  int FRestarts = 0;
 };
+
+// The bytes a search of `problem` takes at most, about (checked against the budget).
+size_t SmartSearchBytes(const TSmartProblem& problem);
 
 TSmartResult SolveSmart(const TSmartProblem& problem, const TSmartControl& control = {});

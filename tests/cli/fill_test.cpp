@@ -192,9 +192,22 @@ TEST_F(CliFill, HelpExplainsTheCommand) {
 TEST_F(CliFill, SmartFillReportsAndNamesBlockedEntries) {
   CliRun r = Fill("square.plo", "square.cwl", "out.plo", {"--smart"});
   EXPECT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_EQ(Report(r), "result: filled\n");
+  // Every answer of a list without scores scores 50.
+  EXPECT_TRUE(std::regex_match(
+      r.Out, std::regex("result: filled\nseconds: [0-9]+\\.[0-9]{3}\nscore: 50\\.0 50\n")))
+      << r.Out;
   EXPECT_EQ(OutLetters(), "....AC.BD");
   std::filesystem::remove(Path("out.plo"));
+
+  // A seed fills too; a lowest score above every answer's leaves nothing to fill with.
+  r = Fill("square.plo", "square.cwl", "out.plo", {"--smart", "--seed", "3"});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_TRUE(Exists("out.plo"));
+  std::filesystem::remove(Path("out.plo"));
+  r = Fill("square.plo", "square.cwl", "out.plo", {"--smart", "--min-score", "51"});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Out.find("result: no solution\n"), std::string::npos) << r.Out;
+  EXPECT_FALSE(Exists("out.plo"));
 
   // Four answers for four slots, but only a cycle: no two rows and two columns of them.
   Write("cycle.cwl", "a,ab\r\nb,bc\r\nc,ca\r\nd,ac\r\n");
@@ -239,6 +252,12 @@ TEST_F(CliFill, SmartFillUsageErrors) {
       {{"--smart", "--seconds", "0"}, "error: --seconds wants a number of seconds above 0\n"},
       {{"--smart", "--seconds", "1e3"}, "error: --seconds wants a number of seconds above 0\n"},
       {{"--smart", "--seconds"}, "error: --seconds wants a number of seconds above 0\n"},
+      {{"--min-score", "5"}, "error: --min-score goes only with --smart\n"},
+      {{"--smart", "--min-score", "101"}, "error: --min-score wants a whole number from 0 to 100\n"},
+      {{"--smart", "--min-score", "-1"}, "error: --min-score wants a whole number from 0 to 100\n"},
+      {{"--seed", "5"}, "error: --seed goes only with --smart\n"},
+      {{"--smart", "--seed", "x"}, "error: --seed wants a whole number of at least 0\n"},
+      {{"--smart", "--seed"}, "error: --seed wants a whole number of at least 0\n"},
   };
   for (const auto& c : cases) {
     const CliRun r = Fill("square.plo", "square.cwl", "out.plo", c.Options);
@@ -248,7 +267,9 @@ TEST_F(CliFill, SmartFillUsageErrors) {
     EXPECT_FALSE(Exists("out.plo")) << c.Err;
   }
   const CliRun help = RunCli({"fill", "--help"});
-  for (const char* text : {"--smart", "--seconds S", "blocked: X,Y DIRECTION"}) {
+  for (const char* text :
+       {"--smart", "--seconds S", "--min-score N", "--seed N", "score: MEAN MIN",
+        "blocked: X,Y DIRECTION"}) {
     EXPECT_NE(help.Out.find(text), std::string::npos) << text;
   }
 }

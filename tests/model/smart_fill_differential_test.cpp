@@ -1,14 +1,18 @@
 // Smart fill against a plain enumeration on many small generated grids: every fill it makes
 // must be a good fill, every "no solution" must be confirmed by the enumeration, on the whole grid
-// and on the slots it names alone.
+// and on the slots it names alone. The same with restarts after every failure (so learnt nogoods
+// carry the proofs) and with seeds, on grids whose small lists make the proofs need search.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "filler_fixtures.h"
 #include "nelvo_clue_entries.h"
 #include "nelvo_smart_fill.h"
+#include "nelvo_smart_search.h"
 
 using namespace filler_test;
 
@@ -71,10 +75,23 @@ class TEnumerator {
 
   bool AnyFill() { return Try(0); }
 
+  // Gives up (nullopt) after `limit` placements.
+  std::optional<bool> AnyFillWithin(long long limit) {
+    FLimit = limit;
+    const bool found = Try(0);
+    if (FTries > FLimit) {
+      return std::nullopt;
+    }
+    return found;
+  }
+
  private:
   bool Try(size_t s) {
     if (s == FSlots.size()) {
       return true;
+    }
+    if (++FTries > FLimit) {
+      return false;
     }
     const std::vector<TPoint>& cells = FSlots[s].Cells;
     for (const auto& [answer, letters] : FAnswers) {
@@ -109,6 +126,8 @@ class TEnumerator {
 
   std::u16string& Letter(TPoint p) { return FLetters[p.Y * FWidth + p.X]; }
 
+  long long FTries = 0;
+  long long FLimit = std::numeric_limits<long long>::max();
   int FWidth;
   std::vector<TSlotCells> FSlots;
   std::vector<std::u16string> FLetters;
@@ -175,6 +194,49 @@ std::unique_ptr<TPuzzle> MakeCase(unsigned seed, bool& doclear) {
   return puzzle;
 }
 
+// A block of letter cells under a row and beside a column of clue cells (now and then with a
+// clue cell inside), and a list of some of the words of two or three letters of the block's
+// lengths: many candidates per slot and few fills, so fills and proofs both take search (and
+// restarts, with a small restart unit).
+std::unique_ptr<TPuzzle> MakeSearchCase(unsigned seed) {
+  std::mt19937 random(seed);
+  auto pick = [&random](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+  };
+  const int w = pick(4, 5);
+  const int h = pick(4, 5);
+  std::vector<std::string> rows(h, std::string(w, '.'));
+  rows[0] = std::string(w, '#');
+  for (std::string& row : rows) {
+    row[0] = '#';
+  }
+  if (pick(0, 2) == 0) {
+    rows[pick(1, h - 1)][pick(1, w - 1)] = '#';
+  }
+  auto puzzle = MakePuzzle(rows);
+  const int alphabet = pick(2, 3);
+  const int share = pick(30, 90);
+  std::vector<std::pair<std::string, std::string>> words;
+  for (int length = 2; length <= 4; ++length) {
+    int all = 1;
+    for (int k = 0; k < length; ++k) {
+      all *= alphabet;
+    }
+    for (int code = 0; code < all; ++code) {
+      if (pick(0, 99) >= share) {
+        continue;
+      }
+      std::string solution;
+      for (int k = 0, rest = code; k < length; ++k, rest /= alphabet) {
+        solution += kLetters[rest % alphabet];
+      }
+      words.push_back({"c", solution});
+    }
+  }
+  AddWords(*puzzle, words);
+  return puzzle;
+}
+
 // Every entry filled with a word whose letters stand in its cells, no solution twice, and each
 // word placed by the fill taken from the free words.
 void ExpectGoodFill(const TPuzzle& puzzle, unsigned seed) {
@@ -192,48 +254,96 @@ void ExpectGoodFill(const TPuzzle& puzzle, unsigned seed) {
   ASSERT_EQ(static_cast<int>(solutions.size()), entries) << "seed " << seed;
 }
 
+// Fills `puzzle` with `control` and checks the outcome against `exists`: a good fill, or a proof
+// whose named slots alone have no fill. Whether it filled.
+bool CheckAgainst(TPuzzle& puzzle, bool exists, const TSmartControl& control, unsigned seed) {
+  const std::vector<TSlotCells> slots = UnfilledSlots(puzzle);
+  std::vector<TSmartSlotRef> blocked;
+  const TSmartResult result = SmartFill(puzzle, false, control, &blocked);
+  EXPECT_EQ(result.Outcome == TSmartOutcome::Filled, exists) << "seed " << seed;
+  if (result.Outcome == TSmartOutcome::Filled) {
+    ExpectGoodFill(puzzle, seed);
+    return true;
+  }
+  EXPECT_EQ(result.Outcome, TSmartOutcome::NoSolution) << "seed " << seed;
+  EXPECT_FALSE(blocked.empty()) << "seed " << seed;
+  std::vector<TSlotCells> named;
+  for (const TSmartSlotRef& ref : blocked) {
+    for (const TSlotCells& slot : slots) {
+      if (slot.Pos == ref.Pos && slot.Entry == ref.Entry) {
+        named.push_back(slot);
+      }
+    }
+  }
+  EXPECT_EQ(named.size(), blocked.size()) << "seed " << seed;
+  TEnumerator part(puzzle, named);
+  EXPECT_FALSE(part.AnyFill()) << "seed " << seed << ": the named slots can be filled";
+  return false;
+}
+
+// The ways every case is filled: as it comes, with a restart after every few failures (the
+// nogoods learnt must never cut a fill, and the proofs they carry must name the right slots),
+// and with a seed.
+std::vector<TSmartControl> Controls() {
+  std::vector<TSmartControl> controls(3);
+  controls[1].RestartUnit = 1;
+  controls[2].RestartUnit = 2;
+  controls[2].Seed = 7;
+  return controls;
+}
+
 }  // namespace
 
 TEST(SmartFillDifferential, AgreesWithEnumeratingEveryFill) {
   int filled = 0, proved = 0;
   for (unsigned seed = 1; seed <= kCases; ++seed) {
-    bool doclear = false;
-    auto puzzle = MakeCase(seed, doclear);
-    if (doclear) {
-      puzzle->ClearField();
-    }
-    TEnumerator whole(*puzzle, UnfilledSlots(*puzzle));
-    const bool exists = whole.AnyFill();
-    const std::vector<TSlotCells> slots = UnfilledSlots(*puzzle);
-    std::vector<TSmartSlotRef> blocked;
-    const TSmartResult result = SmartFill(*puzzle, false, {}, &blocked);
-    ASSERT_EQ(result.Outcome == TSmartOutcome::Filled, exists) << "seed " << seed;
-    if (exists) {
-      ++filled;
-      ExpectGoodFill(*puzzle, seed);
-      if (HasFatalFailure()) {
+    for (const TSmartControl& control : Controls()) {
+      bool doclear = false;
+      auto puzzle = MakeCase(seed, doclear);
+      if (doclear) {
+        puzzle->ClearField();
+      }
+      TEnumerator whole(*puzzle, UnfilledSlots(*puzzle));
+      const bool exists = whole.AnyFill();
+      const bool madeFill = CheckAgainst(*puzzle, exists, control, seed);
+      filled += madeFill;
+      proved += !madeFill;
+      if (HasFailure()) {
         return;
       }
-      continue;
     }
-    ++proved;
-    ASSERT_EQ(result.Outcome, TSmartOutcome::NoSolution) << "seed " << seed;
-    ASSERT_FALSE(blocked.empty()) << "seed " << seed;
-    std::vector<TSlotCells> named;
-    for (const TSmartSlotRef& ref : blocked) {
-      for (const TSlotCells& slot : slots) {
-        if (slot.Pos == ref.Pos && slot.Entry == ref.Entry) {
-          named.push_back(slot);
-        }
-      }
-    }
-    ASSERT_EQ(named.size(), blocked.size()) << "seed " << seed;
-    TEnumerator part(*puzzle, named);
-    ASSERT_FALSE(part.AnyFill()) << "seed " << seed << ": the named slots can be filled";
   }
   // The generator must reach both outcomes often, or the comparison proves little.
   EXPECT_GT(filled, kCases / 8);
   EXPECT_GT(proved, kCases / 8);
+}
+
+TEST(SmartFillDifferential, AgreesOnGridsThatNeedSearch) {
+  int filled = 0, proved = 0, searched = 0;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    std::optional<bool> exists;
+    {
+      auto puzzle = MakeSearchCase(seed);
+      exists = TEnumerator(*puzzle, UnfilledSlots(*puzzle)).AnyFillWithin(200000);
+    }
+    if (!exists) {
+      continue;  // too big to enumerate
+    }
+    for (const TSmartControl& control : Controls()) {
+      auto puzzle = MakeSearchCase(seed);
+      const TSmartResult probe = SolveSmart(PrepareSmartFill(*puzzle, false).Problem, control);
+      searched += probe.Decisions > 10;
+      const bool madeFill = CheckAgainst(*puzzle, *exists, control, seed);
+      filled += madeFill;
+      proved += !madeFill;
+      if (HasFailure()) {
+        return;
+      }
+    }
+  }
+  EXPECT_GT(filled, 50);
+  EXPECT_GT(proved, 50);
+  EXPECT_GT(searched, 50);  // proofs and fills that took many decisions
 }
 
 TEST(SmartFillDifferential, SameResultEveryTime) {

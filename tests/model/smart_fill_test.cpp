@@ -10,6 +10,7 @@
 #include "filler_fixtures.h"
 #include "nelvo_smart_fill.h"
 #include "nelvo_smart_search.h"
+#include "vek_error.h"
 
 using namespace filler_test;
 
@@ -195,4 +196,118 @@ TEST(SmartFill, StoppedFillLeavesTheGridAsItWas) {
   EXPECT_EQ(SmartFill(*puzzle, false, control).Outcome, TSmartOutcome::Stopped);
   EXPECT_EQ(Letters(*puzzle), (std::vector<std::string>{"####", "#...", "#.R."}));
   EXPECT_EQ(UseCount(*puzzle, "animal"), 0);
+}
+
+namespace {
+
+// kTwoRows has exactly two fills with these words: CAT over ORE (downs CO, AR, TE) and DOG over
+// ARE (downs DA, OR, GE). ZZZ scores best and fits nowhere.
+const std::vector<std::pair<std::string, std::string>> kTwoFills = {
+    {"c", "CAT"}, {"c", "ORE"}, {"c", "CO"}, {"c", "AR"}, {"c", "TE"}, {"c", "DOG"},
+    {"c", "ARE"}, {"c", "DA"},  {"c", "OR"}, {"c", "GE"}, {"c", "ZZZ"}};
+
+void Score(TPuzzle& puzzle, const std::vector<std::string>& answers, int score) {
+  for (const std::string& answer : answers) {
+    puzzle.CWList()->Scores().Set(Utf8ToUtf16(answer), score);
+  }
+}
+
+}  // namespace
+
+TEST(SmartFill, TakesTheBestWordsThatMakeAFill) {
+  const std::vector<std::string> cat = {"CAT", "ORE", "CO", "AR", "TE"};
+  const std::vector<std::string> dog = {"DOG", "ARE", "DA", "OR", "GE"};
+  struct TCase {
+    int CatScore;
+    int DogScore;
+    int MinScore;
+    std::vector<std::string> Rows;
+    double Mean;
+    int Min;
+  };
+  const TCase cases[] = {
+      {90, 30, 0, {"####", "#CAT", "#ORE"}, 90, 90},
+      {30, 90, 0, {"####", "#DOG", "#ARE"}, 90, 90},
+      {60, 50, 55, {"####", "#CAT", "#ORE"}, 60, 60},
+  };
+  for (const TCase& c : cases) {
+    auto puzzle = MakePuzzle(kTwoRows);
+    AddWords(*puzzle, kTwoFills);
+    Score(*puzzle, cat, c.CatScore);
+    Score(*puzzle, dog, c.DogScore);
+    Score(*puzzle, {"ZZZ"}, 100);
+    TSmartFillOptions options;
+    options.MinScore = c.MinScore;
+    TSmartFillScore score;
+    ASSERT_EQ(SmartFill(*puzzle, true, {}, nullptr, options, &score).Outcome,
+              TSmartOutcome::Filled);
+    EXPECT_EQ(Letters(*puzzle), c.Rows) << c.CatScore;
+    EXPECT_DOUBLE_EQ(score.Mean, c.Mean);
+    EXPECT_EQ(score.Min, c.Min);
+  }
+}
+
+TEST(SmartFill, MinScoreLeavesOutWeakAnswers) {
+  auto puzzle = MakePuzzle(kTwoRows);
+  AddWords(*puzzle, kTwoFills);
+  Score(*puzzle, {"CAT", "GE"}, 10);  // each fill has a weak answer
+  TSmartFillOptions options;
+  options.MinScore = 11;
+  std::vector<TSmartSlotRef> blocked;
+  EXPECT_EQ(SmartFill(*puzzle, true, {}, &blocked, options).Outcome, TSmartOutcome::NoSolution);
+  EXPECT_FALSE(blocked.empty());
+  options.MinScore = 10;
+  TSmartFillScore score;
+  ASSERT_EQ(SmartFill(*puzzle, true, {}, nullptr, options, &score).Outcome,
+            TSmartOutcome::Filled);
+  EXPECT_EQ(score.Min, 10);
+  EXPECT_DOUBLE_EQ(score.Mean, 42);  // four answers of 50 and one of 10
+}
+
+TEST(SmartFill, EverySeedItsOwnFillTheSameEveryTime) {
+  // A 3 x 3 block and every three-letter word of A, B and C: many fills.
+  std::vector<std::pair<std::string, std::string>> words;
+  for (char a : std::string("ABC")) {
+    for (char b : std::string("ABC")) {
+      for (char c : std::string("ABC")) {
+        words.push_back({"w", std::string{a, b, c}});
+      }
+    }
+  }
+  std::set<std::vector<std::string>> fills;
+  for (uint64_t seed = 1; seed <= 8; ++seed) {
+    std::vector<std::string> first;
+    for (int run = 0; run < 2; ++run) {
+      auto puzzle = MakePuzzle({"####", "#...", "#...", "#..."});
+      AddWords(*puzzle, words);
+      TSmartControl control;
+      control.Seed = seed;
+      ASSERT_EQ(SmartFill(*puzzle, true, control).Outcome, TSmartOutcome::Filled);
+      EXPECT_TRUE(puzzle->Filled());
+      if (run == 0) {
+        first = Letters(*puzzle);
+        fills.insert(first);
+      } else {
+        EXPECT_EQ(Letters(*puzzle), first) << "seed " << seed;
+      }
+    }
+  }
+  EXPECT_GE(fills.size(), 4u);
+}
+
+TEST(SmartFill, RefusesAProblemPastTheMemoryBudget) {
+  auto puzzle = MakePuzzle(kTwoRows);
+  AddWords(*puzzle, kTwoRowWords);
+  TSmartFillOptions options;
+  options.MemoryBudget = 1000;
+  EXPECT_THROW(PrepareSmartFill(*puzzle, true, options), EVekError);
+  TSmartControl control;
+  control.MemoryBudget = 1000;
+  EXPECT_THROW(SmartFill(*puzzle, true, control), EVekError);
+  EXPECT_EQ(Letters(*puzzle), (std::vector<std::string>{"####", "#...", "#..."}));
+
+  const TSmartFillJob job = PrepareSmartFill(*puzzle, true);
+  const TSmartResult result = SolveSmart(job.Problem, control);
+  EXPECT_EQ(result.Outcome, TSmartOutcome::Stopped);
+  EXPECT_TRUE(result.OverBudget);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 #include "grid_history.h"
 #include "main_window_fixture.h"
@@ -144,3 +145,25 @@ TEST_F(MainWindowSmartTest, StopPutsTheGridBackAndHoldsCommandsWhileRunning) {
 }
 
 }  // namespace
+
+// The lowest score beside Smart fill leaves answers out; "Another fill" fills again (with a seed
+// of its own) and the outcome line gives the fill's score.
+TEST_F(MainWindowSmartTest, MinScoreAndAnotherFill) {
+  WriteFile("nelvo.cwl", kSixAnswers);
+  Open();
+  WordSquare();
+  auto* minScore = Child<QSpinBox>("eMinScore");
+  minScore->setValue(51);  // every answer of a list without scores scores 50
+  SmartFill(mr_yes);
+  ASSERT_TRUE(WaitForSmartFill());
+  EXPECT_FALSE(Puzzle().Filled());
+  EXPECT_TRUE(Progress().contains("no fill exists")) << Progress().toStdString();
+
+  minScore->setValue(50);
+  FDialogs.ConfirmAnswers.push_back(mr_yes);
+  Button("bAnotherFill")->click();
+  ASSERT_TRUE(WaitForSmartFill());
+  EXPECT_TRUE(Puzzle().Filled());
+  EXPECT_TRUE(Progress().endsWith("; score 50.0 (lowest 50)")) << Progress().toStdString();
+  EXPECT_TRUE(FDialogs.Errors().empty());
+}
