@@ -39,4 +39,7 @@ struct TSmartControl {
   const std::atomic<bool>* Stop = nullptr;  // the run ends (stopped) soon after it turns true
   std::atomic<int>* Progress = nullptr;     // the number of slots settled, updated as it goes
   double Seconds = 0;                       // a bound on the run's time; 0 for none
+  // A bound on the values tried (ends the run stopped); 0 for none. Unlike Seconds it ends the
+  // run at the same point on every machine.
+  long long MaxDecisions = 0;
 };
