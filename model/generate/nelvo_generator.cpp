@@ -22,6 +22,8 @@ constexpr long long kDecisionsPerSlot = 20;
 constexpr int kFillsPerLayout = 4;
 constexpr int kDesignsPerLayout = 20;
 constexpr int kLayoutsAtFullRun = 5;
+// Fills of a filled layout that try for a better least score.
+constexpr int kScoreRounds = 8;
 
 // The letter cells of the frame that lie in one entry only: the letters between the clue cells of
 // the top row and of the left column.
@@ -91,13 +93,11 @@ class TGenerator {
     for (int fill = 0; fill < kFillsPerLayout && !ShouldStop(); ++fill) {
       ++FResult.Fills;
       TSmartFillJob job = PrepareSmartFill(FPuzzle, true);
-      PreferScores(job);
-      TSmartControl control;
-      control.Stop = FControl.Stop;
-      control.Seconds = SecondsLeft();
-      control.MaxDecisions = kDecisionsPerSlot * static_cast<long long>(job.Problem.Slots.size());
-      const TSmartResult result = SolveSmart(job.Problem, control);
+      const std::vector<int> scoreOf = AnswerScores(job);
+      KeepScoresFrom(job.Problem, scoreOf, FOptions.MinScore);
+      TSmartResult result = Solve(job.Problem);
       if (result.Outcome == TSmartOutcome::Filled) {
+        RaiseTheLeastScore(job.Problem, scoreOf, result);
         ApplySmartResult(FPuzzle, job, result);
         const TArrowWordCheck check = CheckArrowWord(FPuzzle, FOptions.MinScore);
         if (!check.Good()) {
@@ -113,17 +113,51 @@ class TGenerator {
     return false;
   }
 
-  // Answers below the least score go; the others are tried best score first.
-  void PreferScores(TSmartFillJob& job) const {
+  TSmartResult Solve(const TSmartProblem& problem) const {
+    TSmartControl control;
+    control.Stop = FControl.Stop;
+    control.Seconds = SecondsLeft();
+    control.MaxDecisions = kDecisionsPerSlot * static_cast<long long>(problem.Slots.size());
+    return SolveSmart(problem, control);
+  }
+
+  std::vector<int> AnswerScores(const TSmartFillJob& job) const {
     const TWordScores& scores = FPuzzle.CWList()->Scores();
     std::vector<int> scoreOf(job.Solutions.size());
     for (size_t a = 0; a < job.Solutions.size(); ++a) {
       scoreOf[a] = scores.Of(job.Solutions[a]);
     }
-    for (TSmartProblem::TSlot& slot : job.Problem.Slots) {
-      std::erase_if(slot.Candidates, [&](int a) { return scoreOf[a] < FOptions.MinScore; });
+    return scoreOf;
+  }
+
+  // Answers below `least` go; the others are tried best score first.
+  static void KeepScoresFrom(TSmartProblem& problem, const std::vector<int>& scoreOf, int least) {
+    for (TSmartProblem::TSlot& slot : problem.Slots) {
+      std::erase_if(slot.Candidates, [&](int a) { return scoreOf[a] < least; });
       std::stable_sort(slot.Candidates.begin(), slot.Candidates.end(),
                        [&](int a, int b) { return scoreOf[a] > scoreOf[b]; });
+    }
+  }
+
+  // The best-scored fill of the layout within a fixed number of tries: fills again without the
+  // answers scored as low as the least one of the last fill, while that fills.
+  void RaiseTheLeastScore(const TSmartProblem& problem, const std::vector<int>& scoreOf,
+                          TSmartResult& best) const {
+    for (int round = 0; round < kScoreRounds && !ShouldStop(); ++round) {
+      int least = TWordScores::kMaxScore;
+      for (int a : best.Answers) {
+        least = std::min(least, scoreOf[a]);
+      }
+      if (least >= TWordScores::kMaxScore) {
+        return;
+      }
+      TSmartProblem better = problem;
+      KeepScoresFrom(better, scoreOf, least + 1);
+      TSmartResult result = Solve(better);
+      if (result.Outcome != TSmartOutcome::Filled) {
+        return;
+      }
+      best = std::move(result);
     }
   }
 

@@ -2,6 +2,9 @@
 // out the clue cells (the frame, then clue cells inside only where a run is longer than the list
 // fills well); the smart search fills the layout within a fixed number of tries; where it finds
 // no fill, the runs it names are cut and the layout tried again, else a new layout is drawn.
+// Answers are tried best score first, and a filled layout is filled again without its lowest
+// scored answers while that succeeds, so the least score of the grid is as high as a few fills
+// of the layout make it.
 // Every grid is checked against all rules of nelvo_arrowword_rules.h before it is given out.
 //
 // The same size, word list, least score and seed give the same grid on every machine: the

@@ -161,6 +161,17 @@ TEST_F(Generate, AnswersScoredBelowTheLeastScoreStayOut) {
   EXPECT_GE(check.Figures.MinScore, 20);
 }
 
+TEST_F(Generate, WellScoredAnswersAreChosenWhereTheyFill) {
+  TCrossWordList& list = *FWords.Puzzle.CWList();
+  for (int i = 0; i < list.Count(); i += 2) {  // every other word scores high, the rest 50
+    list.Scores().Set(list.GetCrossWord(i)->Solution, 90);
+  }
+  const TGenerateResult result = Run(10, 8, 3);
+  ASSERT_EQ(result.Outcome, TGenerateOutcome::Generated);
+  EXPECT_EQ(result.Figures.MinScore, 90);
+  EXPECT_EQ(result.Figures.MeanScore, 90.0);
+}
+
 TEST(GenerateStop, AStopEndsARunThatCannotSucceed) {
   // Two-letter answers only: every layout has longer runs, so no fill ever comes.
   TestPuzzle p;
