@@ -3,9 +3,15 @@
 // the mean score of the grids. Each run has a minute at most; a stopped run counts as a minute
 // and is named.
 //
-//     build-bench/bench/nelvo_generate_bench [SEEDS]
+//     build-bench/bench/nelvo_generate_bench [SEEDS] [--scored]
+//
+// The default list scores no answer (every one has the default score). With --scored every
+// answer gets a score of 0 to 99 from a hash of its letters, to see how far the generator raises
+// the scores of its grids.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,13 +31,28 @@ struct TSizeFigures {
   int Layouts = 0;
 };
 
-TSizeFigures MeasureSize(int width, int height, int seeds) {
+// A score from the letters of the answer alone (FNV-1a), the same on every run.
+void ScoreEveryAnswer(TCrossWordList& list) {
+  for (int i = 0; i < list.Count(); ++i) {
+    const std::u16string& answer = list.GetCrossWord(i)->Solution;
+    uint32_t hash = 2166136261u;
+    for (char16_t c : answer) {
+      hash = (hash ^ c) * 16777619u;
+    }
+    list.Scores().Set(answer, static_cast<int>(hash % 100));
+  }
+}
+
+TSizeFigures MeasureSize(int width, int height, int seeds, bool scored) {
   TSizeFigures figures;
   for (int seed = 1; seed <= seeds; ++seed) {
     TPuzzleSetup setup;
     setup.ReadDefaultList = false;
     TPuzzle puzzle(setup);
     puzzle.LoadCrossWordList(Utf8ToUtf16(NELVO_DEFAULT_WORDS));
+    if (scored) {
+      ScoreEveryAnswer(*puzzle.CWList());
+    }
     TGenerateOptions options;
     options.Width = width;
     options.Height = height;
@@ -67,11 +88,12 @@ TSizeFigures MeasureSize(int width, int height, int seeds) {
 
 int main(int argc, char** argv) {
   const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+  const bool scored = argc > 2 && std::string(argv[2]) == "--scored";
   const std::pair<int, int> sizes[] = {{10, 8}, {13, 10}, {17, 12}, {20, 15}, {25, 18}};
   std::printf("| size | generated | median | worst | layouts (mean) | clue cells | checked twice "
               "| mean score |\n|---|---|---|---|---|---|---|---|\n");
   for (const auto& [width, height] : sizes) {
-    TSizeFigures f = MeasureSize(width, height, seeds);
+    TSizeFigures f = MeasureSize(width, height, seeds, scored);
     std::sort(f.Seconds.begin(), f.Seconds.end());
     const size_t n = f.Seconds.size();
     const double median =

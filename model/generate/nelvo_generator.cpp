@@ -30,6 +30,21 @@ constexpr int kScoreRounds = 8;
 int FrameCheckedOnce(int width, int height) { return width / 2 + height / 2; }
 int FrameClueCells(int width, int height) { return (width + 1) / 2 + (height + 1) / 2 - 1; }
 
+// The fewest clue cells inside the frame that cut every run to kMaxRun letters: one clue cell cuts
+// a row and a column at most.
+int FewestInsideClueCells(int width, int height) {
+  auto cuts = [](int length) { return (length + 1 + kMaxRun) / (kMaxRun + 1) - 1; };
+  int rows = 0;
+  for (int y = 1; y < height; ++y) {
+    rows += cuts(y % 2 == 1 ? width : width - 1);
+  }
+  int columns = 0;
+  for (int x = 1; x < width; ++x) {
+    columns += cuts(x % 2 == 1 ? height : height - 1);
+  }
+  return std::max(rows, columns);
+}
+
 class TGenerator {
  public:
   TGenerator(TPuzzle& puzzle, const TGenerateOptions& options, const TGenerateControl& control)
@@ -217,7 +232,7 @@ std::string WhyNoArrowWord(const TCrossWordList& list, const TGenerateOptions& o
     return "the size must be " + std::to_string(kMinGenerateSide) + " to " +
            std::to_string(kMaxGenerateSide) + " cells each way";
   }
-  const int letterCells = w * h - FrameClueCells(w, h);
+  const int letterCells = w * h - FrameClueCells(w, h) - FewestInsideClueCells(w, h);
   if (FrameCheckedOnce(w, h) * 100 > letterCells * (100 - kMinCheckedTwicePercent)) {
     return "a grid of " + std::to_string(w) + "x" + std::to_string(h) +
            " is too small: the letters between the clue cells of its top row and left column "

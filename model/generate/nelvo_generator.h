@@ -8,8 +8,9 @@
 // Every grid is checked against all rules of nelvo_arrowword_rules.h before it is given out.
 //
 // The same size, word list, least score and seed give the same grid on every machine: the
-// search's share of each layout is a number of tries, not a time. The time only ends the run
-// (stopped: the grid is left with the last layout tried, without answers).
+// search's share of each layout is a number of tries, not a time. The time only ends the run:
+// stopped, the grid left with the last layout tried and no answers; or, when the time runs out
+// while a filled grid is being filled again for better scores, that grid as it stands.
 #pragma once
 
 #include <atomic>

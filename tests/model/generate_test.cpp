@@ -231,6 +231,12 @@ TEST(GenerateErrors, WhatCanNeverWorkIsSaid) {
   options.Width = 6;
   options.Height = 5;  // the frame's letters checked once are 5 of 25 letter cells
   EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("too small"), std::string::npos);
+  options.Width = 8;
+  options.Height = 7;  // 7 of 49, and every row inside needs a clue cell: at most 43
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("too small"), std::string::npos);
+  options.Width = 9;
+  options.Height = 8;  // 8 of at most 56
+  EXPECT_EQ(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
   options.Width = 3;
   EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("4 to 100"), std::string::npos);
 }
