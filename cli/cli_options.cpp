@@ -23,3 +23,28 @@ std::string FileExtension(const std::string& path) {
   }
   return Utf16ToUtf8(LowerCaseAscii(Utf8ToUtf16(path.substr(dot))));
 }
+
+bool ParseNumber(const std::string& text, long long& value) {
+  if (text.empty() || text.size() > 18 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  value = std::stoll(text);
+  return true;
+}
+
+bool ParseCount(const std::string& text, long long& value) {
+  return ParseNumber(text, value) && value >= 1;
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+  const size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "0" : text.substr(point + 1);
+  if (whole.empty() || whole.size() > 9 || fraction.empty() ||
+      (whole + fraction).find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  value = std::stod(whole + "." + fraction);
+  return value > 0;
+}

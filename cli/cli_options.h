@@ -1,4 +1,4 @@
-// Reading the options the commands share: image sizes and output extensions.
+// Reading the options the commands share: counts, seconds, image sizes and output extensions.
 #pragma once
 
 #include <string>
@@ -9,3 +9,9 @@ constexpr int kMaxImageSide = 20000;
 bool ParseImageSize(const std::string& text, int& width, int& height);
 // The extension of the file name of `path`, dot included, lower-cased; empty when it has none.
 std::string FileExtension(const std::string& path);
+// A whole number of at least 1 (at most 18 digits); false for anything else.
+bool ParseCount(const std::string& text, long long& value);
+// A whole number of at least 0 (at most 18 digits); false for anything else.
+bool ParseNumber(const std::string& text, long long& value);
+// A number of seconds above 0, decimals allowed ("2", "0.5"); false for anything else.
+bool ParseSeconds(const std::string& text, double& value);

@@ -10,6 +10,7 @@
 
 #include "cli_command.h"
 #include "cli_files.h"
+#include "cli_options.h"
 #include "cli_warnings.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_fill.h"
@@ -77,34 +78,9 @@ struct FillOptions {
   long long Seed = -1;      // -1: not given
 };
 
-bool ParseCount(const std::string& text, long long& value) {
-  if (text.empty() || text.size() > 18 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  value = std::stoll(text);
-  return value >= 1;
-}
-
+// A whole number from 0 to `most`; false for anything else.
 bool ParseWhole(const std::string& text, long long& value, long long most) {
-  if (text.empty() || text.size() > 18 ||
-      text.find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  value = std::stoll(text);
-  return value <= most;
-}
-
-bool ParseSeconds(const std::string& text, double& value) {
-  const size_t point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string fraction = point == std::string::npos ? "0" : text.substr(point + 1);
-  if (whole.empty() || whole.size() > 9 || fraction.empty() ||
-      (whole + fraction).find_first_not_of("0123456789") != std::string::npos) {
-    return false;
-  }
-  value = std::stod(whole + "." + fraction);
-  return value > 0;
+  return ParseNumber(text, value) && value <= most;
 }
 
 // An empty string when the arguments are good, else the error message.

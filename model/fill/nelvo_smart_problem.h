@@ -57,4 +57,7 @@ struct TSmartControl {
   size_t MemoryBudget = kDefaultMemoryBudget;  // bytes the search may take at most
   // Failed values per unit of the Luby schedule of restarts (small in tests, to make many).
   long long RestartUnit = 64;
+  // A bound on the values tried (ends the run stopped); 0 for none. Unlike Seconds it ends the
+  // run at the same point on every machine.
+  long long MaxDecisions = 0;
 };

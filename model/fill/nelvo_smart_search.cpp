@@ -672,6 +672,7 @@ bool TSmartSearch::Backtrack(std::vector<TLevel>& levels) {
 
 bool TSmartSearch::ShouldStop() {
   return (FControl.Stop != nullptr && FControl.Stop->load(std::memory_order_relaxed)) ||
+         (FControl.MaxDecisions > 0 && FDecisions >= FControl.MaxDecisions) ||
          (FHasDeadline && std::chrono::steady_clock::now() >= FDeadline);
 }
 

@@ -311,3 +311,23 @@ TEST(SmartFill, RefusesAProblemPastTheMemoryBudget) {
   EXPECT_EQ(result.Outcome, TSmartOutcome::Stopped);
   EXPECT_TRUE(result.OverBudget);
 }
+
+TEST(SmartSearch, ABoundOnTriesEndsTheRunAtTheSamePointEveryTime) {
+  // As above: thirteen slots, twelve answers, no fill and no short proof.
+  TSmartProblem problem;
+  problem.LetterCount = 12;
+  for (int a = 0; a < 12; ++a) {
+    problem.Answers.push_back({a, (a + 1) % 12});
+  }
+  for (int s = 0; s < 13; ++s) {
+    problem.Slots.push_back({{2 * s, 2 * s + 1}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+  }
+  problem.Fixed.assign(26, TSmartProblem::kFreeCell);
+
+  TSmartControl control;
+  control.MaxDecisions = 100;
+  const TSmartResult first = SolveSmart(problem, control);
+  EXPECT_EQ(first.Outcome, TSmartOutcome::Stopped);
+  EXPECT_EQ(first.Decisions, 100);
+  EXPECT_EQ(SolveSmart(problem, control).Decisions, 100);
+}

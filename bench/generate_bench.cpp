@@ -1,0 +1,107 @@
+// Generating whole arrow-words with the default word list: per size, the median and worst time
+// to a grid over ten seeds, and the clue-cell share, the share of letter cells checked twice and
+// the mean score of the grids. Each run has a minute at most; a stopped run counts as a minute
+// and is named.
+//
+//     build-bench/bench/nelvo_generate_bench [SEEDS] [--scored]
+//
+// The default list scores no answer (every one has the default score). With --scored every
+// answer gets a score of 0 to 99 from a hash of its letters, to see how far the generator raises
+// the scores of its grids.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "nelvo_generator.h"
+#include "nelvo_puzzle.h"
+#include "vek_utils.h"
+
+namespace {
+
+struct TSizeFigures {
+  std::vector<double> Seconds;
+  double ClueShare = 0;
+  double CheckedTwice = 0;
+  double MeanScore = 0;
+  int Generated = 0;
+  int Layouts = 0;
+};
+
+// A score from the letters of the answer alone (FNV-1a), the same on every run.
+void ScoreEveryAnswer(TCrossWordList& list) {
+  for (int i = 0; i < list.Count(); ++i) {
+    const std::u16string& answer = list.GetCrossWord(i)->Solution;
+    uint32_t hash = 2166136261u;
+    for (char16_t c : answer) {
+      hash = (hash ^ c) * 16777619u;
+    }
+    list.Scores().Set(answer, static_cast<int>(hash % 100));
+  }
+}
+
+TSizeFigures MeasureSize(int width, int height, int seeds, bool scored) {
+  TSizeFigures figures;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    TPuzzleSetup setup;
+    setup.ReadDefaultList = false;
+    TPuzzle puzzle(setup);
+    puzzle.LoadCrossWordList(Utf8ToUtf16(NELVO_DEFAULT_WORDS));
+    if (scored) {
+      ScoreEveryAnswer(*puzzle.CWList());
+    }
+    TGenerateOptions options;
+    options.Width = width;
+    options.Height = height;
+    options.Seed = static_cast<uint64_t>(seed);
+    TGenerateControl control;
+    control.Seconds = 60;
+    const auto start = std::chrono::steady_clock::now();
+    const TGenerateResult result = GenerateArrowWord(puzzle, options, control);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    figures.Seconds.push_back(seconds.count());
+    figures.Layouts += result.Layouts;
+    if (result.Outcome != TGenerateOutcome::Generated) {
+      std::fprintf(stderr, "%dx%d seed %d: stopped\n", width, height, seed);
+      continue;
+    }
+    const TArrowWordFigures& f = result.Figures;
+    ++figures.Generated;
+    figures.ClueShare += 100.0 * f.ClueCells / f.Cells;
+    figures.CheckedTwice += 100.0 * f.CheckedTwice / f.LetterCells;
+    figures.MeanScore += f.MeanScore;
+    std::fprintf(stderr, "%dx%d seed %d: %.3f s, %d layouts, %d fills\n", width, height, seed,
+                 seconds.count(), result.Layouts, result.Fills);
+  }
+  if (figures.Generated > 0) {
+    figures.ClueShare /= figures.Generated;
+    figures.CheckedTwice /= figures.Generated;
+    figures.MeanScore /= figures.Generated;
+  }
+  return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+  const bool scored = argc > 2 && std::string(argv[2]) == "--scored";
+  const std::pair<int, int> sizes[] = {{10, 8}, {13, 10}, {17, 12}, {20, 15}, {25, 18}};
+  std::printf("| size | generated | median | worst | layouts (mean) | clue cells | checked twice "
+              "| mean score |\n|---|---|---|---|---|---|---|---|\n");
+  for (const auto& [width, height] : sizes) {
+    TSizeFigures f = MeasureSize(width, height, seeds, scored);
+    std::sort(f.Seconds.begin(), f.Seconds.end());
+    const size_t n = f.Seconds.size();
+    const double median =
+        n % 2 == 1 ? f.Seconds[n / 2] : (f.Seconds[n / 2 - 1] + f.Seconds[n / 2]) / 2;
+    std::printf("| %d × %d | %d of %zu | %.2f s | %.2f s | %.1f | %.1f %% | %.1f %% | %.1f |\n",
+                width, height, f.Generated, n, median, f.Seconds.back(),
+                static_cast<double>(f.Layouts) / n, f.ClueShare, f.CheckedTwice, f.MeanScore);
+    std::fflush(stdout);
+  }
+  return 0;
+}

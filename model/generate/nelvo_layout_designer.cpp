@@ -1,0 +1,184 @@
+#include "nelvo_layout_designer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool InsideFrame(const TLayoutShape& shape, TPoint p) {
+  return p.X >= 1 && p.Y >= 1 && p.X < shape.Width() && p.Y < shape.Height();
+}
+
+// The parts a clue cell at `p` would leave of the run through it: none may be a single cell.
+bool LeavesNoSingleCell(const TLayoutShape& shape, TPoint p) {
+  for (bool across : {true, false}) {
+    const TLetterRun run = shape.RunThrough(p, across);
+    const int at = across ? p.X : p.Y;
+    if (at - run.First == 1 || run.Last - at == 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The clue cells whose entries a change at `p` can take away: itself and its left and upper
+// neighbours.
+bool NeighboursStartEntries(const TLayoutShape& shape, TPoint p) {
+  for (TPoint q : {p, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y - 1}}) {
+    if (q.X >= 0 && q.Y >= 0 && shape.IsClue(q) && !shape.StartsEntry(q)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether `p` is a corner of a 2 x 2 block of clue cells.
+bool InClueBlock(const TLayoutShape& shape, TPoint p) {
+  for (int dx : {-1, 1}) {
+    for (int dy : {-1, 1}) {
+      if (shape.IsClue({p.X + dx, p.Y}) && shape.IsClue({p.X, p.Y + dy}) &&
+          shape.IsClue({p.X + dx, p.Y + dy}) && InsideFrame(shape, {p.X + dx, p.Y + dy})) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// How good a clue cell at `p` (placed already) is for cutting `run`: cutting a long crossing run
+// at the same time saves a clue cell, one cut that settles the run saves another, and lumps of
+// clue cells look wrong. The random part chooses among equals.
+double PlaceValue(const TLayoutShape& shape, const TLetterRun& run, TPoint p, int maxRun,
+                  TSeededRandom& random) {
+  double value = random.Unit();
+  const int at = run.Across ? p.X : p.Y;
+  if (at - run.First <= maxRun && run.Last - at <= maxRun) {
+    value += 1;
+  }
+  const int dx = run.Across ? 0 : 1;  // across the run
+  const int dy = run.Across ? 1 : 0;
+  const int crossing =
+      shape.RunFrom(p.X - dx, p.Y - dy, -dx, -dy) + 1 + shape.RunFrom(p.X + dx, p.Y + dy, dx, dy);
+  if (crossing > maxRun) {
+    value += 2;
+  }
+  if (InClueBlock(shape, p)) {
+    value -= 2;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p) {
+  if (TryPlaceClue(shape, p)) {
+    return {p};
+  }
+  if (!InsideFrame(shape, p) || shape.IsClue(p)) {
+    return {};
+  }
+  for (bool across : {true, false}) {
+    const TLetterRun run = shape.RunThrough(p, across);
+    const int at = across ? p.X : p.Y;
+    for (int partner : {run.First, run.Last}) {
+      if (std::abs(partner - at) != 1) {
+        continue;
+      }
+      const TPoint q = across ? TPoint{partner, p.Y} : TPoint{p.X, partner};
+      if (!TryPlaceClue(shape, q)) {
+        continue;
+      }
+      if (TryPlaceClue(shape, p)) {
+        return {q, p};
+      }
+      shape.SetClue(q, false);
+    }
+  }
+  return {};
+}
+
+bool TryPlaceClue(TLayoutShape& shape, TPoint p) {
+  if (!InsideFrame(shape, p) || shape.IsClue(p) || !LeavesNoSingleCell(shape, p)) {
+    return false;
+  }
+  shape.SetClue(p, true);
+  if (!NeighboursStartEntries(shape, p)) {
+    shape.SetClue(p, false);
+    return false;
+  }
+  return true;
+}
+
+bool CutRun(TLayoutShape& shape, const TLetterRun& run, int maxRun, TSeededRandom& random) {
+  std::vector<TPoint> best;
+  double bestValue = 0;
+  for (int i = 0; i < run.Length(); ++i) {
+    const std::vector<TPoint> placed = PlaceWithPartner(shape, run.Cell(i));
+    if (placed.empty()) {
+      continue;
+    }
+    // A partner costs a clue cell more.
+    const double value = PlaceValue(shape, run, run.Cell(i), maxRun, random) -
+                         static_cast<double>(placed.size() - 1);
+    for (TPoint p : placed) {
+      shape.SetClue(p, false);
+    }
+    if (best.empty() || value > bestValue) {
+      best = placed;
+      bestValue = value;
+    }
+  }
+  for (TPoint p : best) {
+    shape.SetClue(p, true);
+  }
+  return !best.empty();
+}
+
+bool CapRuns(TLayoutShape& shape, int maxRun, TSeededRandom& random) {
+  for (int guard = 0; guard < shape.CellCount(); ++guard) {
+    std::vector<TLetterRun> longest;
+    for (const TLetterRun& run : shape.Runs()) {
+      if (run.Length() <= maxRun) {
+        continue;
+      }
+      if (!longest.empty() && run.Length() > longest.front().Length()) {
+        longest.clear();
+      }
+      if (longest.empty() || run.Length() == longest.front().Length()) {
+        longest.push_back(run);
+      }
+    }
+    if (longest.empty()) {
+      return true;
+    }
+    if (!CutRun(shape, longest[random.Below(static_cast<int>(longest.size()))], maxRun, random)) {
+      return false;
+    }
+  }
+  return false;
+}
+
+void PruneClues(TLayoutShape& shape, int maxRun, TSeededRandom& random) {
+  std::vector<TPoint> inside;
+  for (int y = 1; y < shape.Height(); ++y) {
+    for (int x = 1; x < shape.Width(); ++x) {
+      if (shape.IsClue({x, y})) {
+        inside.push_back({x, y});
+      }
+    }
+  }
+  for (size_t i = inside.size(); i > 1; --i) {  // Fisher-Yates with our own numbers
+    std::swap(inside[i - 1], inside[random.Below(static_cast<int>(i))]);
+  }
+  for (TPoint p : inside) {
+    shape.SetClue(p, false);
+    const TLetterRun across = shape.RunThrough(p, true);
+    const TLetterRun down = shape.RunThrough(p, false);
+    const bool keep = across.Length() < 2 || down.Length() < 2 || across.Length() > maxRun ||
+                      down.Length() > maxRun || !NeighboursStartEntries(shape, p);
+    if (keep) {
+      shape.SetClue(p, true);
+    }
+  }
+}

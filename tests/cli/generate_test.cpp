@@ -1,0 +1,96 @@
+// nelvo-cli generate, run as a user runs it, with the program's own word list.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+namespace {
+
+const std::string kWords = NELVO_SOURCE_DIR "/data/nelvo.cwl";
+
+class CliGenerate : public CliTest {
+ protected:
+  CliRun Generate(const std::string& size, const std::string& out,
+                  const std::vector<std::string>& options = {},
+                  const std::string& words = kWords) const {
+    std::vector<std::string> args{"generate", size, words, Path(out)};
+    args.insert(args.end(), options.begin(), options.end());
+    return RunCli(args);
+  }
+};
+
+TEST_F(CliGenerate, WritesTheGridAndItsFigures) {
+  const CliRun r = Generate("10x8", "out.plo", {"--seed", "3"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(r.Err, "");
+  static const std::regex report(
+      "result: generated\n"
+      "seconds: [0-9]+\\.[0-9]{3}\n"
+      "score: 50\\.0 50\n"
+      "clue cells: ([0-9]+) of 80\n"
+      "checked twice: ([0-9]+\\.[0-9])%\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(r.Out, m, report)) << r.Out;
+  EXPECT_LE(std::stoi(m[1]), 24);  // 30 % of 80
+  EXPECT_GE(std::stod(m[2]), 85.0);
+
+  const std::string layout = Read("out.plo");
+  EXPECT_EQ(layout.substr(0, 3), "\xEF\xBB\xBF");  // the program's own layout writer
+  EXPECT_NE(layout.find("\"FieldWidth\" : 10"), std::string::npos);
+  EXPECT_NE(layout.find("\"Description\" : \""), std::string::npos);
+
+  // The same seed again: the same file, byte for byte; the puzzle and ipuz writers by extension.
+  ASSERT_EQ(Generate("10x8", "again.plo", {"--seed", "3"}).ExitCode, 0);
+  EXPECT_EQ(Read("again.plo"), layout);
+  ASSERT_EQ(Generate("10x8", "play.pzl", {"--seed", "3"}).ExitCode, 0);
+  EXPECT_EQ(Read("play.pzl").find("\"CellChar\" : \"A\""), std::string::npos);
+  ASSERT_EQ(Generate("10x8", "out.ipuz", {"--seed", "3"}).ExitCode, 0);
+  EXPECT_NE(Read("out.ipuz").find("\"kind\""), std::string::npos);
+}
+
+TEST_F(CliGenerate, AListThatCannotFillEndsStoppedWithoutWriting) {
+  const std::string words = Write("short.cwl", "a,ab\r\nb,cd\r\nc,efg\r\n");
+  const CliRun r = Generate("10x8", "out.plo", {"--seconds", "0.5"}, words);
+  EXPECT_EQ(r.ExitCode, 1) << r.Err;
+  EXPECT_TRUE(std::regex_match(r.Out, std::regex("result: stopped\nseconds: [0-9.]+\n"))) << r.Out;
+  EXPECT_FALSE(Exists("out.plo"));
+}
+
+TEST_F(CliGenerate, ErrorsWriteNothing) {
+  const std::string noPairs = Write("nopairs.cwl", "a,abc\r\n");
+  const std::string oddName = Write("words.plo", "a,ab\r\n");  // a word list named as a layout
+  const struct {
+    std::vector<std::string> Args;
+    std::string Error;
+  } cases[] = {
+      {{"generate", "10x8", kWords}, "generate wants WxH, WORDS and OUT"},
+      {{"generate", "ten", kWords, Path("out.plo")}, "the size must be WxH, e.g. 17x12"},
+      {{"generate", "6x5", kWords, Path("out.plo")}, "is too small"},
+      {{"generate", "101x8", kWords, Path("out.plo")}, "4 to 100"},
+      {{"generate", "10x8", kWords, Path("out.pdf")}, "OUT must end in .plo, .pzl or .ipuz"},
+      {{"generate", "10x8", kWords, Path("out.plo"), "--seed", "-1"}, "--seed wants"},
+      {{"generate", "10x8", kWords, Path("out.plo"), "--min-score", "101"}, "--min-score wants"},
+      {{"generate", "10x8", kWords, Path("out.plo"), "--seconds", "0"}, "--seconds wants"},
+      {{"generate", "10x8", kWords, Path("out.plo"), "--smart"}, "unknown option '--smart'"},
+      {{"generate", "10x8", Path("missing.cwl"), Path("out.plo")}, "word list not found"},
+      {{"generate", "10x8", oddName, oddName}, "OUT is the word list"},
+      {{"generate", "10x8", kWords, noPairs}, "OUT must end in .plo, .pzl or .ipuz"},
+      {{"generate", "10x8", noPairs, Path("out.plo")}, "no answers of 2 letters"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = RunCli(c.Args);
+    EXPECT_EQ(r.ExitCode, 2) << c.Error;
+    EXPECT_NE(r.Err.find("error: "), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find(c.Error), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Out, "");
+  }
+  EXPECT_FALSE(Exists("out.plo"));
+  EXPECT_FALSE(Exists("out.pdf"));
+  EXPECT_EQ(Read("nopairs.cwl"), "a,abc\r\n");
+  EXPECT_EQ(Read("words.plo"), "a,ab\r\n");
+}
+
+}  // namespace

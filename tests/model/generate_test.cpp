@@ -1,0 +1,244 @@
+// Generating whole arrow-words: every grid given out keeps every rule, a seed gives the same grid
+// again, a run can be stopped, and a list that can never do ends in an error or a stop, never in a
+// wrong grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "model_test_util.h"
+#include "nelvo_arrowword_rules.h"
+#include "nelvo_generator.h"
+#include "nelvo_puzzle.h"
+#include "vek_error.h"
+#include "vek_utils.h"
+
+namespace {
+
+const std::u16string kDefaultWords = Utf8ToUtf16(NELVO_SOURCE_DIR "/data/nelvo.cwl");
+
+// A bound that only keeps a broken generator from hanging the tests; no test waits for it.
+TGenerateControl SafetyBound() {
+  TGenerateControl control;
+  control.Seconds = 600;
+  return control;
+}
+
+// The whole grid as text: cell types, letters and every entry's clue and answer.
+std::string GridText(const TPuzzle& puzzle) {
+  std::u16string text;
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
+      const TCell* cell = puzzle.GetCells(x, y);
+      text += cell->CellType() == ct_cross ? u"#" : cell->CellChar();
+      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
+        text += u"[" + cell->GetCrossWord(k)->Description + u"|" +
+                cell->GetCrossWord(k)->Solution + u"]";
+      }
+    }
+    text += u"\n";
+  }
+  return Utf16ToUtf8(text);
+}
+
+std::string Faults(const TArrowWordCheck& check) {
+  std::string text;
+  for (const std::string& fault : check.Faults) {
+    text += fault + "\n";
+  }
+  return text;
+}
+
+class Generate : public testing::Test {
+ protected:
+  void SetUp() override { FWords.Puzzle.LoadCrossWordList(kDefaultWords); }
+
+  TGenerateResult Run(int width, int height, uint64_t seed, int minScore = 0) {
+    TGenerateOptions options;
+    options.Width = width;
+    options.Height = height;
+    options.Seed = seed;
+    options.MinScore = minScore;
+    return GenerateArrowWord(FWords.Puzzle, options, SafetyBound());
+  }
+
+  TestPuzzle FWords;
+};
+
+TEST(ArrowWordRules, NameEachBrokenRule) {
+  struct Case {
+    std::vector<std::u16string> Rows;
+    std::string Fault;
+  };
+  const Case cases[] = {
+      // no frame: the top row and the left column are letter cells
+      {{u"#.......", u"........", u"........", u"........"}, "the top row breaks the frame at 2,0"},
+      // (4,1) is a run of one across under a clue cell, so (3,1) starts the run down from it as
+      // (4,0) does: the same cells twice
+      {{u"#.#.#.", u"...#.#", u"#.....", u"......"},
+       "an entry of 3,1 runs over the cells of another"},
+      // (5,3) is a run of one both ways: in no entry
+      {{u"#.#.#.", u"......", u"#....#", u"....#.", u"#....#"},
+       "the letter cell 5,3 lies in no entry"},
+      // the clue cell (5,4) has no room to start anything
+      {{u"#.#.#.", u"......", u"#.....", u"......", u"#....#"}, "the clue cell 5,4 starts no entry"},
+  };
+  for (const Case& c : cases) {
+    TestPuzzle p;
+    DrawGrid(p.Puzzle, c.Rows);
+    const TArrowWordCheck check = CheckArrowWordLayout(p.Puzzle);
+    EXPECT_NE(std::find(check.Faults.begin(), check.Faults.end(), c.Fault), check.Faults.end())
+        << c.Fault << " not among:\n" << Faults(check);
+  }
+}
+
+TEST(ArrowWordRules, AFrameWithoutFaultsPassesAndIsCounted) {
+  TestPuzzle p;
+  DrawGrid(p.Puzzle, {u"#.#.#.#.#.", u"..........", u"#.........", u"..........",
+                      u"#.........", u"..........", u"#........."});
+  const TArrowWordCheck check = CheckArrowWordLayout(p.Puzzle);
+  EXPECT_TRUE(check.Good()) << Faults(check);
+  EXPECT_EQ(check.Figures.Cells, 70);
+  EXPECT_EQ(check.Figures.ClueCells, 8);
+  EXPECT_EQ(check.Figures.LetterCells, 62);
+  EXPECT_EQ(check.Figures.CheckedTwice, 62 - 5 - 3);  // the letters of the frame, once each
+
+  // Two clue cells more leave (4,6) and (7,6) runs of one down: checked once, one too many.
+  p.Puzzle.ChangeState({4, 5});
+  p.Puzzle.ChangeState({7, 5});
+  const TArrowWordCheck worse = CheckArrowWordLayout(p.Puzzle);
+  EXPECT_EQ(worse.Figures.CheckedTwice, 62 - 2 - 8 - 2);
+  EXPECT_EQ(worse.Faults, std::vector<std::string>{"fewer than 85 % of the letter cells lie in two entries"});
+}
+
+TEST_F(Generate, SmallGridsKeepEveryRule) {
+  const struct {
+    int Width, Height;
+    uint64_t Seed;
+  } sizes[] = {{10, 8, 1}, {11, 9, 7}, {12, 10, 42}};
+  for (const auto& size : sizes) {
+    const TGenerateResult result = Run(size.Width, size.Height, size.Seed);
+    ASSERT_EQ(result.Outcome, TGenerateOutcome::Generated) << size.Width << "x" << size.Height;
+    EXPECT_EQ(FWords.Puzzle.FieldWidth(), size.Width);
+    EXPECT_EQ(FWords.Puzzle.FieldHeight(), size.Height);
+    const TArrowWordCheck check = CheckArrowWord(FWords.Puzzle, 0);
+    EXPECT_TRUE(check.Good()) << Faults(check) << GridText(FWords.Puzzle);
+    EXPECT_EQ(check.Figures.ClueCells, result.Figures.ClueCells);
+    EXPECT_TRUE(FWords.Puzzle.Filled());
+    FWords.Puzzle.LoadCrossWordList(kDefaultWords);  // no word in use for the next grid
+  }
+}
+
+TEST_F(Generate, TheSameSeedGivesTheSameGridAndAnotherSeedAnother) {
+  ASSERT_EQ(Run(11, 9, 5).Outcome, TGenerateOutcome::Generated);
+  const std::string first = GridText(FWords.Puzzle);
+
+  TestPuzzle again;
+  again.Puzzle.LoadCrossWordList(kDefaultWords);
+  TGenerateOptions options;
+  options.Width = 11;
+  options.Height = 9;
+  options.Seed = 5;
+  ASSERT_EQ(GenerateArrowWord(again.Puzzle, options, SafetyBound()).Outcome, TGenerateOutcome::Generated);
+  EXPECT_EQ(GridText(again.Puzzle), first);
+
+  TestPuzzle other;
+  other.Puzzle.LoadCrossWordList(kDefaultWords);
+  options.Seed = 6;
+  ASSERT_EQ(GenerateArrowWord(other.Puzzle, options, SafetyBound()).Outcome, TGenerateOutcome::Generated);
+  EXPECT_NE(GridText(other.Puzzle), first);
+}
+
+TEST_F(Generate, AnswersScoredBelowTheLeastScoreStayOut) {
+  TCrossWordList& list = *FWords.Puzzle.CWList();
+  for (int i = 0; i < list.Count(); i += 2) {  // every other word scores low
+    list.Scores().Set(list.GetCrossWord(i)->Solution, 10);
+  }
+  ASSERT_EQ(Run(10, 8, 3, 20).Outcome, TGenerateOutcome::Generated);
+  const TArrowWordCheck check = CheckArrowWord(FWords.Puzzle, 20);
+  EXPECT_TRUE(check.Good()) << Faults(check);
+  EXPECT_GE(check.Figures.MinScore, 20);
+}
+
+TEST_F(Generate, WellScoredAnswersAreChosenWhereTheyFill) {
+  TCrossWordList& list = *FWords.Puzzle.CWList();
+  for (int i = 0; i < list.Count(); i += 2) {  // every other word scores high, the rest 50
+    list.Scores().Set(list.GetCrossWord(i)->Solution, 90);
+  }
+  const TGenerateResult result = Run(10, 8, 3);
+  ASSERT_EQ(result.Outcome, TGenerateOutcome::Generated);
+  EXPECT_EQ(result.Figures.MinScore, 90);
+  EXPECT_EQ(result.Figures.MeanScore, 90.0);
+}
+
+TEST(GenerateStop, AStopEndsARunThatCannotSucceed) {
+  // Two-letter answers only: every layout has longer runs, so no fill ever comes.
+  TestPuzzle p;
+  p.Puzzle.AddCrossWord(NewWord(u"a", u"AB"));
+  p.Puzzle.AddCrossWord(NewWord(u"b", u"CD"));
+  std::atomic<bool> stop{false};
+  std::atomic<int> layouts{0};
+  TGenerateControl control;
+  control.Stop = &stop;
+  control.Progress = &layouts;
+  std::thread stopper([&] {
+    while (layouts.load() < 3) {
+      std::this_thread::yield();
+    }
+    stop = true;
+  });
+  TGenerateOptions options;
+  options.Width = 10;
+  options.Height = 8;
+  const TGenerateResult result = GenerateArrowWord(p.Puzzle, options, control);
+  stopper.join();
+  EXPECT_EQ(result.Outcome, TGenerateOutcome::Stopped);
+  EXPECT_GE(result.Layouts, 3);
+  EXPECT_FALSE(p.Puzzle.Filled());
+}
+
+TEST(GenerateStop, AStopBeforeTheStartTriesNothing) {
+  TestPuzzle p;
+  p.Puzzle.AddCrossWord(NewWord(u"a", u"AB"));
+  const std::atomic<bool> stop{true};
+  TGenerateControl control;
+  control.Stop = &stop;
+  TGenerateOptions options;
+  options.Width = 10;
+  options.Height = 8;
+  const TGenerateResult result = GenerateArrowWord(p.Puzzle, options, control);
+  EXPECT_EQ(result.Outcome, TGenerateOutcome::Stopped);
+  EXPECT_EQ(result.Layouts, 0);
+}
+
+TEST(GenerateErrors, WhatCanNeverWorkIsSaid) {
+  TestPuzzle p;
+  p.Puzzle.AddCrossWord(NewWord(u"a", u"ABC"));
+  TGenerateOptions options;
+  options.Width = 10;
+  options.Height = 8;
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("no answers of 2 letters"),
+            std::string::npos);
+  EXPECT_THROW(GenerateArrowWord(p.Puzzle, options), EVekError);
+
+  p.Puzzle.AddCrossWord(NewWord(u"b", u"IJS"));  // "IJ" is one letter: two cells
+  EXPECT_EQ(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
+  options.MinScore = 60;  // IJS has the default score, 50
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
+
+  options.MinScore = 0;
+  options.Width = 6;
+  options.Height = 5;  // the frame's letters checked once are 5 of 25 letter cells
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("too small"), std::string::npos);
+  options.Width = 8;
+  options.Height = 7;  // 7 of 49, and every row inside needs a clue cell: at most 43
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("too small"), std::string::npos);
+  options.Width = 9;
+  options.Height = 8;  // 8 of at most 56
+  EXPECT_EQ(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
+  options.Width = 3;
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("4 to 100"), std::string::npos);
+}
+
+}  // namespace
