@@ -27,7 +27,8 @@ const char kExportHelp[] =
     "  .ipuz       the arrow-word ipuz file, with puzzle and solution (--sheet does not apply)\n"
     "The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the\n"
     "answer sheet every letter, taken from the clue entries' solutions. --title and --author\n"
-    "make a line above the grid and name the ipuz file's title and author.\n"
+    "make a line above the grid and name the ipuz file's title and author; an ipuz FILE gives\n"
+    "its own title, author, copyright and notes where the options name none.\n"
     "PDF, PNG and SVG need nelvo-cli built with the desktop program. A clue entry that runs\n"
     "past the grid is left out of an ipuz file with a stderr line 'warning: <message>'. OUT\n"
     "may not be FILE, nor a read-only file.\n"
@@ -88,12 +89,13 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
   return "";
 }
 
-void LoadAnyGrid(TPuzzle& puzzle, const std::string& file) {
+// The grid of FILE, and the texts an ipuz FILE names (title, author, copyright, notes).
+TIpuzInfo LoadAnyGrid(TPuzzle& puzzle, const std::string& file) {
   if (IsIpuzFileName(PathFromNative(file))) {
-    LoadIpuzFile(puzzle, PathFromNative(file));
-  } else {
-    puzzle.LoadFromFile(PathFromNative(file));
+    return LoadIpuzFile(puzzle, PathFromNative(file)).Info;
   }
+  puzzle.LoadFromFile(PathFromNative(file));
+  return {};
 }
 
 int RunExport(const std::vector<std::string>& args) {
@@ -120,10 +122,18 @@ int RunExport(const std::vector<std::string>& args) {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
-  LoadAnyGrid(puzzle, files[0]);
+  // What the options name replaces what FILE names.
+  TIpuzInfo info = LoadAnyGrid(puzzle, files[0]);
+  if (!request.Title.empty()) {
+    info.Title = Utf8ToUtf16(request.Title);
+  }
+  if (!request.Author.empty()) {
+    info.Author = Utf8ToUtf16(request.Author);
+  }
+  request.Title = Utf16ToUtf8(info.Title);
+  request.Author = Utf16ToUtf8(info.Author);
   if (ipuz) {
-    SaveIpuzFile(puzzle, PathFromNative(request.Out),
-                 {.Title = Utf8ToUtf16(request.Title), .Author = Utf8ToUtf16(request.Author)},
+    SaveIpuzFile(puzzle, PathFromNative(request.Out), info,
                  [](const std::u16string& warning) {
                    std::fprintf(stderr, "warning: %s\n", Utf16ToUtf8(warning).c_str());
                  });

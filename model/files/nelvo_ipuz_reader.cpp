@@ -32,6 +32,9 @@ bool IsControl(char16_t c) {
 
 // A cell of "puzzle": a block becomes a clue cell, anything else but null a letter cell.
 TCellType PuzzleCellType(const TIpuzDocument& doc, TPoint p) {
+  if (!doc.Puzzle.Given) {
+    throw EVekError(u"The ipuz file has no \"puzzle\"");
+  }
   const TIpuzCell& cell = doc.Puzzle.At(doc.Width, p);
   if (cell.Kind == TIpuzCell::Missing) {
     throw EVekError(u"The ipuz \"puzzle\" has no " + CellName(p));

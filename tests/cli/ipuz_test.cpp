@@ -32,9 +32,10 @@ TEST_F(CliIpuz, ExportAndImportRoundTrip) {
               "A. Maker"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(Read("c.ipuz"), ipuz);
-  // An ipuz file is also read as FILE.
+  // An ipuz file is also read as FILE, and keeps its title and author.
   r = RunCli({"export", Path("a.ipuz"), Path("d.ipuz")});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(Read("d.ipuz"), ipuz);
 }
 
 TEST_F(CliIpuz, ReportsErrorsAndWritesNothing) {

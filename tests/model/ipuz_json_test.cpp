@@ -132,6 +132,7 @@ TEST(IpuzJson, RefusedFilesNameTheirFault) {
       {"a longer row than the dimensions",
        Replaced(Ipuz(), R"(["#", "O", "K"])", R"(["#", "O", "K", "X"])"),
        "\"solution\" row 0 has more cells than the 3"},
+      {"no puzzle", Replaced(Ipuz(), R"("puzzle": [["#", 0, 0]],)", ""), "has no \"puzzle\""},
       {"a row that is no list", Replaced(Ipuz(), R"([["#", 0, 0]])", R"(["#", 0, 0])"),
        "\"puzzle\" row 0 is not a list of cells"},
       {"a location that is text", Replaced(Ipuz(), "\"location\": [0, 0]", "\"location\": \"A1\""),
