@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds (Release, build-bench/) and runs the smart fill against its peer, the letter-level
-# filler /usr/games/qxw in batch mode, on 20 generated layouts with 20 seconds each; prints the
-# Markdown table of bench/README.md. It takes up to 15 minutes: run it on a quiet machine, and
-# never beside the test suite. Usage: bash bench/smart_fill.sh [--seconds S] [--only NAME]
+# filler /usr/games/qxw in batch mode, on a set of generated layouts with 20 seconds each; prints
+# the Markdown table of bench/README.md. A set takes up to 15 minutes: run it on a quiet machine,
+# and never beside the test suite.
+# Usage: bash bench/smart_fill.sh [--set easy|long|reduced|scores] [--seconds S] [--only NAME]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"

@@ -31,6 +31,9 @@
 
 class TSmartSearch {
  public:
+  // Nogoods kept at most; at a restart above it, the longer half goes (they are implied anyway).
+  static constexpr size_t kMaxNogoods = 20000;
+
   TSmartSearch(const TSmartProblem& problem, const TSmartControl& control);
   TSmartResult Run();
 
@@ -111,6 +114,14 @@ class TSmartSearch {
     return FAlive[static_cast<size_t>(cell) * FLetters + letter] != 0;
   }
   static bool Has(const std::vector<uint64_t>& set, int s) { return (set[s >> 6] >> (s & 63)) & 1; }
+  static void SetBit(uint64_t* set, int s) { set[s >> 6] |= uint64_t{1} << (s & 63); }
+  static void OrInto(uint64_t* into, const uint64_t* from, int words) {
+    for (int w = 0; w < words; ++w) {
+      into[w] |= from[w];
+    }
+  }
+  // The i-th (from 0) term of the Luby sequence 1, 1, 2, 1, 1, 2, 4, 1, ...
+  static long long LubyTerm(int i);
 
   const TSmartProblem& FProblem;
   const TSmartControl& FControl;
