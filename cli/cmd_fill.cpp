@@ -9,6 +9,7 @@
 #include "cli_command.h"
 #include "cli_files.h"
 #include "cli_warnings.h"
+#include "cli_word_list.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_fill.h"
 #include "vek_files.h"
@@ -17,8 +18,8 @@
 namespace {
 
 const char kFillHelp[] =
-    "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]\n"
-    "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--no-clear]\n"
+    "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--scores FILE]\n"
+    "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--no-clear] [--scores FILE]\n"
     "\n"
     "Fills every clue entry of the layout file LAYOUT (.plo or .pzl) with words of the word-list\n"
     "file WORDS (.cwl) by the program's automatic filler, and writes the grid to the layout file\n"
@@ -35,6 +36,7 @@ const char kFillHelp[] =
     "                    cells, each answer at most once; when no fill exists it says so and\n"
     "                    names the clue entries the proof rests on\n"
     "  --seconds S       with --smart: stop after S seconds (S > 0, decimals allowed)\n"
+    NELVO_CLI_WORD_LIST_OPTIONS_HELP
     "\n"
     "output (stdout), exactly three lines:\n"
     "  result: filled | no solution | stopped\n"
@@ -62,6 +64,7 @@ struct FillOptions {
   long long MaxFailures = 0;  // 0: no limit
   bool Smart = false;
   double Seconds = 0;  // 0: no limit
+  CliWordListOptions WordList;
 };
 
 bool ParseCount(const std::string& text, long long& value) {
@@ -103,6 +106,8 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
         return "--seconds wants a number of seconds above 0";
       }
       ++i;
+    } else if (TakeWordListOption(args, i, options.WordList)) {
+      continue;
     } else if (args[i].starts_with("--")) {
       return "unknown option '" + args[i] + "'";
     } else {
@@ -135,7 +140,7 @@ const char* ResultText(bool filled, const TPuzzle& puzzle) {
 void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
   puzzle.LoadFromFile(PathFromNative(options.Layout));
   puzzle.ChangeState({-1, -1});
-  puzzle.LoadCrossWordList(PathFromNative(options.Words));
+  LoadCliWordList(puzzle, options.Words, options.WordList);
 }
 
 int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
@@ -169,6 +174,7 @@ int RunFill(const std::vector<std::string>& args) {
   }
 
   RequireWordListFile(options.Words);
+  RequireWordListOptionFiles(options.WordList);
   RefuseWritingOverWordList(options.Out, options.Words);
 
   TPuzzleSetup setup;
@@ -200,6 +206,6 @@ int RunFill(const std::vector<std::string>& args) {
 }  // namespace
 
 NELVO_CLI_COMMAND({"fill",
-                   "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]\n"
-                   "  fill LAYOUT WORDS OUT --smart [--seconds S] [--no-clear]",
+                   "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--scores FILE]\n"
+                   "  fill LAYOUT WORDS OUT --smart [--seconds S] [--no-clear] [--scores FILE]",
                    kFillHelp, RunFill});
