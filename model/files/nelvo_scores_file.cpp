@@ -133,13 +133,16 @@ std::string EncodeScoresFile(const TCrossWordList& list) {
   return bytes;
 }
 
+// The sets hold views: of the list's answers, and of the answers of `scores`, which outlive them.
 TScoresApplied ApplyScores(const TScoresFile& scores, TCrossWordList& list) {
-  std::unordered_set<std::u16string> answers;
+  std::unordered_set<std::u16string_view> answers;
+  answers.reserve(list.Count());
   for (int i = 0; i < list.Count(); ++i) {
     answers.insert(list.GetCrossWord(i)->Solution);
   }
-  std::unordered_set<std::u16string> scored;
-  std::unordered_set<std::u16string> missing;
+  std::unordered_set<std::u16string_view> scored;
+  std::unordered_set<std::u16string_view> missing;
+  scored.reserve(scores.Scores.size());
   for (const auto& [answer, score] : scores.Scores) {
     if (answers.contains(answer)) {
       list.Scores().Set(answer, score);
@@ -159,7 +162,8 @@ constexpr size_t kWarningsShown = 20;
 
 // All warnings of one file in one message, one line each, the first kWarningsShown of them.
 std::u16string WarningsMessage(const std::u16string& file, const TScoresFile& scores) {
-  std::u16string text = FileBaseName(file) + u".scores:";
+  const size_t delim = file.find_last_of(u"/\\");
+  std::u16string text = file.substr(delim == std::u16string::npos ? 0 : delim + 1) + u":";
   const size_t shown = std::min(scores.Warnings.size(), kWarningsShown);
   for (size_t i = 0; i < shown; ++i) {
     text += u"\n" + scores.Warnings[i];

@@ -50,7 +50,7 @@ TEST_F(CliScores, ReportsWhatTheFileScored) {
               Path("one.txt")});
   EXPECT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(r.Err,
-            "warning: one.scores:\n"
+            "warning: one.txt:\n"
             "warning: scores line 2: not ANSWER;SCORE: bad line\n"
             "warning: scores line 3: score out of range 0 to 100, taken as 100\n"
             "scores: 1 answer scored, 0 words not in the list\n");
