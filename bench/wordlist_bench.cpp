@@ -1,5 +1,6 @@
-// Reading the default word list at start: a new puzzle reads data/nelvo.cwl, and "Load CWL" reads
-// it into an existing puzzle. Both must stay well under a tenth of a second.
+// Reading the default word list at start: a new puzzle reads data/nelvo.cwl (with its scores file
+// data/nelvo.scores), and "Load CWL" reads it into an existing puzzle. With the index that the
+// fills build, the list must load in under 0.3 s.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "nelvo_crosswordlist.h"
 #include "nelvo_puzzle.h"
+#include "nelvo_word_index.h"
 #include "vek_utils.h"
 
 namespace {
@@ -41,6 +43,8 @@ void BM_NewPuzzleReadsDefaultList(benchmark::State& state) {
 }
 BENCHMARK(BM_NewPuzzleReadsDefaultList)->Unit(benchmark::kMillisecond);
 
+// Argument 0: the list and its scores. Argument 1: the index too, what a fill waits for after
+// the list was replaced.
 void BM_LoadCrossWordList(benchmark::State& state) {
   const std::u16string file = DefaultWordList(state);
   TPuzzleSetup setup;
@@ -48,10 +52,14 @@ void BM_LoadCrossWordList(benchmark::State& state) {
   TPuzzle puzzle(setup);
   for (auto _ : state) {
     puzzle.LoadCrossWordList(file);
+    if (state.range(0) == 1) {
+      benchmark::DoNotOptimize(&puzzle.PrepareFill(false));
+    }
     benchmark::DoNotOptimize(puzzle.CWList());
   }
   state.counters["words"] = puzzle.CWList()->Count();
+  state.counters["scored"] = static_cast<double>(puzzle.CWList()->Scores().Count());
 }
-BENCHMARK(BM_LoadCrossWordList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCrossWordList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

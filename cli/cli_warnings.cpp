@@ -15,8 +15,17 @@ std::string WarningText(const std::u16string& text) {
 
 }  // namespace
 
+// A message of several lines (the scores file's warnings) is one warning line each.
 TMessageEvent CliWarningPrinter() {
   return [](const std::u16string& text, const std::u16string&) {
-    std::fprintf(stderr, "warning: %s\n", WarningText(text).c_str());
+    size_t start = 0;
+    while (true) {
+      const size_t end = text.find(u'\n', start);
+      std::fprintf(stderr, "warning: %s\n", WarningText(text.substr(start, end - start)).c_str());
+      if (end == std::u16string::npos) {
+        return;
+      }
+      start = end + 1;
+    }
   };
 }

@@ -12,6 +12,7 @@
 #include "cli_files.h"
 #include "cli_options.h"
 #include "cli_warnings.h"
+#include "cli_word_list.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_fill.h"
 #include "vek_files.h"
@@ -20,9 +21,9 @@
 namespace {
 
 const char kFillHelp[] =
-    "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]\n"
+    "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--scores FILE]\n"
     "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
-    "                                             [--no-clear]\n"
+    "                                             [--no-clear] [--scores FILE]\n"
     "\n"
     "Fills every clue entry of the layout file LAYOUT (.plo or .pzl) with words of the word-list\n"
     "file WORDS (.cwl) by the program's automatic filler, and writes the grid to the layout file\n"
@@ -44,6 +45,7 @@ const char kFillHelp[] =
     "                    are always tried best score first\n"
     "  --seed N          with --smart: a different fill for every N (a whole number), the same\n"
     "                    for the same N; without it the one fill of the list's order\n"
+    NELVO_CLI_WORD_LIST_OPTIONS_HELP
     "\n"
     "output (stdout), exactly three lines:\n"
     "  result: filled | no solution | stopped\n"
@@ -76,6 +78,7 @@ struct FillOptions {
   double Seconds = 0;  // 0: no limit
   long long MinScore = -1;  // -1: not given
   long long Seed = -1;      // -1: not given
+  CliWordListOptions WordList;
 };
 
 // A whole number from 0 to `most`; false for anything else.
@@ -112,6 +115,8 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
         return "--seed wants a whole number of at least 0";
       }
       ++i;
+    } else if (TakeWordListOption(args, i, options.WordList)) {
+      continue;
     } else if (args[i].starts_with("--")) {
       return "unknown option '" + args[i] + "'";
     } else {
@@ -150,7 +155,7 @@ const char* ResultText(bool filled, const TPuzzle& puzzle) {
 void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
   puzzle.LoadFromFile(PathFromNative(options.Layout));
   puzzle.ChangeState({-1, -1});
-  puzzle.LoadCrossWordList(PathFromNative(options.Words));
+  LoadCliWordList(puzzle, options.Words, options.WordList);
 }
 
 int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
@@ -194,6 +199,7 @@ int RunFill(const std::vector<std::string>& args) {
   }
 
   RequireWordListFile(options.Words);
+  RequireWordListOptionFiles(options.WordList);
   RefuseWritingOverWordList(options.Out, options.Words);
   CheckOutputFile(options.Out, {options.Layout});
 
@@ -226,7 +232,7 @@ int RunFill(const std::vector<std::string>& args) {
 }  // namespace
 
 NELVO_CLI_COMMAND({"fill",
-                   "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]\n"
+                   "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--scores FILE]\n"
                    "  fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
-                   "      [--no-clear]",
+                   "      [--no-clear] [--scores FILE]",
                    kFillHelp, RunFill});

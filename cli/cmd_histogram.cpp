@@ -5,6 +5,7 @@
 
 #include "cli_command.h"
 #include "cli_warnings.h"
+#include "cli_word_list.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
 #include "vek_utils.h"
@@ -12,7 +13,7 @@
 namespace {
 
 const char kHistogramHelp[] =
-    "usage: nelvo-cli histogram WORDS\n"
+    "usage: nelvo-cli histogram WORDS [--scores FILE]\n"
     "\n"
     "Reads the word-list file WORDS (.cwl) as the program does and prints its histogram of\n"
     "answer lengths on stdout: one line per length present, in ascending order, the length\n"
@@ -22,18 +23,29 @@ const char kHistogramHelp[] =
     "'warning: CrossWordList file not found' and an empty histogram; a line without a solution\n"
     "gives 'warning: line N has no solution', N counting the file's lines from 0.\n"
     "\n"
-    "exit status: 0 success (warnings included), 2 error (a file that exists but cannot be read;\n"
-    "one stderr line 'error: <message>').\n";
+    "options:\n"
+    NELVO_CLI_WORD_LIST_OPTIONS_HELP
+    "\n"
+    "exit status: 0 success (warnings included), 2 error (a file that exists but cannot be read,\n"
+    "a scores file that is missing; one stderr line 'error: <message>').\n";
 
 int RunHistogram(const std::vector<std::string>& args) {
-  if (args.size() != 1) {
+  CliWordListOptions options;
+  std::vector<std::string> files;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (!TakeWordListOption(args, i, options)) {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.size() != 1) {
     return CliError("histogram wants one word-list file (see nelvo-cli histogram --help)");
   }
+  RequireWordListOptionFiles(options);
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   setup.OnMessage = CliWarningPrinter();
   TPuzzle puzzle(setup);
-  puzzle.LoadCrossWordList(PathFromNative(args[0]));
+  LoadCliWordList(puzzle, files[0], options);
   for (const std::u16string& line : puzzle.CWList()->Histogram()) {
     std::printf("%s\n", Utf16ToUtf8(line).c_str());
   }
@@ -42,4 +54,4 @@ int RunHistogram(const std::vector<std::string>& args) {
 
 }  // namespace
 
-NELVO_CLI_COMMAND({"histogram", "histogram WORDS", kHistogramHelp, RunHistogram});
+NELVO_CLI_COMMAND({"histogram", "histogram WORDS [--scores FILE]", kHistogramHelp, RunHistogram});

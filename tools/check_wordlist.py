@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Check a word list (.cwl) against the rules of the default list and print its statistics.
+"""Check a word list (.cwl) and its scores file against the rules of the default list and print
+their statistics.
 
     python3 tools/check_wordlist.py [data/nelvo.cwl] [--sample 40] [--seed N]
+
+The scores file is the one beside the list (data/nelvo.scores): one ANSWER;SCORE line for every
+answer of the list and no other, 0 to 100, by length and then answer, UTF-8 with LF.
 
 Exit status 1 when a rule is broken.
 """
@@ -15,7 +19,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_wordlist import MAX_CLUE_CHARS, MAX_CLUE_WORDS, shares_stem  # noqa: E402
 
-MIN_WORDS = 20000
+MIN_WORDS = 60000
+SCORE_BANDS = ((0, 19), (20, 39), (40, 59), (60, 79), (80, 100))
 MIN_OF_LENGTH = {2: 150, 3: 800}
 MIN_FIT_SHARE = 0.95
 VAGUE = {"Entity", "Device", "Unit", "Object", "Thing", "Artifact", "Abstraction"}
@@ -58,6 +63,36 @@ def check(words):
     return problems
 
 
+def read_scores(path, answers):
+    """The scores by answer, and the problems of the file."""
+    problems, scores = [], {}
+    if not os.path.exists(path):
+        return scores, [f"no scores file {path}"]
+    data = open(path, "rb").read()
+    if b"\r" in data:
+        problems.append("the scores file has CR characters")
+    keys = []
+    for number, line in enumerate(data.decode("utf-8").split("\n")[:-1], 1):
+        m = re.fullmatch(r"([A-Z]+);(\d{1,3})", line)
+        if not m or int(m.group(2)) > 100:
+            problems.append(f"scores line {number}: not ANSWER;SCORE: {line!r}")
+            continue
+        answer = m.group(1).lower()
+        if answer in scores:
+            problems.append(f"scores line {number}: {answer!r} scored twice")
+        scores[answer] = int(m.group(2))
+        keys.append((len(answer), m.group(1)))
+    if keys != sorted(keys):
+        problems.append("the scores are not in order (length, answer)")
+    missing = answers - scores.keys()
+    extra = scores.keys() - answers
+    if missing:
+        problems.append(f"{len(missing)} answers without a score, e.g. {sorted(missing)[:5]}")
+    if extra:
+        problems.append(f"{len(extra)} scored words not in the list, e.g. {sorted(extra)[:5]}")
+    return scores, problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
@@ -80,6 +115,12 @@ def main():
         count = sum(len(a) == n for _, a, _ in words)
         print(f"{n:6}  {count:5}  {sum(len(a) == n for a in answers):7}")
 
+    scores, score_problems = read_scores(os.path.splitext(args.file)[0] + ".scores", answers)
+    problems += score_problems
+    print("\nscore    answers")
+    for low, high in SCORE_BANDS:
+        print(f"{low:3}-{high:<3}  {sum(low <= s <= high for s in scores.values()):7}")
+
     if len(answers) < MIN_WORDS:
         problems.append(f"only {len(answers)} answers (at least {MIN_WORDS})")
     for n, least in MIN_OF_LENGTH.items():
@@ -92,7 +133,7 @@ def main():
     if args.sample:
         print(f"\n{args.sample} random lines:")
         for clue, answer, _ in random.Random(args.seed).sample(words, min(args.sample, len(words))):
-            print(f"  {clue:22} {answer.upper()}")
+            print(f"  {clue:22} {answer.upper():16} {scores.get(answer, '-')}")
     for p in problems[:50]:
         print("PROBLEM:", p)
     if len(problems) > 50:

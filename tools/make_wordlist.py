@@ -6,10 +6,14 @@ wordnet-sense-index (/usr/share/wordnet/index.sense: usage counts per sense) and
 scowl (/usr/share/dict/scowl: words graded by familiarity, 10 = most common).
 The same input always gives the same bytes.
 
-    python3 tools/make_wordlist.py [--out data/nelvo.cwl] [--count 24000]
+    python3 tools/make_wordlist.py [--out data/nelvo.cwl] [--count 100000]
+
+Beside the word list it writes its scores file (data/nelvo.scores): one ANSWER;SCORE line per
+answer, 0 to 100, higher is better, by length and then answer, as the program writes it.
 """
 
 import argparse
+import math
 import os
 import re
 import sys
@@ -21,7 +25,7 @@ UNKNOWN_LEVEL = 100
 MIN_LEN, MAX_LEN = 2, 15
 MAX_CLUE_CHARS, MAX_CLUE_WORDS = 20, 3
 MAX_CLUES = 3
-RARE_CLUE_LEVEL = 60
+RARE_CLUE_LEVEL = 70
 NOUN_PERSON_FILE = "18"  # WordNet's lexicographer file noun.person
 POS_OF_SS_TYPE = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
 
@@ -49,6 +53,11 @@ VAGUE_PARENTS = {
     "higher cognitive process", "agency", "bureau", "government agency", "federal agency",
     "administrative unit", "administrative body", "association", "committee", "organization",
     "organisation", "unit of measurement", "person", "individual", "someone", "somebody", "mortal",
+    "agent", "excavation", "disciple", "placental", "placental mammal", "specialist", "expert",
+    "worker", "adult", "substance",
+    "secretion", "literature", "substitution", "organic compound", "compound", "chemical compound",
+    "physical condition", "maker", "time period", "period", "period of time", "creator",
+    "psychologist", "disorder", "upset",
 }
 
 # A word with such a sense stays out of a puzzle for the whole family.
@@ -58,7 +67,7 @@ UNWANTED_GLOSS = re.compile(
 
 FUNCTION_WORDS = {
     # Common short words WordNet leaves out or clues badly; clued by a synonym.
-    "am": "Ante meridiem", "an": "Indefinite article", "as": "While", "at": "Located by",
+    "am": "Ante meridiem", "an": "Indefinite article", "as": "While", "at": "In the place",
     "be": "Exist", "by": "Near", "do": "Perform", "go": "Leave", "he": "That man",
     "if": "Provided that", "in": "Within", "is": "Exists", "it": "That thing",
     "me": "Yours truly", "my": "Belonging to me", "no": "Negative", "of": "Belonging to",
@@ -82,6 +91,33 @@ FUNCTION_WORDS = {
     "are": "Exist", "has": "Owns", "had": "Owned", "did": "Performed", "got": "Obtained",
     "let": "Allow", "may": "Might", "can": "Tin", "ago": "In the past", "now": "At present",
 }
+
+# Words whose WordNet clue names a sense a solver does not think of first.
+OVERRIDES = {
+    "pool": "Billiards", "tao": "The Way", "pantie": "Underwear",
+}
+
+# Two- and three-letter answers a solver meets in every puzzle, besides the function words.
+COMMON_SHORT = set("""
+    ox ad ex id em en ace act age aid aim air ale ant ape arc ark arm art ash ask ate awe axe
+    bad bag ban bar bat bay bed bee beg bet bid big bin bit boa bog bow box boy bra bud bug bun
+    bus buy cab cap car cat cod cot cow cry cub cue cup cut dab dad dam day den dew die dig dim
+    din dip doe dog dot dry due dug dye ear eat ebb eel egg ego elf elk elm emu end era eve ewe
+    eye fan far fat fee fen few fig fin fir fit fix flu fly foe fog fox fry fun fur gap gas gel
+    gem gin gnu god gum gun gut guy gym ham hat hay hen hip hit hog hop hot hub hue hug hum hut
+    ice icy ill imp ink inn ion ire irk ivy jab jam jar jaw jet jig job jog joy jug key kid kin
+    kit lab lad lag lap law lay lea led leg lid lie lip lit log lot low mad man map mar mat maw
+    men met mix mob mop mud mug nag nap net new nib nil nip nod nun nut oaf oak oar oat odd ode
+    oil old one opt orb ore owe owl pad pal pan pat paw pay pea peg pen pet pie pig pin pit ply
+    pod pop pot pro pub pun pup put rag ram ran rap rat raw ray red rib rid rig rim rip rob rod
+    roe rot row rub rug rum run rut rye sad sag sap sat saw say sea see set sew shy sin sip sir
+    sit six ski sky sly sob sod son sow soy spa spy sty sue sum sun tab tag tan tap tar tax tea
+    ten tie tin tip toe ton top tow toy try tub tug two urn use van vat vet vow wag war wax web
+    wed wet wig win wit woe wok won woo yak yam yap yaw yen yew zip zoo
+""".split())
+
+# Clues that name a kind of living thing by its scientific group: fair, but no solver's word.
+TAXONOMY_CLUE = re.compile(r"\b(genus|family|order|class|phylum|subfamily|suborder)$", re.I)
 
 # Clues that are not clues.
 BAD_CLUE = re.compile(r"[^A-Za-z' .\-]|^(a|an|the|used|of|in|or|and|to|for|relating|being|having|"
@@ -165,6 +201,10 @@ def load_wordnet():
 
 
 # ---------------------------------------------------------------- clue checks
+
+def instance_of(syn):
+    return any(p[0] == "@i" for p in syn.pointers)
+
 
 def letters_only(word):
     return re.sub(r"[^a-z]", "", word.lower())
@@ -252,9 +292,13 @@ def tidy(text):
     return text[:1].upper() + text[1:] if text else text
 
 
+# A clue cut short of its object ("Morbid fear of").
+DANGLING_END = re.compile(r"\b(of|to|for|in|on|with|by|from|at|a|an|the|and|or|as)$", re.I)
+
+
 def fits_cell(clue, shortest=4):
     return (shortest <= len(clue) <= MAX_CLUE_CHARS and len(clue.split()) <= MAX_CLUE_WORDS
-            and not BAD_CLUE.search(clue))
+            and not BAD_CLUE.search(clue) and not DANGLING_END.search(clue))
 
 
 # ---------------------------------------------------------------- clue making
@@ -305,6 +349,12 @@ class ClueMaker:
                     break
         for l in others:
             if re.search(r"\d|\.", l):
+                continue
+            # Another name of a person (Carlos for SALIM) or a Latin name (Citrus maxima) tells
+            # a solver nothing.
+            if (syn.is_person or instance_of(syn)) and l[:1].isupper() and not is_abbrev:
+                continue
+            if re.fullmatch(r"[A-Z][a-z]+_[a-z]+", l) and lemma_form.islower():
                 continue
             if l.replace("_", " ").lower() in VAGUE_PARENTS:
                 continue
@@ -358,7 +408,8 @@ class ClueMaker:
         if syn.gloss.startswith("United States"):
             first = "US"
         if re.fullmatch(r"US|[A-Z][a-z]+", first) and (first in self.upper or first == "US"):
-            add(1.4, f"{first} {kind.lower()}")
+            if not kind.lower().startswith(first.lower()):  # no "Roman roman emperor"
+                add(1.4, f"{first} {kind.lower()}")
         add(2.6, kind)
 
     @staticmethod
@@ -401,7 +452,10 @@ class ClueMaker:
                     score += 1.5  # BARBER is a hairdresser before he is a composer
                 # Extra clues only for senses a solver knows as well as the first.
                 common = rank == 0 or (count >= 2 and 4 * count >= top)
-                best.append((score + 0.4 * rank - min(count, 20) / 40, rank, common, clue))
+                # The sense a solver knows first wins unless another sense is as common.
+                rare = count * 4 < top
+                best.append((score + 0.9 * rank + (2.0 if rare else 0.0) - min(count, 20) / 40,
+                             rank, common, clue))
         best.sort()
         chosen = []
         for score, rank, common, clue in best:
@@ -425,7 +479,44 @@ def familiarity(answer, senses, words, upper, abbrev):
     return level, -usage
 
 
+# How familiar a word of each SCOWL level is to a solver, as a score before the adjustments.
+LEVEL_SCORE = {10: 86, 20: 82, 35: 76, 40: 72, 50: 66, 55: 60, 60: 54, 70: 44, 80: 36, 95: 26,
+               UNKNOWN_LEVEL: 18}
+
+
+def answer_forms(answer, senses, synsets):
+    """How WordNet spells the answer: lower case for words, capitals for names and symbols."""
+    forms = set()
+    for sense in senses.get(answer, []):
+        syn = synsets.get(sense[3])
+        if syn:
+            forms.update(l for l in syn.lemmas if letters_only(l) == answer and "_" not in l)
+    return forms
+
+
+def answer_score(answer, familiar, forms, clues, words):
+    """0 to 100: how familiar the answer is and how fair it is as an answer."""
+    level, usage = familiar[0], -familiar[1]
+    score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))]
+    score += min(8, 2 * math.log2(1 + usage))
+    lower = answer in FUNCTION_WORDS or answer in words or any(f == answer for f in forms)
+    if not lower:
+        symbol = any(f.isupper() or (len(f) <= 3 and f[1:] != f[1:].lower()) for f in forms)
+        score -= 30 if symbol else 15  # abbreviations and symbols; proper names
+    if answer.endswith("s") and level >= 60 and (answer[:-1] in words or answer[:-2] in words):
+        score -= 8  # the plural of a rare word
+    if clues and TAXONOMY_CLUE.search(clues[0]):
+        score -= 20
+    if len(answer) <= 3:
+        if answer in FUNCTION_WORDS or answer in COMMON_SHORT:
+            score = max(score, 80)
+        else:
+            score = min(score, 40 if lower else 20)
+    return max(1, min(100, int(round(score))))
+
+
 def build(count):
+    """The list's (clue, answer) lines and the score of each answer."""
     words, upper, abbrev = load_levels()
     synsets, senses = load_wordnet()
     maker = ClueMaker(synsets, senses, words, upper)
@@ -437,12 +528,16 @@ def build(count):
     for a in FUNCTION_WORDS:
         answers.setdefault(a, (words.get(a, 10), 0))
     ranked = sorted(answers, key=lambda a: (answers[a], a))
-    entries = []
+    entries, scores = [], {}
     taken = 0
     for a in ranked:
-        if answers[a][0] >= UNKNOWN_LEVEL and len(a) > 3:
+        # A short word no word list grades is most likely an abbreviation nobody knows.
+        if answers[a][0] >= UNKNOWN_LEVEL and len(a) <= 3:
             continue
-        clues = maker.clues(a)
+        if a in OVERRIDES:
+            clues = [OVERRIDES[a]]
+        else:
+            clues = maker.clues(a)
         if a in FUNCTION_WORDS and a not in ("can", "ox", "ad", "em", "en"):
             clues = [FUNCTION_WORDS[a]] + ([] if len(a) <= 3 else
                                            [c for c in clues if c != FUNCTION_WORDS[a]][:1])
@@ -457,9 +552,16 @@ def build(count):
         if taken >= count and not (short and answers[a][0] <= 80):
             continue
         taken += 1
+        scores[a] = answer_score(a, answers[a], answer_forms(a, senses, synsets), clues, words)
         for clue in clues:
             entries.append((clue, a))
-    return entries
+    return entries, scores
+
+
+def encode_scores(scores):
+    """The scores file as the program writes it: UTF-8, LF, by length and then answer."""
+    lines = sorted((len(a), a.upper(), score) for a, score in scores.items())
+    return "".join(f"{a};{score}\n" for _, a, score in lines).encode("utf-8")
 
 
 def encode_lines(entries):
@@ -479,16 +581,22 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--out", default=os.path.join(here, "..", "data", "nelvo.cwl"))
-    parser.add_argument("--count", type=int, default=24000,
+    parser.add_argument("--count", type=int, default=100000,
                         help="answers to keep besides the short ones (most familiar first)")
     args = parser.parse_args()
-    data = encode_lines(build(args.count))
-    tmp = args.out + ".tmp"
+    entries, scores = build(args.count)
+    data = encode_lines(entries)
+    write_atomic(os.path.splitext(args.out)[0] + ".scores", encode_scores(scores))
+    write_atomic(args.out, data)
+    lines = data.count(b"\n")
+    print(f"wrote {args.out}: {lines} lines, {len(scores)} answers scored", file=sys.stderr)
+
+
+def write_atomic(path, data):
+    tmp = path + ".tmp"
     with open(tmp, "wb") as f:
         f.write(data)
-    os.replace(tmp, args.out)
-    lines = data.count(b"\n")
-    print(f"wrote {args.out}: {lines} lines", file=sys.stderr)
+    os.replace(tmp, path)
 
 
 if __name__ == "__main__":

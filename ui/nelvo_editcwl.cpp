@@ -1,6 +1,7 @@
 #include "nelvo_editcwl.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QStringListModel>
+#include <functional>
 #include <algorithm>
 #include <memory>
 #include <string_view>
@@ -36,7 +39,26 @@ QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* pa
   return b;
 }
 
+QSpinBox* MakeScoreBox(const QString& name, int value, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(name);
+  box->setRange(TWordScores::kMinScore, TWordScores::kMaxScore);
+  box->setValue(value);
+  return box;
+}
+
 }  // namespace
+
+// The description lines that pass the editor's filters.
+class TDescFilterModel : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+  std::function<bool(int)> Shown;
+  void Refilter() { invalidateRowsFilter(); }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex&) const override { return Shown(row); }
+};
 
 TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("EditCWL"));
@@ -51,9 +73,9 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   eDescList->setUniformItemSizes(true);
   eDescList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FDescLines = new QStringListModel(this);
-  FDescShown = new QSortFilterProxyModel(this);
+  FDescShown = new TDescFilterModel(this);
+  FDescShown->Shown = [this](int row) { return DescLineShown(row); };
   FDescShown->setSourceModel(FDescLines);
-  FDescShown->setFilterCaseSensitivity(Qt::CaseInsensitive);
   eDescList->setModel(FDescShown);
   eDescFilter = new QLineEdit(this);
   eDescFilter->setObjectName(QStringLiteral("eDescFilter"));
@@ -64,6 +86,29 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   bDeleteSol = MakeButton(QStringLiteral("bDeleteSol"), QStringLiteral("Delete"), this);
   bDeleteSol->setToolTip(QStringLiteral("Delete the selected solution of this description (Del)"));
   bOk = MakeButton(QStringLiteral("bOk"), QStringLiteral("Ok"), this);
+  bCancel = MakeButton(QStringLiteral("bCancel"), QStringLiteral("Cancel"), this);
+  bCancel->setToolTip(QStringLiteral("Put the word list back as it was (Esc)"));
+  eScore = MakeScoreBox(QStringLiteral("eScore"), TWordScores::kDefaultScore, this);
+  eScore->setToolTip(QStringLiteral("Score of the selected solution: 0 weak, 100 best"));
+  eScore->setEnabled(false);
+  eScoreFrom = MakeScoreBox(QStringLiteral("eScoreFrom"), TWordScores::kMinScore, this);
+  eScoreTo = MakeScoreBox(QStringLiteral("eScoreTo"), TWordScores::kMaxScore, this);
+  eScoreFrom->setToolTip(QStringLiteral("Show descriptions with a solution scored from"));
+  eScoreTo->setToolTip(QStringLiteral("to"));
+  auto* scoreRow = new QHBoxLayout;
+  scoreRow->addWidget(new QLabel(QStringLiteral("Scores"), this));
+  scoreRow->addWidget(eScoreFrom);
+  scoreRow->addWidget(new QLabel(QStringLiteral("to"), this));
+  scoreRow->addWidget(eScoreTo);
+  scoreRow->addStretch();
+  auto* solutionRow = new QHBoxLayout;
+  solutionRow->addWidget(eSolution, 1);
+  solutionRow->addWidget(new QLabel(QStringLiteral("Score"), this));
+  solutionRow->addWidget(eScore);
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addWidget(bOk);
+  buttonRow->addWidget(bCancel);
+  buttonRow->addStretch();
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Description"), this), 0, 0, 1, 2);
@@ -72,20 +117,25 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   grid->addWidget(eSol, 3, 0);
   grid->addWidget(bDeleteSol, 3, 1, Qt::AlignTop);
   grid->addWidget(new QLabel(QStringLiteral("Edit solution"), this), 4, 0, 1, 2);
-  grid->addWidget(eSolution, 5, 0);
+  grid->addLayout(solutionRow, 5, 0);
   grid->addWidget(bAddSol, 5, 1);
-  grid->addWidget(bOk, 6, 0, 1, 2, Qt::AlignLeft);
+  grid->addLayout(buttonRow, 6, 0, 1, 2);
   grid->addWidget(eDescFilter, 0, 2);
-  grid->addWidget(eDescList, 1, 2, 6, 1);
+  grid->addLayout(scoreRow, 1, 2);
+  grid->addWidget(eDescList, 2, 2, 5, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(2, 2);
   setTabOrder(eDesc, eSol);
-  setTabOrder(eSol, eSolution);
+  setTabOrder(eSol, eScore);
+  setTabOrder(eScore, eSolution);
   setTabOrder(eSolution, eDescFilter);
-  setTabOrder(eDescFilter, eDescList);
+  setTabOrder(eDescFilter, eScoreFrom);
+  setTabOrder(eScoreFrom, eScoreTo);
+  setTabOrder(eScoreTo, eDescList);
   setTabOrder(eDescList, bAddSol);
   setTabOrder(bAddSol, bDeleteSol);
   setTabOrder(bDeleteSol, bOk);
+  setTabOrder(bOk, bCancel);
   resize(640, 420);
 
   connect(eDesc, &QLineEdit::textChanged, this, &TEditCWL::eDescChange);
@@ -97,29 +147,51 @@ TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
   });
   connect(bAddSol, &QPushButton::clicked, this, &TEditCWL::bAddSolClick);
   connect(bDeleteSol, &QPushButton::clicked, this, [this] { eSolKeyDown(Qt::Key_Delete); });
-  connect(eDescFilter, &QLineEdit::textChanged, FDescShown,
-          &QSortFilterProxyModel::setFilterFixedString);
+  connect(eDescFilter, &QLineEdit::textChanged, this, [this] { FDescShown->Refilter(); });
+  connect(eScoreFrom, &QSpinBox::valueChanged, this, [this] { FDescShown->Refilter(); });
+  connect(eScoreTo, &QSpinBox::valueChanged, this, [this] { FDescShown->Refilter(); });
+  connect(eSol, &QListWidget::currentRowChanged, this, &TEditCWL::eSolCurrentChange);
+  connect(eScore, &QSpinBox::valueChanged, this, &TEditCWL::eScoreChange);
   connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
   eSol->installEventFilter(this);
   eSolution->installEventFilter(this);
 }
 
+TEditCWL::~TEditCWL() = default;
+
 void TEditCWL::SetCWList(TCrossWordList* v) {
   FCWList = v;
   FDescKeys.clear();
+  FSolutionsOf.clear();
+  FWordsAtOpen.clear();
+  FRemoved.clear();
   QStringList shown;
   if (v) {
+    FScoresAtOpen = v->Scores();
+    FWordsAtOpen.reserve(v->Count());
+    for (int i = 0; i < v->Count(); ++i) {
+      FWordsAtOpen.push_back(v->GetCrossWord(i));
+    }
     // Distinct descriptions first (most repeat), then one line per case-folded key; the
     // stable sort keeps the first spelling in list order in front of the others.
     std::unordered_set<std::u16string_view> seen;
     seen.reserve(v->Count());
     std::vector<std::pair<QString, QString>> lines;  // key, shown text
+    QString key;
+    std::u16string_view last;
     for (int i = 0; i < v->Count(); ++i) {
-      const std::u16string& d = v->GetCrossWord(i)->Description;
+      const TCrossWord* cw = v->GetCrossWord(i);
+      const std::u16string& d = cw->Description;
       if (seen.insert(d).second) {
         QString text = U16ToQt(d);
         lines.emplace_back(LineKey(text), std::move(text));
       }
+      if (d != last) {
+        last = d;
+        key = LineKey(U16ToQt(d));
+      }
+      FSolutionsOf[key].push_back(cw->Solution);
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -239,6 +311,7 @@ void TEditCWL::StoreSolutions() {
     cw->Solution = QtToU16(eSol->item(i)->text());
     cw->NumCells = LetterCount(cw->Solution);
     if (!FCWList->InList(cw.get())) {
+      FSolutionsOf[LineKey(d)].push_back(cw->Solution);
       FCWList->Add(cw.release());
     }
   }
@@ -260,7 +333,7 @@ void TEditCWL::eSolKeyDown(int key) {
 
 // The words of the shown description with this solution go (the line stands for every
 // spelling of it that differs in ASCII case only); other descriptions keep theirs. They are
-// freed here, as nothing else refers to them while the editor is open.
+// kept until the editor is left, for Cancel.
 void TEditCWL::DeleteSolution(int row) {
   const std::u16string solution = UpperCaseAscii(QtToU16(eSol->item(row)->text()));
   const std::u16string description = QtToU16(eDesc->text());
@@ -269,14 +342,92 @@ void TEditCWL::DeleteSolution(int row) {
       TCrossWord* cw = FCWList->GetCrossWord(i);
       if (cw->Description == description && UpperCaseAscii(cw->Solution) == solution) {
         FCWList->Delete(i);
-        delete cw;
+        FRemoved.emplace_back(cw);
       }
     }
+    std::vector<std::u16string>& solutions = FSolutionsOf[LineKey(eDesc->text())];
+    std::erase_if(solutions, [&solution](const std::u16string& s) {
+      return UpperCaseAscii(s) == solution;
+    });
   }
   delete eSol->takeItem(row);
   // No line is selected afterwards, so a second Delete does not take the next solution.
   eSol->setCurrentRow(-1);
   eSol->clearSelection();
+}
+
+void TEditCWL::eSolCurrentChange() {
+  QListWidgetItem* item = eSol->currentItem();
+  eScore->setEnabled(item != nullptr && FCWList != nullptr);
+  if (!eScore->isEnabled()) {
+    return;
+  }
+  FShowingScore = true;
+  eScore->setValue(FCWList->Scores().Of(QtToU16(item->text())));
+  FShowingScore = false;
+}
+
+void TEditCWL::eScoreChange(int score) {
+  QListWidgetItem* item = eSol->currentItem();
+  if (FShowingScore || item == nullptr || FCWList == nullptr) {
+    return;
+  }
+  FCWList->Scores().Set(QtToU16(item->text()), score);
+}
+
+bool TEditCWL::DescLineShown(int row) const {
+  const QString line = FDescLines->index(row).data().toString();
+  if (!line.contains(eDescFilter->text(), Qt::CaseInsensitive)) {
+    return false;
+  }
+  const int from = eScoreFrom->value();
+  const int to = eScoreTo->value();
+  if (from <= TWordScores::kMinScore && to >= TWordScores::kMaxScore) {
+    return true;
+  }
+  const auto solutions = FSolutionsOf.constFind(FDescKeys.value(row));
+  if (solutions == FSolutionsOf.cend() || FCWList == nullptr) {
+    return false;
+  }
+  return std::any_of(solutions->begin(), solutions->end(), [&](const std::u16string& s) {
+    const int score = FCWList->Scores().Of(s);
+    return from <= score && score <= to;
+  });
+}
+
+void TEditCWL::done(int result) {
+  if (result == QDialog::Accepted) {
+    FRemoved.clear();
+  } else {
+    RestoreList();
+  }
+  QDialog::done(result);
+}
+
+// Words added since the editor opened are freed; the others, deleted ones included, go back in
+// their old order, so the list reads exactly as before.
+void TEditCWL::RestoreList() {
+  if (FCWList == nullptr) {
+    return;
+  }
+  const std::unordered_set<TCrossWord*> before(FWordsAtOpen.begin(), FWordsAtOpen.end());
+  for (int i = 0; i < FCWList->Count(); ++i) {
+    TCrossWord* cw = FCWList->GetCrossWord(i);
+    if (!before.contains(cw)) {
+      delete cw;
+    }
+  }
+  FCWList->Clear();
+  for (TCrossWord* cw : FWordsAtOpen) {
+    FCWList->Add(cw);
+  }
+  for (std::unique_ptr<TCrossWord>& cw : FRemoved) {
+    if (before.contains(cw.get())) {
+      static_cast<void>(cw.release());  // back in the list
+    }
+  }
+  FRemoved.clear();  // frees the words both added and deleted since
+  FCWList->Scores() = FScoresAtOpen;
 }
 
 bool TEditCWL::eventFilter(QObject* watched, QEvent* event) {

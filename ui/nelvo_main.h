@@ -162,6 +162,9 @@ class TNelvoMain : public QMainWindow {
   void OpenPuzzleToPlay(const QString& name);
   void bLoadCWLClick();
   void bEditCWLClick();
+  // Applies a scores file the user picks to the word list and saves the list (see
+  // nelvo_main_scores.cpp).
+  void LoadScoresClick();
   void bClearClick();
   void bClearPuzzleClick();
   void bCheckClick();

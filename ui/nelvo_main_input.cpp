@@ -191,7 +191,8 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
                        [&] { FPuzzle->FillSolution(cellPos, entry, entry); });
     } else {
       // The picker takes the candidate list over.
-      FWordList->SetCwl(std::unique_ptr<TCrossWordList>(FPuzzle->FillCell(cellPos, ix)));
+      FWordList->SetCwl(std::unique_ptr<TCrossWordList>(FPuzzle->FillCell(cellPos, ix)),
+                        FPuzzle->CWList()->Scores());
       FWordList->SetCp(cellPos);
       FWordList->SetIx(ix);
       FWordList->SetNumCells(entry->NumCells);

@@ -54,6 +54,7 @@ void TNelvoMain::CreateMenus() {
   m.Add(M::mp_file_export, "aExport", tr("&Export…"), tr("Ctrl+E"), [this] { ExportClick(); });
   AddClick(m, M::mp_file_list, "aLoadCWL", tr("Open &Word List…"), {}, bLoadCWL);
   AddClick(m, M::mp_file_list, "aEditCWL", tr("&Edit Word List…"), {}, bEditCWL);
+  m.Add(M::mp_file_list, "aLoadScores", tr("Load S&cores…"), {}, [this] { LoadScoresClick(); });
   QAction* print =
       AddClick(m, M::mp_file_print, "aPrint", tr("&Print…"), QKeySequence::Print, bPrint);
   QAction* quit = m.Add(M::mp_file_quit, "aQuit", tr("&Quit"), QKeySequence::Quit,

@@ -1,7 +1,8 @@
 // The word picker of the manual state: a tool window beside the slot it serves that lists the
-// answers of the words fitting that slot, with a field that filters them. A double-click places
-// the chosen word; Insert makes a new word in the entry dialog. The main window makes one
-// picker, hidden, and shows it again and again.
+// answers of the words fitting that slot, one line per answer, best score first, each with its
+// score and clues, and a field that filters them. A double-click or Enter places the chosen
+// word; Insert makes a new word in the entry dialog; Escape closes the picker. The main window
+// makes one picker, hidden, and shows it again and again.
 //
 // The picker holds a candidate list only while it is shown. That list is a view of the puzzle's
 // word list, so the main window releases it (SetCwl(nullptr)) before that list changes.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "nelvo_types.h"
+#include "nelvo_word_scores.h"
 
 class QLineEdit;
 class QListWidget;
@@ -21,8 +23,12 @@ class TCrossWord;
 class TCrossWordList;
 class TNelvoDialogs;
 
-// The picker's order: ordinal comparison of the answers (16-bit units, case-sensitive).
+// The order of answers of one score: ordinal comparison (16-bit units, case-sensitive).
 int CompareSolutions(const TCrossWord* a, const TCrossWord* b);
+// Whether `answer` matches the filter `pattern`, ignoring case: with '?' (one letter, IJ being
+// one) or '*' (any letters, none included) the pattern is the whole answer; without them the
+// answer need only hold the text.
+bool MatchesPickerFilter(const QString& pattern, const QString& answer);
 
 // The handler takes the new word over.
 using TAddCrossWordEvent = std::function<void(QObject* Sender, std::unique_ptr<TCrossWord> cw)>;
@@ -37,17 +43,17 @@ class TWordList : public QWidget {
   ~TWordList() override;
 
   // The candidate list shown; the picker owns the list object (never its words) and releases it
-  // when it gets another one, is hidden or is destroyed. Setting it sorts it and fills the list
-  // box.
+  // when it gets another one, is hidden or is destroyed. Setting it takes the scores of its
+  // answers from `scores` (those of the list it was made from) and fills the list box.
   TCrossWordList* Cwl() const { return FCwl.get(); }
-  void SetCwl(std::unique_ptr<TCrossWordList> v);
+  void SetCwl(std::unique_ptr<TCrossWordList> v, const TWordScores& scores = {});
   TPoint Cp() const { return FCp; }
   void SetCp(TPoint cp) { FCp = cp; }
   int Ix() const { return FIx; }
   void SetIx(int ix) { FIx = ix; }
   int NumCells() const { return FNumCells; }
   void SetNumCells(int n) { FNumCells = n; }
-  // The word of the selected line; null when no line is selected.
+  // The word of the selected line (its answer's first clue); null when no line is selected.
   TCrossWord* Cw() const;
   // Shows the picker next to `answer` (the slot's cells, in screen coordinates) without
   // covering it: to its right, else left, below or above, as the screen allows.
@@ -59,8 +65,8 @@ class TWordList : public QWidget {
   // Raised when the user picks a line (double-click) and after a new word was made.
   TNotifyEvent OnSelectCrossWord;
 
-  QLineEdit* eFilter = nullptr;  // shows only the answers holding its text, ignoring case
-  QListWidget* eWordList = nullptr;
+  QLineEdit* eFilter = nullptr;  // shows only the answers matching it (MatchesPickerFilter)
+  QListWidget* eWordList = nullptr;  // a line's data (Qt::UserRole) is its word's index
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +78,10 @@ class TWordList : public QWidget {
   void FormKeyDown(int key);
   bool NewCrossWord();
   void eFilterChange();
+  // Fills the list box from FCwl: one line per answer, best score first.
+  void ListAnswers();
+  // Moves the current line by `step` visible lines (arrow keys in the filter field).
+  void MoveCurrentLine(int step);
 
   TNelvoDialogs& FDialogs;
   std::unique_ptr<TCrossWordList> FCwl;  // a view: the words stay in the puzzle's list

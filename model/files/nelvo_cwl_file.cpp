@@ -9,6 +9,7 @@
 
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
+#include "nelvo_scores_file.h"
 #include "vek_files.h"
 
 namespace {
@@ -240,6 +241,10 @@ void TPuzzle::ReadCrossWordList(const std::u16string& file, TCrossWordList& list
   }
   // Finds the words in order already; it stays the one place that defines the list's order.
   list.SortCrossWords();
+  const std::u16string scores = ScoresFileFor(file);
+  if (FileExists(scores)) {
+    ReadScores(scores, list);
+  }
 }
 
 // A description is written only when it differs, ignoring ASCII case, from the one before; a
@@ -257,5 +262,6 @@ void TPuzzle::SaveCrossWordList(const std::u16string& fnm) {
     }
     lines.push_back(start + u"," + LowerCaseAscii(cw->Solution));
   }
+  WriteFileAtomic(ScoresFileFor(fnm), EncodeScoresFile(*FCWList));
   WriteFileAtomic(fnm, EncodeCwlLines(lines));
 }

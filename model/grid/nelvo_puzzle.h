@@ -16,6 +16,7 @@
 #include "nelvo_cell.h"
 #include "nelvo_crossword.h"
 #include "nelvo_crosswordlist.h"
+#include "nelvo_scores_file.h"
 #include "nelvo_types.h"
 #include "vek_obj.h"
 
@@ -118,7 +119,11 @@ class TPuzzle : public TVekObj {
   // As LoadCrossWordList with the same messages, but a file that gives no word at all (or is
   // missing) leaves the list as it is; whether the list was replaced.
   bool ReplaceCrossWordList(const std::u16string& fnm);
+  // Writes the word list to `fnm` and its scores beside it (see ScoresFileFor).
   void SaveCrossWordList(const std::u16string& fnm);
+  // Gives the answers of the list the scores of the scores file `fnm`; malformed lines are one
+  // message. Raises EVekError when the file cannot be read.
+  TScoresApplied LoadScores(const std::u16string& fnm);
 
   // ---- layout and puzzle documents ----
   void LoadFromFile(const std::u16string& fnm) override;
@@ -176,8 +181,9 @@ class TPuzzle : public TVekObj {
   void ShowMessage(const std::u16string& text, const std::u16string& caption) const;
   void ResizeField(int w, int h);
   // Adds the words of the word-list file `file` (which exists) to `list`, reporting lines
-  // without a solution.
+  // without a solution, and their scores from the scores file beside it, when there is one.
   void ReadCrossWordList(const std::u16string& file, TCrossWordList& list) const;
+  TScoresApplied ReadScores(const std::u16string& file, TCrossWordList& list) const;
   // The word list's index, brought in line with the list first.
   TWordIndex& WordIndex() const;
   // Whether a word of the list that is not in use fits the slot of `cw` at `cp` as it is now.

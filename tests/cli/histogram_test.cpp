@@ -110,7 +110,7 @@ TEST_F(CliHistogram, ReportsErrors) {
 TEST_F(CliHistogram, ExplainsItself) {
   const CliRun r = RunCli({"histogram", "--help"});
   EXPECT_EQ(r.ExitCode, 0);
-  EXPECT_TRUE(r.Out.starts_with("usage: nelvo-cli histogram WORDS\n")) << r.Out;
+  EXPECT_TRUE(r.Out.starts_with("usage: nelvo-cli histogram WORDS [--scores FILE]\n")) << r.Out;
 }
 
 }  // namespace

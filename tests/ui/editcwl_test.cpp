@@ -4,10 +4,12 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dialogs_test_support.h"
 #include "nelvo_crosswordlist.h"
@@ -190,19 +192,103 @@ TEST_F(EditCWLTest, TheFilterNarrowsTheDescriptionList) {
   EXPECT_EQ(Lines(FEditor.eDescList).size(), 3);
 }
 
-TEST_F(EditCWLTest, OkAnswersOkAndClosingKeepsTheChanges) {
+TEST_F(EditCWLTest, OkKeepsTheChanges) {
   Load({{u"Planet", u"MARS"}});
   Type(FEditor.eDesc, "Planet");
   Type(FEditor.eSolution, "venus");
   QTest::keyClick(FEditor.eSolution, Qt::Key_Return);
   FEditor.show();
-  FEditor.close();
-  EXPECT_EQ(FEditor.result(), QDialog::Rejected);
-  EXPECT_EQ(Words().size(), 2);
-
-  FEditor.show();
   QTest::mouseClick(FEditor.bOk, Qt::LeftButton);
-  EXPECT_EQ(FEditor.result(), 1);
+  EXPECT_EQ(FEditor.result(), QDialog::Accepted);
+  EXPECT_EQ(Words(), (QStringList{"Planet/MARS", "Planet/VENUS"}));
+}
+
+TEST_F(EditCWLTest, CancelEscapeAndClosingPutTheListBackAsItWas) {
+  for (const char* how : {"Cancel", "Escape", "close"}) {
+    SCOPED_TRACE(how);
+    FWords.ClearAll();
+    // Equal keys in an order no sort would make again.
+    FWords.Scores().Set(u"SUN", 80);
+    Load({{u"Planet", u"VENUS"}, {u"Planet", u"MARS"}, {u"Star", u"SUN"}, {u"Moon", u"IO"}});
+    const QStringList before = Words();
+    std::vector<TCrossWord*> words;
+    for (int i = 0; i < FWords.Count(); ++i) {
+      words.push_back(FWords.GetCrossWord(i));
+    }
+    FEditor.show();
+    Type(FEditor.eDesc, "Planet");
+    FEditor.eSol->setCurrentRow(0);
+    QTest::keyClick(FEditor.eSol, Qt::Key_Delete);  // MARS
+    Type(FEditor.eSolution, "earth");
+    QTest::keyClick(FEditor.eSolution, Qt::Key_Return);
+    FEditor.eSol->setCurrentRow(0);
+    QTest::keyClick(FEditor.eSol, Qt::Key_Delete);  // EARTH, added and deleted
+    Type(FEditor.eDesc, "Star");
+    FEditor.eSol->setCurrentRow(0);
+    FEditor.eScore->setValue(5);
+    Type(FEditor.eSolution, "vega");
+    QTest::keyClick(FEditor.eSolution, Qt::Key_Return);
+    ASSERT_NE(Words(), before);
+    ASSERT_EQ(FWords.Scores().Of(u"SUN"), 5);
+
+    if (std::string(how) == "Cancel") {
+      QTest::mouseClick(FEditor.bCancel, Qt::LeftButton);
+    } else if (std::string(how) == "Escape") {
+      QTest::keyClick(&FEditor, Qt::Key_Escape);
+    } else {
+      FEditor.close();
+    }
+    EXPECT_EQ(FEditor.result(), QDialog::Rejected);
+    EXPECT_EQ(Words(), before);  // LeakSanitizer checks EARTH and VEGA are freed
+    for (int i = 0; i < FWords.Count(); ++i) {
+      EXPECT_EQ(FWords.GetCrossWord(i), words[i]);
+    }
+    EXPECT_EQ(FWords.Scores().Of(u"SUN"), 80);
+    EXPECT_EQ(FWords.Scores().Of(u"VEGA"), TWordScores::kDefaultScore);
+  }
+}
+
+TEST_F(EditCWLTest, TheSelectedSolutionsScoreIsShownAndEdited) {
+  Load({{u"Planet", u"MARS"}, {u"Planet", u"VENUS"}, {u"God of war", u"MARS"}});
+  FWords.Scores().Set(u"VENUS", 72);
+  Type(FEditor.eDesc, "Planet");
+  EXPECT_FALSE(FEditor.eScore->isEnabled());  // no solution selected
+  FEditor.eSol->setCurrentRow(1);
+  ASSERT_EQ(FEditor.eSol->currentItem()->text(), "VENUS");
+  EXPECT_TRUE(FEditor.eScore->isEnabled());
+  EXPECT_EQ(FEditor.eScore->value(), 72);
+  FEditor.eSol->setCurrentRow(0);
+  EXPECT_EQ(FEditor.eScore->value(), TWordScores::kDefaultScore);
+  EXPECT_EQ(FWords.Scores().Count(), 1u);  // showing a score sets none
+  FEditor.eScore->setValue(91);
+  EXPECT_EQ(FWords.Scores().Of(u"MARS"), 91);  // the answer's score, whatever its clue
+  Type(FEditor.eDesc, "God of war");
+  FEditor.eSol->setCurrentRow(0);
+  EXPECT_EQ(FEditor.eScore->value(), 91);
+}
+
+TEST_F(EditCWLTest, TheScoreRangeNarrowsTheDescriptionList) {
+  Load({{u"Planet", u"MARS"}, {u"Planet", u"VENUS"}, {u"Star", u"SUN"}, {u"moon", u"IO"},
+        {u"Moon", u"LUNA"}});
+  FWords.Scores().Set(u"MARS", 90);
+  FWords.Scores().Set(u"SUN", 20);
+  FWords.Scores().Set(u"IO", 10);
+  FEditor.SetCWList(&FWords);
+  FEditor.eScoreFrom->setValue(60);
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Planet"}));
+  FEditor.eScoreFrom->setValue(0);
+  FEditor.eScoreTo->setValue(30);
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"moon", "Star"}));  // IO, by either case
+  Type(FEditor.eDescFilter, "st");
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Star"}));
+  // A solution added within the range shows its description.
+  Type(FEditor.eDescFilter, "");
+  Type(FEditor.eDesc, "Comet");
+  FWords.Scores().Set(u"HALLEY", 25);
+  Type(FEditor.eSolution, "halley");
+  QTest::keyClick(FEditor.eSolution, Qt::Key_Return);
+  FEditor.eScoreTo->setValue(29);
+  EXPECT_EQ(Lines(FEditor.eDescList), (QStringList{"Comet", "moon", "Star"}));
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(MainWindowSolveTest, ThePickerIsAToolWindowBesideTheAnswerWithAFilter) {
   for (int i = 0; i < picker->eWordList->count(); ++i) {
     shown += picker->eWordList->item(i)->isHidden() ? 0 : 1;
   }
-  EXPECT_EQ(shown, 4);  // ARE twice and TEN twice
+  EXPECT_EQ(shown, 2);  // ARE and TEN, one line each
   picker->close();
   EXPECT_TRUE(picker->isHidden());
   EXPECT_EQ(picker->Cwl(), nullptr);

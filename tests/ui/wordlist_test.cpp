@@ -16,6 +16,9 @@
 
 namespace {
 
+const QStringList kLines{"APE (50): clue", "MARS (50): clue; clue", "Mars (50): clue",
+                         "ZEUS (50): clue"};
+
 class WordListTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,9 +81,9 @@ class WordListTest : public ::testing::Test {
 
 TEST_F(WordListTest, ShowsAnswersInOrdinalOrderAndReleasesReplacedLists) {
   FPicker.SetCwl(View());
-  EXPECT_EQ(Lines(), (QStringList{"APE", "MARS", "MARS", "Mars", "ZEUS"}));
+  EXPECT_EQ(Lines(), kLines);  // one line per answer
   EXPECT_EQ(FPicker.Cw(), nullptr);
-  FPicker.eWordList->setCurrentRow(4);
+  FPicker.eWordList->setCurrentRow(3);
   EXPECT_EQ(FPicker.Cw()->Solution, u"ZEUS");
   EXPECT_EQ(FPicker.windowTitle(), "Word list");
 
@@ -94,7 +97,7 @@ TEST_F(WordListTest, ShowsAnswersInOrdinalOrderAndReleasesReplacedLists) {
 
 TEST_F(WordListTest, DoubleClickPlacesTheLineAndHides) {
   Open(View());
-  const QRect line = FPicker.eWordList->visualItemRect(FPicker.eWordList->item(4));
+  const QRect line = FPicker.eWordList->visualItemRect(FPicker.eWordList->item(3));
   DoubleClickAt(line.center());
   EXPECT_EQ(Events, std::vector<std::string>{"select"});
   ASSERT_NE(Chosen, nullptr);
@@ -144,8 +147,9 @@ TEST_F(WordListTest, InsertWithOkAddsTheWordSelectsItAndPlacesIt) {
   EXPECT_EQ(added->Description, u"Planet");
   EXPECT_EQ(added->Solution, u"MARS");
   EXPECT_EQ(added->NumCells, 4);
-  EXPECT_EQ(Chosen, added);  // inserted before the first answer not less than MARS, selected
-  EXPECT_EQ(LinesAtSelect, (QStringList{"APE", "MARS", "MARS", "MARS", "Mars", "ZEUS"}));
+  EXPECT_EQ(Chosen, added);  // first of its answer's clues, selected
+  EXPECT_EQ(LinesAtSelect, (QStringList{"APE (50): clue", "MARS (50): Planet; clue; clue",
+                                        "Mars (50): clue", "ZEUS (50): clue"}));
   EXPECT_FALSE(FPicker.isVisible());
   EXPECT_EQ(FPicker.Cwl(), nullptr);
 }
@@ -161,7 +165,7 @@ TEST_F(WordListTest, InsertClosedWithoutOkMakesNoWordAndStaysOpen) {
   QTest::keyClick(&FPicker, Qt::Key_Insert);
   EXPECT_TRUE(Events.empty());
   EXPECT_TRUE(FPicker.isVisible());
-  EXPECT_EQ(Lines(), (QStringList{"APE", "MARS", "MARS", "Mars", "ZEUS"}));
+  EXPECT_EQ(Lines(), kLines);
   EXPECT_EQ(FWords.Count(), 5);
 }
 
@@ -186,6 +190,90 @@ TEST_F(WordListTest, ClosingHidesAndReleasesTheList) {
   EXPECT_EQ(FPicker.Cwl(), nullptr);
   EXPECT_TRUE(Lines().isEmpty());
   EXPECT_TRUE(Events.empty());
+}
+
+TEST_F(WordListTest, BestScoreFirstWithScoreAndClues) {
+  TWordScores scores;
+  scores.Set(u"ZEUS", 90);
+  scores.Set(u"MARS", 70);
+  scores.Set(u"APE", 10);
+  FWords.GetCrossWord(2)->Description = u"Planet";
+  FPicker.SetCwl(View(), scores);
+  EXPECT_EQ(Lines(), (QStringList{"ZEUS (90): clue", "MARS (70): Planet; clue", "Mars (50): clue",
+                                  "APE (10): clue"}));
+  FPicker.eWordList->setCurrentRow(1);
+  EXPECT_EQ(FPicker.Cw(), FWords.GetCrossWord(2));  // the answer's first clue in the list
+  EXPECT_EQ(scores.Of(u"ZEUS"), 90);  // the picker's own copy; the list's scores stay
+}
+
+TEST_F(WordListTest, FilterTakesPatterns) {
+  for (const char16_t* sol : {u"IJS", u"MIJN"}) {
+    auto* cw = new TCrossWord;
+    cw->Description = u"clue";
+    cw->Solution = sol;
+    cw->NumCells = 3;
+    FWords.Add(cw);
+  }
+  FPicker.SetCwl(View());
+  const struct {
+    const char* Pattern;
+    QStringList Shown;
+  } cases[] = {
+      {"", {"APE", "IJS", "MARS", "MIJN", "Mars", "ZEUS"}},
+      {"ar", {"MARS", "Mars"}},  // no pattern: the answers holding the text, any case
+      {"m?rs", {"MARS", "Mars"}},
+      {"?e*", {"ZEUS"}},
+      {"?a*", {"MARS", "Mars"}},
+      {"*s", {"IJS", "MARS", "Mars", "ZEUS"}},
+      {"?s", {"IJS"}},  // IJ is one letter
+      {"??s", {}},
+      {"m?n", {"MIJN"}},
+      {"ijs", {"IJS"}},
+      {"*", {"APE", "IJS", "MARS", "MIJN", "Mars", "ZEUS"}},
+      {"z*s", {"ZEUS"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Pattern);
+    FPicker.eFilter->setText(c.Pattern);
+    QStringList shown;
+    for (int i = 0; i < FPicker.eWordList->count(); ++i) {
+      if (!FPicker.eWordList->item(i)->isHidden()) {
+        shown << FPicker.eWordList->item(i)->text().section(' ', 0, 0);
+      }
+    }
+    EXPECT_EQ(shown, c.Shown);
+  }
+}
+
+TEST_F(WordListTest, KeyboardChoosesAndPlaces) {
+  Open(View());
+  FPicker.ShowBeside(QRect(10, 10, 40, 10));
+  ASSERT_TRUE(FPicker.eFilter->hasFocus());
+  QTest::keyClicks(FPicker.eFilter, "*s");  // MARS, Mars, ZEUS
+  QTest::keyClick(FPicker.eFilter, Qt::Key_Down);
+  QTest::keyClick(FPicker.eFilter, Qt::Key_Down);
+  QTest::keyClick(FPicker.eFilter, Qt::Key_Down);
+  QTest::keyClick(FPicker.eFilter, Qt::Key_Up);
+  QTest::keyClick(FPicker.eFilter, Qt::Key_Return);
+  EXPECT_EQ(Events, std::vector<std::string>{"select"});
+  ASSERT_NE(Chosen, nullptr);
+  EXPECT_EQ(Chosen->Solution, u"Mars");
+  EXPECT_FALSE(FPicker.isVisible());
+
+  Open(View());
+  QTest::keyClicks(FPicker.eFilter, "z*");
+  QTest::keyClick(FPicker.eFilter, Qt::Key_Enter);  // nothing chosen: the best match
+  ASSERT_NE(Chosen, nullptr);
+  EXPECT_EQ(Chosen->Solution, u"ZEUS");
+
+  Open(View());
+  QTest::keyClicks(FPicker.eFilter, "xyz");
+  QTest::keyClick(FPicker.eFilter, Qt::Key_Return);  // nothing matches: nothing placed
+  EXPECT_TRUE(FPicker.isVisible());
+  QTest::keyClick(&FPicker, Qt::Key_Escape);
+  EXPECT_FALSE(FPicker.isVisible());
+  EXPECT_EQ(FPicker.Cwl(), nullptr);
+  EXPECT_EQ(Events.size(), 2u);
 }
 
 TEST(CompareSolutionsTest, IsOrdinalAndCaseSensitive) {

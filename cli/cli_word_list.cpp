@@ -1,0 +1,42 @@
+#include "cli_word_list.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "vek_files.h"
+
+bool TakeWordListOption(const std::vector<std::string>& args, size_t& i,
+                        CliWordListOptions& options) {
+  if (args[i] != "--scores") {
+    return false;
+  }
+  if (i + 1 >= args.size() || args[i + 1].empty()) {
+    throw std::runtime_error("--scores wants a scores file");
+  }
+  options.Scores = args[++i];
+  return true;
+}
+
+void RequireWordListOptionFiles(const CliWordListOptions& options) {
+  if (options.Scores.empty()) {
+    return;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(options.Scores, error)) {
+    throw std::runtime_error("scores file not found: '" + options.Scores + "'");
+  }
+}
+
+void LoadCliWordList(TPuzzle& puzzle, const std::string& words,
+                     const CliWordListOptions& options) {
+  puzzle.LoadCrossWordList(PathFromNative(words));
+  if (options.Scores.empty()) {
+    return;
+  }
+  const TScoresApplied applied = puzzle.LoadScores(PathFromNative(options.Scores));
+  std::fprintf(stderr, "scores: %d %s scored, %d %s not in the list\n", applied.Scored,
+               applied.Scored == 1 ? "answer" : "answers", applied.Missing,
+               applied.Missing == 1 ? "word" : "words");
+}

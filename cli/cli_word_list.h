@@ -1,0 +1,33 @@
+// What every command that reads a word list shares: its options (--scores FILE) and the
+// reading itself, so each such command takes the same options and reports them alike.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "nelvo_puzzle.h"
+
+struct CliWordListOptions {
+  std::string Scores;  // a scores file to apply after the list's own scores; empty: none
+};
+
+// The lines of a command's --help that describe the word-list options: a string literal, so a
+// command's help text can take it in where the options are listed.
+#define NELVO_CLI_WORD_LIST_OPTIONS_HELP                                                  \
+  "  --scores FILE     give the answers of the word list the scores of FILE (lines\n"    \
+  "                    'ANSWER;SCORE', 0 to 100), after the scores file beside the\n"    \
+  "                    word list; says on stderr how many answers it scored and how\n"  \
+  "                    many of its words the list lacks\n"
+
+// When args[i] is a word-list option, takes it and its value (moving `i` to the value) and
+// returns true. Raises an error when the value is missing.
+bool TakeWordListOption(const std::vector<std::string>& args, size_t& i,
+                        CliWordListOptions& options);
+
+// Raises an error when a file the options name is missing or is not a file.
+void RequireWordListOptionFiles(const CliWordListOptions& options);
+
+// Reads the word-list file `words` into the puzzle (with the scores file beside it, when there
+// is one), then applies the options: a --scores file scores the list and says on stderr how
+// many answers it scored and how many of its words the list lacks.
+void LoadCliWordList(TPuzzle& puzzle, const std::string& words, const CliWordListOptions& options);
