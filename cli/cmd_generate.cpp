@@ -9,6 +9,7 @@
 #include "cli_files.h"
 #include "cli_options.h"
 #include "cli_warnings.h"
+#include "cli_word_list.h"
 #include "nelvo_generator.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_puzzle.h"
@@ -21,6 +22,7 @@ constexpr double kDefaultSeconds = 60;
 
 const char kGenerateHelp[] =
     "usage: nelvo-cli generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
+    "                                         [--scores FILE]\n"
     "\n"
     "Makes a whole arrow-word of W columns and H rows (4 to 100 each) from the words of the\n"
     "word-list file WORDS (.cwl): it places the clue cells and chooses the answers together,\n"
@@ -38,6 +40,7 @@ const char kGenerateHelp[] =
     "  --seed N       the seed of the layout (a whole number, default 1)\n"
     "  --seconds S    give up after S seconds (S > 0, decimals allowed; default 60)\n"
     "  --min-score N  use no answer the word list scores below N (0 to 100; default 0)\n"
+    NELVO_CLI_WORD_LIST_OPTIONS_HELP
     "\n"
     "output (stdout):\n"
     "  result: generated | stopped\n"
@@ -59,6 +62,7 @@ struct GenerateArgs {
   double Seconds = kDefaultSeconds;
   std::string Words;
   std::string Out;
+  CliWordListOptions WordList;
 };
 
 // An empty string when the arguments are good, else the error message.
@@ -85,6 +89,8 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
       }
       parsed.Options.MinScore = static_cast<int>(number);
       ++i;
+    } else if (TakeWordListOption(args, i, parsed.WordList)) {
+      continue;
     } else if (arg.starts_with("--")) {
       return "unknown option '" + arg + "'";
     } else {
@@ -125,13 +131,15 @@ int RunGenerate(const std::vector<std::string>& args) {
     return CliError(error);
   }
   RequireWordListFile(parsed.Words);
+  RequireWordListOptionFiles(parsed.WordList);
   RefuseWritingOverWordList(parsed.Out, parsed.Words);
+  CheckOutputFile(parsed.Out, {parsed.Words});
 
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   setup.OnMessage = CliWarningPrinter();
   TPuzzle puzzle(setup);
-  puzzle.LoadCrossWordList(PathFromNative(parsed.Words));
+  LoadCliWordList(puzzle, parsed.Words, parsed.WordList);
   const std::string why = WhyNoArrowWord(*puzzle.CWList(), parsed.Options);
   if (!why.empty()) {
     return CliError(why);
@@ -159,5 +167,7 @@ int RunGenerate(const std::vector<std::string>& args) {
 
 }  // namespace
 
-NELVO_CLI_COMMAND({"generate", "generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]",
+NELVO_CLI_COMMAND({"generate",
+                   "generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
+                   "      [--scores FILE]",
                    kGenerateHelp, RunGenerate});
