@@ -8,16 +8,46 @@
 // this stays.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "canvas.h"
+#include "hyphenation.h"
 #include "nelvo_puzzle.h"
 
 // Cells the window tints in a colour of their own instead of their usual background: the cells
 // of the clue entries a smart fill found it cannot fill. Print and export draw none.
 using TCellTint = std::vector<TPoint>;
 
+// A clue text that does not fit its band even in the smallest font: its cell, which of the
+// cell's entries, and the text.
+struct TUnfittedClue {
+  TPoint Cell;
+  int Entry = 0;
+  std::u16string Text;
+  friend bool operator==(const TUnfittedClue&, const TUnfittedClue&) = default;
+};
+
+struct TDrawOptions {
+  TCellTint Tint;
+  // Where clue words break; null for the hyphenation patterns of the clues' language.
+  const THyphenator* Hyphenator = nullptr;
+  // Clue cells in light grey instead of their colour, for printing without colour.
+  bool GreyClueCells = false;
+  // When set, receives every clue text that does not fit.
+  std::vector<TUnfittedClue>* Unfitted = nullptr;
+};
+
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options);
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {});
+
+// The number of a solution-word cell, small in the top-left corner of the cell at (x, y) of
+// side `cs`: a fifth of the cell high, and six points where a third of the cell allows.
+void DrawSolutionNumber(TCanvas& cv, int number, int x, int y, int cs);
+
+// A small mark in the corner of each cell whose clue text does not fit, so the window shows
+// what a printed sheet would cut.
+void DrawUnfittedMarks(TPuzzle& puzzle, TCanvas& cv, const std::vector<TUnfittedClue>& unfitted);
 
 // One arrow anchored at (x, y) for a cell of side `sz`, with the canvas's pen and brush.
 void DrawArrowRight(TCanvas& cv, int x, int y, int sz);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nelvo_ipuz.h"
+#include "nelvo_ipuz_solution_word.h"
 #include "nelvo_letters.h"
 #include "vek_error.h"
 #include "vek_files.h"
@@ -306,8 +307,11 @@ void ReadIpuz(TPuzzle& puzzle, const std::string& text) {
   grid.SetSize(Dimension(&root, u"width"), Dimension(&root, u"height"));
   BuildCells(grid, &root);
   PlaceClues(grid, &root);
+  std::vector<TPoint> solutionWord =
+      ReadIpuzSolutionWord(&root, grid.FieldWidth(), grid.FieldHeight());
   // The entries are not derived again: that would drop the clues.
   std::swap(puzzle.Field(), grid.Field());
+  puzzle.SetSolutionCells(std::move(solutionWord));
 }
 
 void LoadIpuzFile(TPuzzle& puzzle, const std::u16string& fnm) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "nelvo_ipuz.h"
+#include "nelvo_ipuz_solution_word.h"
 #include "nelvo_letters.h"
 #include "nelvo_sheets.h"
 #include "vek_files.h"
@@ -30,13 +31,15 @@ std::u16string RowsText(const std::vector<std::vector<std::u16string>>& rows) {
   return text + u"  ]";
 }
 
-std::u16string PuzzleRows(const TPuzzle& puzzle) {
+// The rows of "puzzle", and in `solutionWord` the line of the solution word's order (or none).
+std::u16string PuzzleRows(const TPuzzle& puzzle, std::u16string& solutionWord) {
   std::vector<std::vector<std::u16string>> rows(static_cast<size_t>(puzzle.FieldHeight()));
   for (int y = 0; y < puzzle.FieldHeight(); ++y) {
     for (int x = 0; x < puzzle.FieldWidth(); ++x) {
       rows[y].push_back(puzzle.Cells(x, y)->CellType() == ct_cross ? kBlock : kEmpty);
     }
   }
+  solutionWord = WriteIpuzSolutionWord(puzzle, rows);
   return RowsText(rows);
 }
 
@@ -103,7 +106,10 @@ std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info) {
   text += u"  \"dimensions\": {\"width\": " + IntToStr(puzzle.FieldWidth()) + u", \"height\": " +
           IntToStr(puzzle.FieldHeight()) + u"},\n";
   text += u"  \"clueplacement\": \"blocks\",\n";
-  text += u"  \"puzzle\": " + PuzzleRows(puzzle) + u",\n";
+  std::u16string solutionWord;
+  const std::u16string puzzleRows = PuzzleRows(puzzle, solutionWord);
+  text += solutionWord;
+  text += u"  \"puzzle\": " + puzzleRows + u",\n";
   text += u"  \"solution\": " + SolutionRows(puzzle) + u",\n";
   text += u"  \"clues\": " + CluesText(puzzle) + u"\n";
   text += u"}\n";
