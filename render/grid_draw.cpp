@@ -99,7 +99,11 @@ void DrawSolutionNumber(TCanvas& cv, int number, int x, int y, int cs) {
   cv.SetFontColor(0);
   const TBrushStyle brush = cv.Brush().Style;
   cv.SetBrushStyle(bsClear);
-  cv.TextOut(x + std::max(1, cs / 20), y + std::max(1, cs / 40), IntToStr(number));
+  // The bottom-right corner is the one no arrow reaches into.
+  const std::u16string text = IntToStr(number);
+  const TSize extent = cv.TextExtent(text);
+  cv.TextOut(x + cs - extent.cx - std::max(1, cs / 20), y + cs - extent.cy - std::max(1, cs / 40),
+             text);
   cv.SetBrushStyle(brush);
 }
 

@@ -41,7 +41,7 @@ struct TDrawOptions {
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options);
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {});
 
-// The number of a solution-word cell, small in the top-left corner of the cell at (x, y) of
+// The number of a solution-word cell, small in the bottom-right corner of the cell at (x, y) of
 // side `cs`: a fifth of the cell high, and six points where a third of the cell allows.
 void DrawSolutionNumber(TCanvas& cv, int number, int x, int y, int cs);
 

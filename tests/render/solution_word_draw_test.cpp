@@ -15,9 +15,10 @@ TEST(SolutionWordDrawing, NumbersInTheMarkedCellsInTheirOrder) {
   SetLayout(*puzzle, {0, 0, 400, 300}, 100, 7);
   TRecordingCanvas cv;
   Draw(*puzzle, cv);
-  // Row by row: (0, 0) is number 2 and (3, 2) number 1, each at the cell's corner.
+  // Row by row: (0, 0) is number 2 and (3, 2) number 1, each in the cell's bottom-right
+  // corner (20 pixels high, 10 wide).
   EXPECT_EQ(cv.Strs({"TextOut"}),
-            (std::vector<std::string>{"TextOut(5,2,2)", "TextOut(305,202,1)"}));
+            (std::vector<std::string>{"TextOut(85,78,2)", "TextOut(385,278,1)"}));
   EXPECT_EQ(cv.Of("TextOut")[0].Font.Height, -20);
 }
 

@@ -2,6 +2,7 @@
 // current cell, the pointer being away), marking again unmarks, and each mark is an undo step.
 #include <QAction>
 
+#include "main_menu.h"
 #include "main_window_fixture.h"
 #include "nelvo_solution_word.h"
 
@@ -10,6 +11,7 @@ namespace {
 class SolutionWordCommandTest : public MainWindowTest {};
 
 TEST_F(SolutionWordCommandTest, MarksUnmarksAndUndoes) {
+  Open();
   WordSquare();
   QAction* mark = Window().Menu().Action("aSolutionCell");
   ASSERT_NE(mark, nullptr);

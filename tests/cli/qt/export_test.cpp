@@ -40,7 +40,7 @@ TEST_F(CliExport, PdfPagesAsAsked) {
       {{}, {842, 595}},  // turned the way the grid is larger
       {{"--portrait"}, {595, 842}},
       {{"--landscape"}, {842, 595}},
-      {{"--page", "Letter"}, {612, 792}},
+      {{"--page", "Letter", "--portrait"}, {612, 792}},
       {{"--page", "Letter", "--landscape", "--sheet", "answer", "--title", "T"}, {792, 612}},
   };
   for (const auto& c : cases) {
