@@ -17,18 +17,26 @@ namespace {
 
 const char kExportHelp[] =
     "usage: nelvo-cli export FILE OUT [--sheet puzzle|answer] [--size WxH]\n"
-    "                        [--page A4|Letter] [--landscape] [--title TEXT] [--author TEXT]\n"
+    "                        [--page A4|Letter] [--landscape|--portrait] [--both] [--grey]\n"
+    "                        [--solution-word|--no-solution-word]\n"
+    "                        [--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT]\n"
     "\n"
     "Reads FILE (a layout .plo, a puzzle .pzl or an arrow-word .ipuz) and writes OUT in the\n"
     "format of its extension:\n"
-    "  .pdf        one page (--page, default A4; portrait unless --landscape), the grid\n"
-    "              centred in margins of 5 %\n"
+    "  .pdf        one page (--page, default A4; turned the way the grid is larger unless\n"
+    "              --landscape or --portrait), the grid centred in margins of 5 %;\n"
+    "              --both writes the puzzle page and the solution page\n"
     "  .png, .svg  an image of WxH pixels (--size, default 1600x1200)\n"
     "  .ipuz       the arrow-word ipuz file, with puzzle and solution (--sheet does not apply)\n"
     "The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the\n"
-    "answer sheet every letter, taken from the clue entries' solutions. --title and --author\n"
-    "make a line above the grid and name the ipuz file's title and author; an ipuz FILE gives\n"
-    "its own title, author, copyright and notes where the options name none.\n"
+    "answer sheet, headed \"Solution\", every letter, taken from the clue entries' solutions.\n"
+    "--title, --author and --line (a date or issue number) make the heading above the grid\n"
+    "(--title and --author also name the ipuz file's title and author; an ipuz FILE gives its\n"
+    "own title, author, copyright and notes where the options name none); --copyright a line\n"
+    "at the foot; --grey prints the clue cells grey. A grid with a solution word gets a row of\n"
+    "numbered boxes under it (filled in on the answer sheet) unless --no-solution-word.\n"
+    "A clue text that does not fit its cell even hyphenated and at 6 points is reported on a\n"
+    "stderr line 'warning: clue ...'.\n"
     "PDF, PNG and SVG need nelvo-cli built with the desktop program. A clue entry that runs\n"
     "past the grid is left out of an ipuz file with a stderr line 'warning: <message>'. OUT\n"
     "may not be FILE, nor a read-only file.\n"
@@ -47,6 +55,16 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& val
   }
   value = args[++i];
   return true;
+}
+
+std::string& TextOption(CliSheetRequest& request, const std::string& option) {
+  if (option == "--title") {
+    return request.Title;
+  }
+  if (option == "--author") {
+    return request.Author;
+  }
+  return option == "--line" ? request.Line : request.Copyright;
 }
 
 // Reads the options into `request` and the file names into `files`; returns an error message,
@@ -70,13 +88,21 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
         return "--page wants A4 or Letter";
       }
       request.Letter = value == "Letter";
-    } else if (arg == "--landscape") {
-      request.Landscape = true;
-    } else if (arg == "--title" || arg == "--author") {
+    } else if (arg == "--landscape" || arg == "--portrait") {
+      request.Orientation =
+          arg == "--landscape" ? CliSheetRequest::Landscape : CliSheetRequest::Portrait;
+    } else if (arg == "--both") {
+      request.Both = true;
+    } else if (arg == "--grey") {
+      request.Grey = true;
+    } else if (arg == "--solution-word" || arg == "--no-solution-word") {
+      request.SolutionWord = arg == "--solution-word";
+    } else if (arg == "--title" || arg == "--author" || arg == "--line" ||
+               arg == "--copyright") {
       if (!TakeValue(args, i, value)) {
         return arg + " wants a text";
       }
-      (arg == "--title" ? request.Title : request.Author) = value;
+      TextOption(request, arg) = value;
     } else if (arg.starts_with("--")) {
       return "unknown option '" + arg + "'";
     } else {
@@ -138,7 +164,9 @@ int RunExport(const std::vector<std::string>& args) {
                    std::fprintf(stderr, "warning: %s\n", Utf16ToUtf8(warning).c_str());
                  });
   } else {
-    SheetWriter()(puzzle, request);
+    for (const std::string& message : SheetWriter()(puzzle, request)) {
+      std::fprintf(stderr, "warning: %s\n", message.c_str());
+    }
   }
   return 0;
 }
@@ -152,5 +180,7 @@ bool RegisterCliSheetWriter(CliSheetWriter writer) {
 
 NELVO_CLI_COMMAND({"export",
                    "export FILE OUT [--sheet puzzle|answer] [--size WxH] [--page A4|Letter] "
-                   "[--landscape] [--title TEXT] [--author TEXT]",
+                   "[--landscape|--portrait] [--both] [--grey] [--solution-word|--no-solution-word] "
+                   "[--title TEXT] [--author TEXT] "
+                   "[--line TEXT] [--copyright TEXT]",
                    kExportHelp, RunExport});

@@ -44,6 +44,8 @@ struct TFont {
   int Height = -12;
   TColor Color = 0;
   bool Bold = false;
+  // The narrow face clue texts are set in, so that more of a word fits a cell's width.
+  bool Condensed = false;
   friend bool operator==(const TFont&, const TFont&) = default;
 };
 
@@ -76,6 +78,7 @@ class TCanvas {
   virtual void SetFontHeight(int height) { FFont.Height = height; }
   virtual void SetFontColor(TColor c) { FFont.Color = c; }
   virtual void SetFontBold(bool b) { FFont.Bold = b; }
+  virtual void SetFontCondensed(bool c) { FFont.Condensed = c; }
   // The whole font at once, as TFontRecall puts it back.
   virtual void SetFont(const TFont& f) { FFont = f; }
 

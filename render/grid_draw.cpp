@@ -4,6 +4,8 @@
 
 #include "cell_colors.h"
 #include "grid_layout.h"
+#include "nelvo_solution_word.h"
+#include "pattern_hyphenator.h"
 #include "rounding.h"
 #include "text_fit.h"
 #include "text_in_rect.h"
@@ -40,17 +42,31 @@ std::vector<bool> TintMask(const TPuzzle& puzzle, const TCellTint& tint) {
   return mask;
 }
 
+// The light grey of clue cells printed without colour.
+constexpr TColor kGreyClueColor = 0xE0E0E0;
+
+TColor BackgroundOf(const TCell& cell, bool tinted, bool faulty, const TDrawOptions& options) {
+  if (faulty) {
+    return CellFaultColor(cell);
+  }
+  if (tinted) {
+    return CellTintColor(cell);
+  }
+  if (options.GreyClueCells && cell.CellType() == ct_cross) {
+    return kGreyClueColor;
+  }
+  return CellBgColors(cell);
+}
+
 void DrawBackgrounds(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs,
-                     const TCellTint& tint, const TCellTint& faults) {
+                     const TDrawOptions& options) {
   cv.SetPenStyle(psClear);
   cv.SetBrushStyle(bsSolid);
-  const std::vector<bool> tinted = TintMask(puzzle, tint);
-  const std::vector<bool> faulty = TintMask(puzzle, faults);
+  const std::vector<bool> tinted = TintMask(puzzle, options.Tint);
+  const std::vector<bool> faulty = TintMask(puzzle, options.Faults);
   ForEachCell(puzzle, edges, [&](TCell& cell, int x, int y, TPoint p) {
     const size_t at = static_cast<size_t>(p.Y) * puzzle.FieldWidth() + p.X;
-    cv.SetBrushColor(faulty[at]   ? CellFaultColor(cell)
-                     : tinted[at] ? CellTintColor(cell)
-                                  : CellBgColors(cell));
+    cv.SetBrushColor(BackgroundOf(cell, tinted[at], faulty[at], options));
     cv.Rectangle(x, y, x + cs, y + cs);
   });
 }
@@ -90,7 +106,33 @@ void DrawEntryArrow(TCanvas& cv, TDirectionType dir, int x, int y, int cs) {
   }
 }
 
-void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y, int cs) {
+}  // namespace
+
+void DrawSolutionNumber(TCanvas& cv, int number, int x, int y, int cs) {
+  TFontRecall saved(cv);
+  const int smallest = MulDivRound(kSmallestFittedFontSize, cv.PixelsPerInch(), 72);
+  cv.SetFontHeight(-std::max(cs / 5, std::min(smallest, cs / 3)));
+  cv.SetFontBold(false);
+  cv.SetFontColor(0);
+  const TBrushStyle brush = cv.Brush().Style;
+  cv.SetBrushStyle(bsClear);
+  // The bottom-right corner is the one no arrow reaches into.
+  const std::u16string text = IntToStr(number);
+  const TSize extent = cv.TextExtent(text);
+  cv.TextOut(x + cs - extent.cx - std::max(1, cs / 20), y + cs - extent.cy - std::max(1, cs / 40),
+             text);
+  cv.SetBrushStyle(brush);
+}
+
+namespace {
+
+struct TClueText {
+  const THyphenator& Hyphenator;
+  std::vector<TUnfittedClue>* Unfitted;
+};
+
+void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y, int cs,
+                  TPoint p, const TClueText& clueText) {
   const int n = EntryCount(cell);
   cv.SetPenColor(puzzle.LineColor());
   cv.SetPenStyle(psSolid);
@@ -106,43 +148,77 @@ void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y,
     cv.SetFontSize(puzzle.CrossTextFontSize());
     cv.SetFontColor(CellTxtColors(cell));
     cv.SetFontBold(true);
+    cv.SetFontCondensed(true);
     cv.SetBrushStyle(bsClear);
-    DrawTextFitted(cv, entry->Description, {x, y + k * band, x + cs, y + (k + 1) * band});
+    const bool fits = DrawTextFitted(cv, entry->Description,
+                                     {x, y + k * band, x + cs, y + (k + 1) * band},
+                                     clueText.Hyphenator);
+    if (!fits && clueText.Unfitted != nullptr) {
+      clueText.Unfitted->push_back({p, k, entry->Description});
+    }
+    cv.SetFontCondensed(false);
     cv.SetBrushStyle(bsSolid);
     cv.SetBrushColor(puzzle.LineColor());
   }
 }
 
-void DrawLetterCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y, int cs) {
+void DrawLetterCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y, int cs,
+                    int solutionNumber) {
   cv.SetFontSize(puzzle.TextCellFontSize());
   cv.SetFontColor(CellTxtColors(cell));
   cv.SetBrushStyle(bsClear);
   DrawTextInRect(cv, DrawableText(cell.CellChar()), {x, y, x + cs, y + cs});
+  if (solutionNumber > 0) {
+    DrawSolutionNumber(cv, solutionNumber, x, y, cs);
+  }
   cv.SetBrushStyle(bsSolid);
   cv.SetBrushColor(puzzle.LineColor());
 }
 
-void DrawContents(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs) {
-  ForEachCell(puzzle, edges, [&](TCell& cell, int x, int y, TPoint) {
+void DrawContents(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs,
+                  const TClueText& clueText) {
+  ForEachCell(puzzle, edges, [&](TCell& cell, int x, int y, TPoint p) {
     if (cell.CellType() == ct_cross) {
-      DrawClueCell(puzzle, cv, cell, x, y, cs);
+      DrawClueCell(puzzle, cv, cell, x, y, cs, p, clueText);
     } else {
-      DrawLetterCell(puzzle, cv, cell, x, y, cs);
+      DrawLetterCell(puzzle, cv, cell, x, y, cs, SolutionNumber(puzzle, p));
     }
   });
 }
 
 }  // namespace
 
-void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint, const TCellTint& faults) {
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options) {
   if (puzzle.FieldHeight() <= 0) {
     return;
   }
   const TCellEdges edges{puzzle.FieldRect(), puzzle.CellSize()};
   const int cs = Round(edges.CellSize);
-  DrawBackgrounds(puzzle, cv, edges, cs, tint, faults);
+  const THyphenator& hyphenator = options.Hyphenator != nullptr
+                                      ? *options.Hyphenator
+                                      : HyphenatorFor(GuessClueLanguage(puzzle));
+  DrawBackgrounds(puzzle, cv, edges, cs, options);
   DrawGridLines(puzzle, cv, edges);
-  DrawContents(puzzle, cv, edges, cs);
+  DrawContents(puzzle, cv, edges, cs, {hyphenator, options.Unfitted});
+}
+
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint) {
+  TDrawOptions options;
+  options.Tint = tint;
+  Draw(puzzle, cv, options);
+}
+
+void DrawUnfittedMarks(TPuzzle& puzzle, TCanvas& cv, const std::vector<TUnfittedClue>& unfitted) {
+  constexpr TColor kMarkColor = 0x0000FF;  // red
+  cv.SetPenStyle(psClear);
+  cv.SetBrushStyle(bsSolid);
+  cv.SetBrushColor(kMarkColor);
+  for (const TUnfittedClue& clue : unfitted) {
+    const TRect r = CellRect(puzzle, clue.Cell);
+    const int side = std::max(3, (r.Right - r.Left) / 5);
+    cv.Polygon({{r.Right - side, r.Top}, {r.Right, r.Top}, {r.Right, r.Top + side}});
+  }
+  cv.SetPenStyle(psSolid);
 }
 
 void DrawArrowRight(TCanvas& cv, int x, int y, int sz) {

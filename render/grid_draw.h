@@ -8,9 +8,11 @@
 // this stays.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "canvas.h"
+#include "hyphenation.h"
 #include "nelvo_puzzle.h"
 
 // Cells the window tints in a colour of their own instead of their usual background: the cells
@@ -18,8 +20,36 @@
 // (`faults`, drawn over the other). Print and export draw none.
 using TCellTint = std::vector<TPoint>;
 
-void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {},
-          const TCellTint& faults = {});
+// A clue text that does not fit its band even in the smallest font: its cell, which of the
+// cell's entries, and the text.
+struct TUnfittedClue {
+  TPoint Cell;
+  int Entry = 0;
+  std::u16string Text;
+  friend bool operator==(const TUnfittedClue&, const TUnfittedClue&) = default;
+};
+
+struct TDrawOptions {
+  TCellTint Tint;
+  TCellTint Faults;
+  // Where clue words break; null for the hyphenation patterns of the clues' language.
+  const THyphenator* Hyphenator = nullptr;
+  // Clue cells in light grey instead of their colour, for printing without colour.
+  bool GreyClueCells = false;
+  // When set, receives every clue text that does not fit.
+  std::vector<TUnfittedClue>* Unfitted = nullptr;
+};
+
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options);
+void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {});
+
+// The number of a solution-word cell, small in the bottom-right corner of the cell at (x, y) of
+// side `cs`: a fifth of the cell high, and six points where a third of the cell allows.
+void DrawSolutionNumber(TCanvas& cv, int number, int x, int y, int cs);
+
+// A small mark in the corner of each cell whose clue text does not fit, so the window shows
+// what a printed sheet would cut.
+void DrawUnfittedMarks(TPuzzle& puzzle, TCanvas& cv, const std::vector<TUnfittedClue>& unfitted);
 
 // One arrow anchored at (x, y) for a cell of side `sz`, with the canvas's pen and brush.
 void DrawArrowRight(TCanvas& cv, int x, int y, int sz);

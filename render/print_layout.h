@@ -2,8 +2,7 @@
 // canvas inside a margin of 5 % of the page on every side. Printing borrows the puzzle's
 // layout fields; the screen's layout is put back afterwards, also when drawing fails.
 //
-// A sheet (a puzzle or answer sheet to hand on) is laid out the same way, but centred in the
-// margins, below an optional heading line.
+// A sheet (a puzzle or answer sheet to hand on) keeps the same margins (sheet_page.h).
 #pragma once
 
 #include <string>
@@ -18,7 +17,3 @@ TRect PrintMarginRect(TRect page);
 // layout the puzzle had before.
 void PrintPuzzle(TPuzzle& puzzle, TCanvas& cv, TRect page);
 
-// The sheet's page: the grid as large as the margin rectangle allows below `heading` (when not
-// empty: one line in a band twice its height), the two centred together; the layout the puzzle
-// had before is restored.
-void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const std::u16string& heading);

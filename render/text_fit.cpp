@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 
-#include "text_in_rect.h"
+#include "hyphenated_lines.h"
 
 namespace {
 
@@ -29,29 +30,47 @@ int Height(TRect r) {
   return r.Bottom - r.Top;
 }
 
+// Clue lines are set close, as printed arrow-words set them: a line is 1.05 times the font's
+// letter height apart from the next, or the canvas's own line height when that is less.
+int LineStep(TCanvas& cv, const std::u16string& line) {
+  const int close = (std::abs(cv.Font().Height) * 21 + 19) / 20;
+  return std::max(1, std::min(cv.TextHeight(line), close));
+}
+
 // The lines of `txt` in `cv`'s current font, only as many as can matter for `r`: one more than
 // its height holds tells that the block is too tall. A text of any length costs no more than
 // its band shows.
-struct TBrokenText {
-  TStringList Lines;
-  bool Fits = false;
-};
-
-TBrokenText BreakForRect(TCanvas& cv, const std::u16string& txt, TRect r) {
-  const int lineHeight = std::max(1, cv.TextHeight(txt.substr(0, txt.find(u' '))));
+TFittedText BreakForRect(TCanvas& cv, const std::u16string& txt, TRect r,
+                         const THyphenator& hyphenator) {
+  const int lineHeight = LineStep(cv, txt.substr(0, txt.find(u' ')));
   const size_t linesThatFit = static_cast<size_t>(std::max(0, Height(r)) / lineHeight);
   bool complete = false;
-  TBrokenText broken;
-  broken.Lines = BreakLines(cv, txt, Width(r), linesThatFit + 1, complete);
+  TFittedText broken;
+  broken.FontSize = cv.FontSize();
+  broken.Lines = BreakLinesHyphenated(cv, txt, Width(r), hyphenator, linesThatFit + 1, complete);
   if (!complete || broken.Lines.empty()) {
     return broken;
   }
-  const int blockHeight = cv.TextHeight(broken.Lines[0]) * static_cast<int>(broken.Lines.size());
+  const int blockHeight = LineStep(cv, broken.Lines[0]) * static_cast<int>(broken.Lines.size());
   broken.Fits = blockHeight <= Height(r);
   for (const std::u16string& line : broken.Lines) {
     broken.Fits = broken.Fits && cv.TextWidth(line) <= Width(r);
   }
   return broken;
+}
+
+// The fitting with `cv`'s font changed to the size found; the caller puts the font back.
+TFittedText FitInFont(TCanvas& cv, const std::u16string& text, TRect r,
+                      const THyphenator& hyphenator) {
+  const int start = std::max(cv.FontSize(), kSmallestFittedFontSize);
+  TFittedText fitted;
+  for (int size = start; size >= kSmallestFittedFontSize && !fitted.Fits; --size) {
+    if (size != cv.FontSize()) {
+      cv.SetFontSize(size);
+    }
+    fitted = BreakForRect(cv, text, r, hyphenator);
+  }
+  return fitted;
 }
 
 // Lines that overflow `r` even in the smallest font: the start of the text is what a reader
@@ -60,7 +79,7 @@ void DrawLinesClipped(TCanvas& cv, const TStringList& lines, TRect r) {
   if (lines.empty()) {
     return;
   }
-  const int h = cv.TextHeight(lines[0]);
+  const int h = LineStep(cv, lines[0]);
   const int block = h * static_cast<int>(lines.size());
   int top = block > Height(r) ? r.Top : r.Top + (Height(r) - block) / 2;
   for (const std::u16string& line : lines) {
@@ -70,6 +89,19 @@ void DrawLinesClipped(TCanvas& cv, const TStringList& lines, TRect r) {
     const int w = cv.TextWidth(line);
     const int left = w > Width(r) ? r.Left : r.Left + (Width(r) - w) / 2;
     cv.TextRect(r, left, top, line);
+    top += h;
+  }
+}
+
+// The lines centred in `r`, as DrawLinesInRect centres them but a LineStep apart.
+void DrawLinesCentred(TCanvas& cv, const TStringList& lines, TRect r) {
+  if (lines.empty()) {
+    return;
+  }
+  const int h = LineStep(cv, lines[0]);
+  int top = r.Top + (Height(r) - h * static_cast<int>(lines.size())) / 2;
+  for (const std::u16string& line : lines) {
+    cv.TextOut(r.Left + (Width(r) - cv.TextWidth(line)) / 2, top, line);
     top += h;
   }
 }
@@ -87,25 +119,36 @@ std::u16string DrawableText(const std::u16string& txt) {
   return out;
 }
 
-void DrawTextFitted(TCanvas& cv, const std::u16string& txt, TRect r) {
+TFittedText FitText(TCanvas& cv, const std::u16string& txt, TRect r,
+                    const THyphenator& hyphenator) {
   const std::u16string text = DrawableText(txt);
   if (text.empty()) {
-    return;
-  }
-  TBrokenText broken = BreakForRect(cv, text, r);
-  if (broken.Fits) {
-    DrawLinesInRect(cv, broken.Lines, r);
-    return;
+    return {{}, cv.FontSize(), true};
   }
   TFontRecall font(cv);
-  const int smallest = std::min(cv.FontSize(), kSmallestFittedFontSize);
-  for (int size = cv.FontSize() - 1; size >= smallest && !broken.Fits; --size) {
-    cv.SetFontSize(size);
-    broken = BreakForRect(cv, text, r);
+  return FitInFont(cv, text, r, hyphenator);
+}
+
+bool DrawTextFitted(TCanvas& cv, const std::u16string& txt, TRect r,
+                    const THyphenator& hyphenator) {
+  const std::u16string text = DrawableText(txt);
+  if (text.empty()) {
+    return true;
   }
-  if (broken.Fits) {
-    DrawLinesInRect(cv, broken.Lines, r);
+  // A text that fits as it is draws with no change of font at all.
+  if (cv.FontSize() >= kSmallestFittedFontSize) {
+    const TFittedText asItIs = BreakForRect(cv, text, r, hyphenator);
+    if (asItIs.Fits) {
+      DrawLinesCentred(cv, asItIs.Lines, r);
+      return true;
+    }
+  }
+  TFontRecall font(cv);
+  const TFittedText fitted = FitInFont(cv, text, r, hyphenator);
+  if (fitted.Fits) {
+    DrawLinesCentred(cv, fitted.Lines, r);
   } else {
-    DrawLinesClipped(cv, broken.Lines, r);
+    DrawLinesClipped(cv, fitted.Lines, r);
   }
+  return fitted.Fits;
 }

@@ -11,6 +11,8 @@ packages=(
   nlohmann-json3-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  # clue texts: the condensed face, and hyphenation with the English and Dutch patterns
+  fonts-dejavu-extra libhyphen-dev hyphen-en-us hyphen-nl
   # the install test and the Debian package (cpack -G DEB)
   desktop-file-utils shared-mime-info dpkg-dev file
   # the sheet tests read PDF pages back

@@ -49,7 +49,14 @@ void TFieldWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
   TQtCanvas canvas(painter);
-  Draw(FPuzzle, canvas, Tint(), FFaults);
+  TDrawOptions options;
+  options.Tint = Tint();
+  options.Faults = FFaults;
+  std::vector<TUnfittedClue> unfitted;
+  options.Unfitted = &unfitted;
+  Draw(FPuzzle, canvas, options);
+  // A clue that a sheet could not show whole is marked where the user can mend it.
+  DrawUnfittedMarks(FPuzzle, canvas, unfitted);
 }
 
 void TFieldWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #include "nelvo_export_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "user_settings.h"
 
 namespace {
 
@@ -50,13 +53,18 @@ TExportDialog::TExportDialog(TFormat format, QWidget* parent) : QDialog(parent) 
   if (format != ef_ipuz) {
     eSheet = Named(new QComboBox(this), "eSheet");
     eSheet->addItems({QStringLiteral("Puzzle sheet"), QStringLiteral("Answer sheet")});
+    if (format == ef_pdf) {
+      eSheet->addItem(QStringLiteral("Puzzle and solution"));
+    }
     form->addRow(QStringLiteral("Sheet"), eSheet);
   }
   if (format == ef_pdf) {
     ePage = Named(new QComboBox(this), "ePage");
     ePage->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     eOrientation = Named(new QComboBox(this), "eOrientation");
-    eOrientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    eOrientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape"),
+                            QStringLiteral("To fit the grid")});
+    eOrientation->setCurrentIndex(2);
     form->addRow(QStringLiteral("Page"), ePage);
     form->addRow(QStringLiteral("Orientation"), eOrientation);
   }
@@ -66,11 +74,24 @@ TExportDialog::TExportDialog(TFormat format, QWidget* parent) : QDialog(parent) 
     form->addRow(QStringLiteral("Width"), eWidth);
     form->addRow(QStringLiteral("Height"), eHeight);
   }
+  if (format != ef_ipuz) {
+    eGrey = Named(new QCheckBox(QStringLiteral("Clue cells in grey"), this), "eGrey");
+    form->addRow(QString(), eGrey);
+  }
   eTitle = Named(new QLineEdit(this), "eTitle");
   eAuthor = Named(new QLineEdit(this), "eAuthor");
   eTitle->setMinimumWidth(260);
   form->addRow(QStringLiteral("Title"), eTitle);
   form->addRow(QStringLiteral("Author"), eAuthor);
+  if (format != ef_ipuz) {
+    eLine = Named(new QLineEdit(this), "eLine");
+    eLine->setPlaceholderText(QStringLiteral("date or issue number"));
+    eCopyright = Named(new QLineEdit(this), "eCopyright");
+    form->addRow(QStringLiteral("Line"), eLine);
+    form->addRow(QStringLiteral("Copyright"), eCopyright);
+  }
+  LoadChoices();
+  connect(this, &QDialog::accepted, this, &TExportDialog::SaveChoices);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   bOk = Named(buttons->button(QDialogButtonBox::Ok), "bOk");
@@ -87,15 +108,80 @@ TSheetOptions TExportDialog::Options() const {
   if (eSheet != nullptr && eSheet->currentIndex() == 1) {
     options.Kind = TSheetKind::Answer;
   }
+  options.Both = eSheet != nullptr && eSheet->currentIndex() == 2;
   if (eWidth != nullptr) {
     options.ImageSize = QSize(eWidth->value(), eHeight->value());
   }
   if (ePage != nullptr) {
     options.PageSize = ePage->currentIndex() == 1 ? QPageSize::Letter : QPageSize::A4;
+    options.ChooseOrientation = eOrientation->currentIndex() == 2;
     options.Orientation =
         eOrientation->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
   }
+  options.GreyClueCells = eGrey != nullptr && eGrey->isChecked();
   options.Title = eTitle->text().trimmed();
   options.Author = eAuthor->text().trimmed();
+  if (eLine != nullptr) {
+    options.Line = eLine->text().trimmed();
+    options.Copyright = eCopyright->text().trimmed();
+  }
   return options;
+}
+
+namespace {
+
+// Each choice under its object name in the group "Export"; a choice the format does not ask
+// for keeps what was stored for it.
+template <class Widget, class Get>
+void Store(QSettings& settings, const Widget* widget, Get get) {
+  if (widget != nullptr) {
+    settings.setValue(widget->objectName(), get(widget));
+  }
+}
+
+template <class Widget, class Set>
+void Restore(const QSettings& settings, Widget* widget, Set set) {
+  if (widget != nullptr && settings.contains(widget->objectName())) {
+    set(widget, settings.value(widget->objectName()));
+  }
+}
+
+void RestoreIndex(const QSettings& settings, QComboBox* box) {
+  Restore(settings, box, [](QComboBox* b, const QVariant& v) {
+    if (v.toInt() >= 0 && v.toInt() < b->count()) {
+      b->setCurrentIndex(v.toInt());
+    }
+  });
+}
+
+}  // namespace
+
+void TExportDialog::LoadChoices() {
+  const auto settings = OpenUserSettings();
+  settings->beginGroup(QStringLiteral("Export"));
+  for (QComboBox* box : {eSheet, ePage, eOrientation}) {
+    RestoreIndex(*settings, box);
+  }
+  for (QSpinBox* box : {eWidth, eHeight}) {
+    Restore(*settings, box, [](QSpinBox* b, const QVariant& v) { b->setValue(v.toInt()); });
+  }
+  Restore(*settings, eGrey, [](QCheckBox* b, const QVariant& v) { b->setChecked(v.toBool()); });
+  for (QLineEdit* edit : {eTitle, eAuthor, eLine, eCopyright}) {
+    Restore(*settings, edit, [](QLineEdit* e, const QVariant& v) { e->setText(v.toString()); });
+  }
+}
+
+void TExportDialog::SaveChoices() const {
+  const auto settings = OpenUserSettings();
+  settings->beginGroup(QStringLiteral("Export"));
+  for (const QComboBox* box : {eSheet, ePage, eOrientation}) {
+    Store(*settings, box, [](const QComboBox* b) { return b->currentIndex(); });
+  }
+  for (const QSpinBox* box : {eWidth, eHeight}) {
+    Store(*settings, box, [](const QSpinBox* b) { return b->value(); });
+  }
+  Store(*settings, eGrey, [](const QCheckBox* b) { return b->isChecked(); });
+  for (const QLineEdit* edit : {eTitle, eAuthor, eLine, eCopyright}) {
+    Store(*settings, edit, [](const QLineEdit* e) { return e->text(); });
+  }
 }

@@ -1,12 +1,15 @@
 // The small options dialog of File > Export…: it asks what the chosen format can use — the
-// sheet (puzzle or answer; not for ipuz, which holds both), for PDF the page size and
-// orientation, for PNG and SVG the size in pixels — and the title and author.
+// sheet (puzzle or answer, for PDF also both on two pages; not for ipuz, which holds both), for
+// PDF the page size and orientation, for PNG and SVG the size in pixels, grey clue cells — and
+// the heading (title, author, a line for the date or issue) and a copyright footer. Its
+// choices are kept in the user's settings when it is accepted and offered again next time.
 #pragma once
 
 #include <QDialog>
 
 #include "puzzle_export.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -26,12 +29,19 @@ class TExportDialog : public QDialog {
   TSheetOptions Options() const;
 
   // The choices the format asks for (the others are null), named as their object names.
-  QComboBox* eSheet = nullptr;        // "Puzzle sheet", "Answer sheet"
-  QComboBox* ePage = nullptr;         // "A4", "Letter"
-  QComboBox* eOrientation = nullptr;  // "Portrait", "Landscape"
+  QComboBox* eSheet = nullptr;  // "Puzzle sheet", "Answer sheet", for PDF "Puzzle and solution"
+  QComboBox* ePage = nullptr;   // "A4", "Letter"
+  QComboBox* eOrientation = nullptr;  // "Portrait", "Landscape", "To fit the grid"
   QSpinBox* eWidth = nullptr;
   QSpinBox* eHeight = nullptr;
+  QCheckBox* eGrey = nullptr;  // clue cells in grey
   QLineEdit* eTitle = nullptr;
   QLineEdit* eAuthor = nullptr;
+  QLineEdit* eLine = nullptr;  // date or issue number
+  QLineEdit* eCopyright = nullptr;
   QPushButton* bOk = nullptr;
+
+ private:
+  void LoadChoices();
+  void SaveChoices() const;
 };

@@ -34,6 +34,7 @@
 #include "nelvo_wordlist.h"
 #include "smart_fill_options.h"
 #include "smart_fill_run.h"
+#include "solution_word_command.h"
 #include "solve_panel.h"
 #include "vek_numbers.h"
 #include "word_list_location.h"
@@ -108,6 +109,7 @@ void TNelvoMain::FormCreate() {
   CreateMenus();
   AddSolveCommands();
   AddZoomCommands();
+  AddSolutionWordCommand(*this);
   AddRecentMenu();
   ShowHistogram();
   FWordList = new TWordList(FDialogs, this);

@@ -169,8 +169,9 @@ class TSecondPass : public TIpuzWalk {
   }
 
  private:
-  enum class TPlace { Ignored, Text, Block, Grid, Row, Cell, CellMember, ClueList, Clue,
-                      ClueMember, Coordinate, CellPoint, PointCoordinate };
+  enum class TPlace { Ignored, Text, Block, Grid, Row, Cell, CellMember, CellShape, ClueList,
+                      Clue, ClueMember, Coordinate, CellPoint, PointCoordinate, OrderPoint,
+                      OrderCoordinate };
 
   TIpuzGrid* GridOf(const std::string& name) const {
     if (name == "puzzle") {
@@ -220,6 +221,12 @@ class TSecondPass : public TIpuzWalk {
       }
       return top == "clues" ? TPlace::ClueList : TPlace::Ignored;
     }
+    if (top == kIpuzSolutionOrderMember) {
+      if (d == 2 && !ObjectAt(2)) {
+        return TPlace::OrderPoint;
+      }
+      return d == 3 && !ObjectAt(2) && !ObjectAt(3) ? TPlace::OrderCoordinate : TPlace::Ignored;
+    }
     if (GridOf(top) != nullptr) {
       if (d == 2 && !ObjectAt(2)) {
         return TPlace::Row;
@@ -229,6 +236,10 @@ class TSecondPass : public TIpuzWalk {
       }
       if (d == 4 && ObjectAt(4) && KeyAt(4) == (top == "puzzle" ? "cell" : "value")) {
         return TPlace::CellMember;
+      }
+      if (d == 5 && top == "puzzle" && ObjectAt(4) && KeyAt(4) == "style" && ObjectAt(5) &&
+          KeyAt(5) == "shapebg") {
+        return TPlace::CellShape;
       }
       return TPlace::Ignored;
     }
@@ -272,6 +283,10 @@ class TSecondPass : public TIpuzWalk {
         *text = TIpuzText{};
       } else if (k == "clues") {
         FDoc.Clues.clear();
+      } else if (k == kIpuzSolutionOrderMember) {
+        FDoc.SolutionOrderGiven = true;
+        FDoc.SolutionOrder.clear();
+        FDoc.SolutionOrderValid = true;
       }
     } else if (d == 4 && KeyAt(1) == "clues" && FClueOpen) {
       TIpuzClueItem& clue = FDoc.Clues.back();
@@ -289,7 +304,9 @@ class TSecondPass : public TIpuzWalk {
         clue.CellsValid = true;
       }
     } else if (d == 4 && GridOf(KeyAt(1)) != nullptr && k == (KeyAt(1) == "puzzle" ? "cell" : "value")) {
-      CurrentCell() = TIpuzCell{TIpuzCell::Other, u""};
+      TIpuzCell& cell = CurrentCell();
+      cell.Kind = TIpuzCell::Other;
+      cell.Value.clear();
     }
   }
 
@@ -307,14 +324,16 @@ class TSecondPass : public TIpuzWalk {
   }
 
   void TakeCell(TIpuzCell& cell, TIpuzText::TKind kind, const std::string* s) {
+    cell.Value.clear();
     if (kind == TIpuzText::Text) {
-      cell = {TIpuzCell::Text, Utf8ToUtf16(*s)};
+      cell.Kind = TIpuzCell::Text;
+      cell.Value = Utf8ToUtf16(*s);
     } else if (kind == TIpuzText::Number) {
-      cell = {TIpuzCell::Number, u""};
+      cell.Kind = TIpuzCell::Number;
     } else if (kind == TIpuzText::Null) {
-      cell = {TIpuzCell::Null, u""};
+      cell.Kind = TIpuzCell::Null;
     } else {
-      cell = {TIpuzCell::Other, u""};
+      cell.Kind = TIpuzCell::Other;
     }
   }
 
@@ -369,6 +388,21 @@ class TSecondPass : public TIpuzWalk {
         break;
       case TPlace::CellMember:
         TakeCell(CurrentCell(), kind, s);
+        break;
+      case TPlace::CellShape:
+        CurrentCell().Circled = kind == TIpuzText::Text && *s == "circle";
+        break;
+      case TPlace::OrderPoint:
+        if (FDoc.SolutionOrder.size() >= static_cast<size_t>(FDoc.Width) * FDoc.Height) {
+          throw EVekError(u"The ipuz solution word has more cells than the grid");
+        }
+        FDoc.SolutionOrder.emplace_back();
+        if (kind != TIpuzText::Array) {
+          FDoc.SolutionOrderValid = false;
+        }
+        break;
+      case TPlace::OrderCoordinate:
+        TakeCoordinate(FDoc.SolutionOrder.back(), FDoc.SolutionOrderValid, number);
         break;
       case TPlace::Clue:
         if (FDoc.Clues.size() >= FMaxClues) {

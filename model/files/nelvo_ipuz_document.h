@@ -25,6 +25,7 @@ struct TIpuzCell {
   enum TKind : uint8_t { Missing, Null, Number, Text, Other };
   TKind Kind = Missing;
   std::u16string Value;  // for Text
+  bool Circled = false;  // of "puzzle": the cell's style has {"shapebg": "circle"}
 };
 
 // A grid of the file: Width × Height cells, row by row; cells the file did not give are Missing.
@@ -67,7 +68,14 @@ struct TIpuzDocument {
   TIpuzText Author;
   TIpuzText Copyright;
   TIpuzText Notes;
+  // "org.nelvo:solutionword": the solution word's cells in order, as [column, row] pairs.
+  bool SolutionOrderGiven = false;
+  std::vector<std::vector<int64_t>> SolutionOrder;
+  bool SolutionOrderValid = true;
 };
+
+// The member of an ipuz file that holds the order of the solution word's cells.
+constexpr char kIpuzSolutionOrderMember[] = "org.nelvo:solutionword";
 
 TIpuzDocument ReadIpuzDocument(std::string_view bytes);
 // Raises the error for a file of `bytes` bytes that is too big to be read.

@@ -11,6 +11,7 @@
 #include "nelvo_ipuz.h"
 #include "nelvo_ipuz_document.h"
 #include "nelvo_ipuz_html.h"
+#include "nelvo_ipuz_solution_word.h"
 #include "nelvo_letters.h"
 #include "vek_error.h"
 #include "vek_files.h"
@@ -320,8 +321,10 @@ TIpuzContent ReadIpuz(TPuzzle& puzzle, const std::string& text) {
   BuildCells(grid, doc);
   PlaceClues(grid, doc);
   content.Saved = SavedLetters(grid, doc);
+  std::vector<TPoint> solutionWord = IpuzSolutionWord(doc, grid);
   // The entries are not derived again: that would drop the clues.
   std::swap(puzzle.Field(), grid.Field());
+  puzzle.SetSolutionCells(std::move(solutionWord));
   return content;
 }
 

@@ -9,6 +9,7 @@
 #include "nelvo_entry_cells.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_ipuz_html.h"
+#include "nelvo_ipuz_solution_word.h"
 #include "nelvo_letters.h"
 #include "nelvo_sheets.h"
 #include "vek_files.h"
@@ -48,8 +49,13 @@ std::string RowsText(const TPuzzle& puzzle, Cell cell) {
 }
 
 std::string PuzzleRows(const TPuzzle& puzzle) {
+  const std::vector<bool> solutionCells = SolutionCellMask(puzzle);
   return RowsText(puzzle, [&](int x, int y) {
-    return std::string(puzzle.Cells(x, y)->CellType() == ct_cross ? kBlock : kEmpty);
+    if (puzzle.Cells(x, y)->CellType() == ct_cross) {
+      return std::string(kBlock);
+    }
+    const bool circled = solutionCells[static_cast<size_t>(y) * puzzle.FieldWidth() + x];
+    return std::string(circled ? kIpuzCircledCell : kEmpty);
   });
 }
 
@@ -119,6 +125,7 @@ std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info, const TIpuzWa
   text += "  \"dimensions\": {\"width\": " + std::to_string(puzzle.FieldWidth()) +
           ", \"height\": " + std::to_string(puzzle.FieldHeight()) + "},\n";
   text += "  \"clueplacement\": \"blocks\",\n";
+  text += IpuzSolutionOrderLine(puzzle);
   text += "  \"puzzle\": " + PuzzleRows(puzzle) + ",\n";
   text += "  \"solution\": " + SolutionRows(puzzle) + ",\n";
   text += "  \"clues\": " + CluesText(puzzle, warn) + "\n";

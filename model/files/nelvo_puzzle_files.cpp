@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nelvo_puzzle.h"
+#include "nelvo_solution_word.h"
 #include "vek_error.h"
 #include "vek_json.h"
 #include "vek_numbers.h"
@@ -136,6 +137,7 @@ TJsonValue* TPuzzle::AsJson() const {
   if (v->SetJsonValuesByName(u"Field", rows.get())) {
     rows.release();
   }
+  WriteSolutionWord(*this, *v);
   return v.release();
 }
 
@@ -148,6 +150,7 @@ void TPuzzle::SetAsJson(const TJsonValue* v) {
   rect.Right = IntegerMember(v, u"Rect.Right");
   rect.Top = IntegerMember(v, u"Rect.Top");
   rect.Bottom = IntegerMember(v, u"Rect.Bottom");
+  std::vector<TPoint> solutionCells = ReadSolutionWord(*v);
 
   // Rows are made as they are read, so a document that fails early costs little.
   TFieldGuard fresh;
@@ -167,6 +170,7 @@ void TPuzzle::SetAsJson(const TJsonValue* v) {
   fresh.Field.clear();  // the grid owns the cells now
   FLineColor = static_cast<TColor>(lineColor);
   FRect = rect;
+  FSolutionCells = std::move(solutionCells);
 }
 
 void TPuzzle::SaveToFile(const std::u16string& fnm) {

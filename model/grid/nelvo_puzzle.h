@@ -111,6 +111,12 @@ class TPuzzle : public TVekObj {
   TColor LineColor() const { return FLineColor; }
   void SetLineColor(TColor c) { FLineColor = c; }
 
+  // ---- solution word (nelvo_solution_word.h) ----
+  // The cells whose letters, in this order, spell the solution word; stored in the files only
+  // when there are any.
+  const std::vector<TPoint>& SolutionCells() const { return FSolutionCells; }
+  void SetSolutionCells(std::vector<TPoint> cells) { FSolutionCells = std::move(cells); }
+
   // ---- word list ----
   // Appends `cw` (the list takes it over) and re-sorts the list.
   void AddCrossWord(TCrossWord* cw);
@@ -197,6 +203,7 @@ class TPuzzle : public TVekObj {
   TField FField;
   TColor FLineColor = 0;
   TRect FRect;
+  std::vector<TPoint> FSolutionCells;
   bool FStopOnFail = false;
   int FTextFntSz = 0;
   std::u16string FDefaultWordListFile;

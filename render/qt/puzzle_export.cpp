@@ -6,12 +6,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "grid_draw.h"
 #include "grid_layout.h"
 #include "print_layout.h"
 #include "qt_canvas.h"
+#include "sheet_page.h"
+#include "sheet_files.h"
 
 namespace {
 
@@ -47,7 +51,7 @@ QByteArray PngBytes(const QImage& image) {
   return bytes;
 }
 
-QByteArray PaintSvg(QSize size, const QString& title, const TPaint& paint) {
+QByteArray PaintSvgAsQtDoes(QSize size, const QString& title, const TPaint& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -56,7 +60,7 @@ QByteArray PaintSvg(QSize size, const QString& title, const TPaint& paint) {
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setResolution(kScreenPixelsPerInch);
-  svg.setTitle(title);
+  svg.setTitle(SvgTitleText(title));
   {
     QPainter painter(&svg);
     paint(painter, size);
@@ -64,20 +68,42 @@ QByteArray PaintSvg(QSize size, const QString& title, const TPaint& paint) {
   return bytes;
 }
 
-// One page at 300 pixels per inch without printer margins (the drawing keeps its own).
-QByteArray PaintPdf(const QPageLayout& page, const QString& title, const TPaint& paint) {
+// The SVG with every font family followed by a generic one, and its texts escaped.
+QByteArray PaintSvg(QSize size, const QString& title, const TPaint& paint) {
+  return SvgWithGenericFonts(PaintSvgAsQtDoes(size, title, paint));
+}
+
+struct TPdfInfo {
+  QString Title;
+  QString Author;
+};
+
+// Pages at 300 pixels per inch without printer margins (the drawing keeps its own), one for
+// each of `pages`.
+QByteArray PaintPdf(const QPageLayout& page, const TPdfInfo& info,
+                    const std::vector<TPaint>& pages) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(title);
+    pdf.setTitle(info.Title);
+    pdf.setCreator(QStringLiteral("Nelvo"));
     pdf.setResolution(kPdfPixelsPerInch);
     pdf.setPageLayout(page);
     QPainter painter(&pdf);
-    paint(painter, QSize(pdf.width(), pdf.height()));
+    for (size_t i = 0; i < pages.size(); ++i) {
+      if (i > 0) {
+        pdf.newPage();
+      }
+      pages[i](painter, QSize(pdf.width(), pdf.height()));
+    }
   }
-  return bytes;
+  return PdfWithAuthor(bytes, info.Author);
+}
+
+QByteArray PaintPdf(const QPageLayout& page, const QString& title, const TPaint& paint) {
+  return PaintPdf(page, {title, QString()}, {paint});
 }
 
 QString SheetTitle(const TSheetOptions& options) {
@@ -127,41 +153,84 @@ bool SheetFormatOf(const QString& fileName, TSheetFormat& format) {
   return true;
 }
 
-QString SheetHeading(const TSheetOptions& options) {
-  if (options.Title.isEmpty() || options.Author.isEmpty()) {
-    return options.Title + options.Author;
+QPageLayout::Orientation SheetOrientation(const TPuzzle& puzzle, const TSheetOptions& options) {
+  if (!options.ChooseOrientation) {
+    return options.Orientation;
   }
-  return options.Title + QStringLiteral(" \u2014 ") + options.Author;
+  const QSizeF portrait = QPageSize(options.PageSize).size(QPageSize::Point);
+  return LargerTurned(puzzle.FieldWidth(), puzzle.FieldHeight(), portrait.width(),
+                      portrait.height())
+             ? QPageLayout::Landscape
+             : QPageLayout::Portrait;
 }
 
-void PaintSheet(const TPuzzle& puzzle, const TSheetOptions& options, QPainter& painter,
-                QSize page) {
+namespace {
+
+void AddUnfitted(const std::vector<TUnfittedClue>& found, TUnfittedClues& all) {
+  for (const TUnfittedClue& clue : found) {
+    if (std::find(all.begin(), all.end(), clue) == all.end()) {
+      all.push_back(clue);
+    }
+  }
+}
+
+}  // namespace
+
+void PaintSheet(const TPuzzle& puzzle, const TSheetOptions& options, QPainter& painter, QSize page,
+                TUnfittedClues* unfitted) {
   painter.fillRect(QRect(QPoint(0, 0), page), Qt::white);
   const std::unique_ptr<TPuzzle> sheet = MakeSheet(puzzle, options.Kind);
+  TSheetPage layout;
+  layout.Title = options.Title.toStdU16String();
+  layout.Author = options.Author.toStdU16String();
+  layout.Line = options.Line.toStdU16String();
+  layout.Copyright = options.Copyright.toStdU16String();
+  layout.Solution = options.Kind == TSheetKind::Answer;
+  layout.Drawing.GreyClueCells = options.GreyClueCells;
+  layout.SolutionWord = options.SolutionWord;
+  std::vector<TUnfittedClue> found;
+  layout.Drawing.Unfitted = &found;
   TQtCanvas cv(painter);
-  PrintSheet(*sheet, cv, {0, 0, page.width(), page.height()},
-             SheetHeading(options).toStdU16String());
+  PrintSheet(*sheet, cv, {0, 0, page.width(), page.height()}, layout);
+  if (unfitted != nullptr) {
+    AddUnfitted(found, *unfitted);
+  }
 }
 
-QImage SheetImage(const TPuzzle& puzzle, const TSheetOptions& options) {
+QImage SheetImage(const TPuzzle& puzzle, const TSheetOptions& options, TUnfittedClues* unfitted) {
   return PaintImage(options.ImageSize, [&](QPainter& painter, QSize size) {
-    PaintSheet(puzzle, options, painter, size);
+    PaintSheet(puzzle, options, painter, size, unfitted);
   });
 }
 
-QByteArray SheetFile(const TPuzzle& puzzle, const TSheetOptions& options, TSheetFormat format) {
+QByteArray SheetFile(const TPuzzle& puzzle, const TSheetOptions& options, TSheetFormat format,
+                     TUnfittedClues* unfitted) {
   const TPaint paint = [&](QPainter& painter, QSize size) {
-    PaintSheet(puzzle, options, painter, size);
+    PaintSheet(puzzle, options, painter, size, unfitted);
   };
   switch (format) {
     case TSheetFormat::Png:
-      return PngBytes(SheetImage(puzzle, options));
+      return PngBytes(SheetImage(puzzle, options, unfitted));
     case TSheetFormat::Svg:
       return PaintSvg(options.ImageSize, SheetTitle(options), paint);
-    case TSheetFormat::Pdf:
-      return PaintPdf(
-          QPageLayout(QPageSize(options.PageSize), options.Orientation, QMarginsF(0, 0, 0, 0)),
-          SheetTitle(options), paint);
+    case TSheetFormat::Pdf: {
+      const QPageLayout page(QPageSize(options.PageSize), SheetOrientation(puzzle, options),
+                             QMarginsF(0, 0, 0, 0));
+      std::vector<TPaint> pages{paint};
+      if (options.Both) {
+        TSheetOptions solution = options;
+        solution.Kind = TSheetKind::Answer;
+        pages = {[&](QPainter& painter, QSize size) {
+                   TSheetOptions first = options;
+                   first.Kind = TSheetKind::Puzzle;
+                   PaintSheet(puzzle, first, painter, size, unfitted);
+                 },
+                 [&, solution](QPainter& painter, QSize size) {
+                   PaintSheet(puzzle, solution, painter, size, unfitted);
+                 }};
+      }
+      return PaintPdf(page, {SheetTitle(options), options.Author}, pages);
+    }
   }
   return {};
 }

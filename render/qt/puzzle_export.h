@@ -12,7 +12,9 @@
 #include <QPageSize>
 #include <QSize>
 #include <QString>
+#include <vector>
 
+#include "grid_draw.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_sheets.h"
 
@@ -31,20 +33,33 @@ enum class TSheetFormat { Pdf, Png, Svg };
 
 struct TSheetOptions {
   TSheetKind Kind = TSheetKind::Puzzle;
-  QSize ImageSize{1600, 1200};                                   // PNG and SVG
-  QPageSize::PageSizeId PageSize = QPageSize::A4;                // PDF
-  QPageLayout::Orientation Orientation = QPageLayout::Portrait;  // PDF
-  QString Title;  // with the author, the heading line above the grid
+  QSize ImageSize{1600, 1200};                     // PNG and SVG
+  QPageSize::PageSizeId PageSize = QPageSize::A4;  // PDF
+  // PDF: the page turned the way the grid is larger on, unless an orientation is given.
+  bool ChooseOrientation = true;
+  QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+  bool Both = false;  // PDF: the puzzle page, then the solution page
+  QString Title;      // the heading block above the grid
   QString Author;
+  QString Line;       // a date or an issue number
+  QString Copyright;  // the footer
+  bool GreyClueCells = false;
+  bool SolutionWord = true;  // the row of boxes under the grid, when the grid has a word
 };
+
+// The clue texts that did not fit their cells on a sheet, each once.
+using TUnfittedClues = std::vector<TUnfittedClue>;
 
 // The format a file name's extension (.pdf, .png, .svg, in any case) asks for; false for others.
 bool SheetFormatOf(const QString& fileName, TSheetFormat& format);
-// "Title — Author", either alone, or empty.
-QString SheetHeading(const TSheetOptions& options);
+// The orientation of the PDF page: the one asked for, or the one the grid is larger on.
+QPageLayout::Orientation SheetOrientation(const TPuzzle& puzzle, const TSheetOptions& options);
 
 // The sheet drawn on a page of `page` pixels of `painter`'s device: white, the grid centred in
-// 5 % margins below the heading.
-void PaintSheet(const TPuzzle& puzzle, const TSheetOptions& options, QPainter& painter, QSize page);
-QImage SheetImage(const TPuzzle& puzzle, const TSheetOptions& options);
-QByteArray SheetFile(const TPuzzle& puzzle, const TSheetOptions& options, TSheetFormat format);
+// 5 % margins below the heading (sheet_page.h). Clues that do not fit go to `unfitted`.
+void PaintSheet(const TPuzzle& puzzle, const TSheetOptions& options, QPainter& painter, QSize page,
+                TUnfittedClues* unfitted = nullptr);
+QImage SheetImage(const TPuzzle& puzzle, const TSheetOptions& options,
+                  TUnfittedClues* unfitted = nullptr);
+QByteArray SheetFile(const TPuzzle& puzzle, const TSheetOptions& options, TSheetFormat format,
+                     TUnfittedClues* unfitted = nullptr);

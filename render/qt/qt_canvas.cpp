@@ -50,6 +50,12 @@ void TQtCanvas::ApplyFont() {
   QFont font(FBaseFont);
   font.setPixelSize(std::max(1, std::abs(Font().Height)));
   font.setBold(Font().Bold);
+  if (Font().Condensed) {
+    font.setFamilies(
+        {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+    // Without ligatures a clue's words stay searchable in a PDF ("ffi" is three letters).
+    font.setStyleStrategy(QFont::PreferNoShaping);
+  }
   FPainter.setFont(font);
 }
 

@@ -152,18 +152,42 @@ TEST(Draw, ALoneAcrossEntryIsCentredInTheWholeCell) {
   EXPECT_EQ(text.Font.Color, clBlack);
 }
 
-// A clue too long for its band stays in it: the neighbouring cells keep their own texts clear.
-TEST(Draw, AClueTooLongForItsBandIsClippedToIt) {
+// A clue too long for its band stays in it, so the neighbouring cells keep their own texts
+// clear, and the caller learns which clue it was.
+TEST(Draw, AClueTooLongForItsBandIsClippedToItAndReported) {
   auto puzzle = MakePuzzle(4, 3);
   MakeClueCell(*puzzle, 1, 1, {{dt_right, u"Pneumonoultramicroscopic"}, {dt_down, u"B"}});
   SetLayout(*puzzle, {20, 120, 500, 500}, 80, 7);  // 6 points: 8 px high, 4 px per character
   TRecordingCanvas cv;
-  Draw(*puzzle, cv);
+  const TNoHyphenation noBreaks;
+  std::vector<TUnfittedClue> unfitted;
+  TDrawOptions options;
+  options.Hyphenator = &noBreaks;
+  options.Unfitted = &unfitted;
+  Draw(*puzzle, cv, options);
   EXPECT_EQ(cv.Strs({"TextOut", "TextRect"}),
             (Strings{"TextRect(100,200,180,240,100,216,Pneumonoultramicroscopic)",
                      "TextOut(138,255,B)"}));
   EXPECT_EQ(cv.Of("TextRect")[0].Font.Height, -8);
   EXPECT_EQ(cv.Of("TextOut")[0].Font.Height, -9);  // the next text has the clue font again
+  EXPECT_EQ(unfitted, (std::vector<TUnfittedClue>{{{1, 1}, 0, u"Pneumonoultramicroscopic"}}));
+}
+
+// By default the clue words break where the English patterns break them, in the condensed face.
+TEST(Draw, ClueWordsBreakWithTheirLanguagesPatterns) {
+  auto puzzle = MakePuzzle(4, 3);
+  MakeClueCell(*puzzle, 1, 1, {{dt_right, u"Pneumonoultramicroscopic"}, {dt_down, u"B"}});
+  SetLayout(*puzzle, {20, 120, 500, 500}, 80, 7);
+  TRecordingCanvas cv;
+  std::vector<TUnfittedClue> unfitted;
+  TDrawOptions options;
+  options.Unfitted = &unfitted;
+  Draw(*puzzle, cv, options);
+  EXPECT_EQ(cv.Strs({"TextOut", "TextRect"}),
+            (Strings{"TextOut(102,211,Pneumonoultramicro-)", "TextOut(128,220,scopic)",
+                     "TextOut(138,255,B)"}));
+  EXPECT_TRUE(cv.Of("TextOut")[0].Font.Condensed);
+  EXPECT_TRUE(unfitted.empty());
 }
 
 TEST(Draw, LettersTurnBoldAfterTheFirstClueTextAndStayBold) {
@@ -250,7 +274,10 @@ TEST(Draw, FaultyCellsTakeTheirOwnBackgroundOverTheTint) {
   MakeClueCell(*puzzle, 1, 0, {{dt_down, u"x"}});
   TRecordingCanvas cv;
   SetLayout(*puzzle, {0, 0, 400, 200}, 80);
-  Draw(*puzzle, cv, {{1, 0}, {2, 0}}, {{1, 0}, {3, 1}});
+  TDrawOptions options;
+  options.Tint = {{1, 0}, {2, 0}};
+  options.Faults = {{1, 0}, {3, 1}};
+  Draw(*puzzle, cv, options);
 
   const std::vector<TCanvasCall> rects = cv.Of("Rectangle");
   ASSERT_EQ(rects.size(), 8u);

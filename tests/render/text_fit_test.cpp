@@ -5,10 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "hyphenated_lines.h"
+#include "pattern_hyphenator.h"
 #include "render/recording_canvas.h"
 #include "text_in_rect.h"
 
 namespace {
+
+// Break points given by the test: each listed word breaks where its entry says.
+class TTableHyphenator : public THyphenator {
+ public:
+  std::vector<size_t> BreakPoints(std::u16string_view word) const override {
+    if (word == u"Electrocardiogram") {
+      return {4, 7, 10, 12, 13};  // Elec-tro-car-di-o-gram
+    }
+    if (word == u"IJzer") {
+      return {1};  // between I and J: never taken
+    }
+    if (word == u"IJzerhandel") {
+      return {1, 5};  // IJzer-handel
+    }
+    return {};
+  }
+};
 
 using Strings = std::vector<std::string>;
 
@@ -41,9 +60,10 @@ const FitCase kFitCases[] = {
       "TextRect(0,0,80,40,2,16,iiii jjjj kkkk llll)", "TextRect(0,0,80,40,2,24,mmmm nnnn oooo pppp)",
       "TextRect(0,0,80,40,2,32,qqqq rrrr ssss tttt)"},
      -8},
-    {"no_smaller_than_a_font_already_below_six_points", 5,
+    // A clue font below six points (a small cell) starts at six.
+    {"a_font_below_six_points_starts_at_six", 5,
      u"Pneumonoultramicroscopicsilicovolcanoconiosis",
-     {"TextRect(0,0,80,40,0,16,Pneumonoultramicroscopicsilicovolcanoconiosis)"}, -7},
+     {"TextRect(0,0,80,40,0,16,Pneumonoultramicroscopicsilicovolcanoconiosis)"}, -8},
     {"control_characters_left_out", 12, u"\u0007Acid\u001B rain\u0085", {"TextOut(4,12,Acid rain)"}, -16},
     {"nothing_drawable", 12, u"\u0001\u0002", {}, 0},
 };
@@ -102,6 +122,81 @@ TEST(DrawTextFitted, AHugeClueCostsWhatItsBandShows) {
   EXPECT_EQ(lines.size(), 200000u / 4);  // "word word word word" is 76 of 79 pixels
   EXPECT_EQ(lines.back(), u"word word word word");
   EXPECT_LE(cv.Measurements, 200000);
+}
+
+namespace {
+
+struct HyphenCase {
+  const char* name;
+  std::u16string text;
+  int width;
+  Strings calls;
+  int drawnHeight;
+};
+
+// Bands 40 pixels high; the font starts at 12 points (16 pixels high, 8 wide) and shrinks
+// only when breaking does not make the text fit: 11 points are 15 × 7, 10 are 13 × 6,
+// 7 are 9 × 4.
+const HyphenCase kHyphenCases[] = {
+    {"long_word_breaks_at_the_last_point_that_fits", u"Electrocardiogram", 80,
+     {"TextOut(8,4,Electro-)", "TextOut(0,20,cardiogram)"}, -16},
+    {"a_hyphen_in_the_word_is_a_break_point", u"Up-to-the-minute", 80,
+     {"TextOut(0,4,Up-to-the-)", "TextOut(16,20,minute)"}, -16},
+    // Three lines at 12 points are too tall; at 10 the head joins the line before it and the
+    // tail, broken where the whole word breaks, fits a line.
+    {"breaks_first_then_shrinks", u"Heart Electrocardiogram", 80,
+     {"TextOut(7,7,Heart Elec-)", "TextOut(1,20,trocardiogram)"}, -13},
+    {"no_break_point_shrinks", u"Chlorofluorocarbon", 80, {"TextOut(4,15,Chlorofluorocarbon)"},
+     -9},
+    {"IJ_never_splits", u"IJzer", 24, {"TextOut(2,15,IJzer)"}, -9},
+    {"IJ_stays_whole_in_a_head", u"IJzerhandel", 48, {"TextOut(0,4,IJzer-)", "TextOut(0,20,handel)"},
+     -16},
+    {"words_that_fit_are_not_broken", u"Acid rain falls", 80,
+     {"TextOut(4,4,Acid rain)", "TextOut(20,20,falls)"}, -16},
+};
+
+}  // namespace
+
+TEST(DrawTextFitted, BreaksLongWordsBeforeShrinking) {
+  const TTableHyphenator hyphenator;
+  for (const HyphenCase& c : kHyphenCases) {
+    SCOPED_TRACE(c.name);
+    TRecordingCanvas cv;
+    cv.SetFontSize(12);
+    cv.Calls.clear();
+    EXPECT_TRUE(DrawTextFitted(cv, c.text, {0, 0, c.width, 40}, hyphenator));
+    EXPECT_EQ(cv.Strs({"TextOut", "TextRect"}), c.calls);
+    for (const TCanvasCall& call : cv.Of("TextOut")) {
+      EXPECT_EQ(call.Font.Height, c.drawnHeight);
+    }
+  }
+}
+
+TEST(DrawTextFitted, TellsWhenATextDoesNotFit) {
+  TRecordingCanvas cv;
+  cv.SetFontSize(12);
+  EXPECT_FALSE(DrawTextFitted(cv, u"Pneumonoultramicroscopic", {0, 0, 80, 40}));
+  const TFittedText fitted =
+      FitText(cv, u"Pneumonoultramicroscopic", {0, 0, 80, 40}, TNoHyphenation());
+  EXPECT_FALSE(fitted.Fits);
+  EXPECT_EQ(fitted.FontSize, kSmallestFittedFontSize);
+  EXPECT_EQ(cv.FontSize(), 12);
+}
+
+// The patterns Debian installs: English and Dutch words break where a dictionary breaks them,
+// and the Dutch "ij" never splits.
+TEST(PatternHyphenator, BreaksAtTheDictionarysPoints) {
+  const THyphenator& english = HyphenatorFor(TClueLanguage::English);
+  const THyphenator& dutch = HyphenatorFor(TClueLanguage::Dutch);
+  EXPECT_EQ(english.BreakPoints(u"electrocardiogram"), (std::vector<size_t>{4, 7, 10, 13}));
+  EXPECT_EQ(english.BreakPoints(u"Electrocardiogram"), english.BreakPoints(u"electrocardiogram"));
+  EXPECT_EQ(dutch.BreakPoints(u"fietsenmaker"), (std::vector<size_t>{4, 7, 9}));
+  EXPECT_EQ(dutch.BreakPoints(u"vrijheidsbeeld"), (std::vector<size_t>{4, 9}));
+  EXPECT_EQ(dutch.BreakPoints(u"IJsselmeer"), dutch.BreakPoints(u"ijsselmeer"));
+  for (size_t p : dutch.BreakPoints(u"IJsselmeer")) {
+    EXPECT_NE(p, 1u);
+  }
+  EXPECT_EQ(english.BreakPoints(u"cat"), (std::vector<size_t>{}));
 }
 
 TEST(DrawableText, LeavesOutWhatNoPictureCanCarry) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,29 @@
 #include "nelvo_puzzle.h"
 #include "puzzle_export.h"
 #include "qt_canvas.h"
+#include "sheet_page.h"
 #include "vek_utils.h"
 
 namespace {
 
 // The filled 8 x 7 grid in play: a run selected with its current cell, one cell checked right,
 // one wrong.
+// The longest run of pixels that are not white in row `y`: a line, not a line of text.
+int LongestInkRun(const QImage& image, int y) {
+  int longest = 0;
+  int run = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    run = image.pixelColor(x, y) == QColor(Qt::white) ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+bool LargerTurnedFor(int width, int height) {
+  const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+  return LargerTurned(width, height, a4.width(), a4.height());
+}
+
 std::unique_ptr<TPuzzle> GameInProgress() {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
@@ -108,6 +126,7 @@ TEST_F(PdfSheet, PageSizeAndOrientationAsAsked) {
     SCOPED_TRACE(c.pdfinfo);
     TSheetOptions options;
     options.PageSize = c.size;
+    options.ChooseOrientation = false;
     options.Orientation = c.orientation;
     Export(options);
     EXPECT_EQ(PageSize.toStdString(), c.pdfinfo);
@@ -117,7 +136,9 @@ TEST_F(PdfSheet, PageSizeAndOrientationAsAsked) {
 // The grid as large as the 5 % margins allow and centred in them; an 8 x 7 grid on a portrait
 // page fills the width.
 TEST_F(PdfSheet, GridIsCentredInTheMargins) {
-  Export({});
+  TSheetOptions options;
+  options.ChooseOrientation = false;
+  Export(options);
   const QRect ink = Ink(Page);
   const int marginX = Page.width() / 20;
   EXPECT_NEAR(ink.left(), marginX, 2);
@@ -126,29 +147,43 @@ TEST_F(PdfSheet, GridIsCentredInTheMargins) {
   EXPECT_GT(ink.top(), Page.height() / 20 + 20);
 }
 
-TEST_F(PdfSheet, HeadingStandsJustAboveTheGrid) {
+// Unless an orientation is given, the page turns the way the grid is larger: a 20 x 15 grid
+// lies on a landscape page, a grid taller than wide on a portrait one.
+TEST_F(PdfSheet, OrientationChosenForTheGrid) {
   TSheetOptions options;
-  options.Title = "Weekend";
+  EXPECT_EQ(SheetOrientation(*FPuzzle, options), QPageLayout::Landscape);  // 8 x 7
+  Export(options);
+  EXPECT_EQ(PageSize.toStdString(), "Page size: 842 x 595 pts (A4)");
+  EXPECT_TRUE(LargerTurnedFor(20, 15));
+  EXPECT_FALSE(LargerTurnedFor(12, 17));
+}
+
+// The heading block (title, author, a line for the date) stands above the grid and never over
+// it, however long the title: each of its words ends above the grid's top line.
+TEST_F(PdfSheet, HeadingNeverOverTheGrid) {
+  TSheetOptions options;
+  options.ChooseOrientation = false;
+  options.Title = QString("A title that goes on and on ").repeated(8);
   options.Author = "A. Maker";
+  options.Line = "No. 12, 3 May";
   Export(options);
   const QRect ink = Ink(Page);
-  // The grid fills the width between the margins; heading and grid are centred together (the
-  // heading's letters stand in the middle of their band).
-  const int marginX = Page.width() / 20;
-  EXPECT_NEAR(ink.left(), marginX, 2);
-  EXPECT_NEAR(ink.top(), Page.height() - 1 - ink.bottom(), 8);
-  // Below the heading comes a white gap, then the grid's top line across its whole width.
-  int y = ink.top();
-  while (y < Page.height() && Ink(Page.copy(0, y, Page.width(), 1)).isValid()) {
-    ++y;
+  int gridTop = ink.top();
+  while (gridTop < Page.height() && LongestInkRun(Page, gridTop) < ink.width() * 9 / 10) {
+    ++gridTop;
   }
-  while (y < Page.height() && !Ink(Page.copy(0, y, Page.width(), 1)).isValid()) {
-    ++y;
+  const double gridTopPoints = gridTop * 72.0 / 50;
+  const QString boxes = RunTool("pdftotext", {"-bbox", FDir.filePath("sheet.pdf"), "-"});
+  int headingWords = 0;
+  for (const QString& word : {QString("title"), QString("Maker"), QString("May")}) {
+    const int at = boxes.indexOf(">" + word + "<");
+    ASSERT_GE(at, 0) << word.toStdString();
+    const int yMax = boxes.lastIndexOf("yMax=\"", at);
+    const double bottom = boxes.mid(yMax + 6, boxes.indexOf('"', yMax + 6) - yMax - 6).toDouble();
+    EXPECT_LT(bottom, gridTopPoints) << word.toStdString();
+    ++headingWords;
   }
-  const QRect gridTop = Ink(Page.copy(0, y, Page.width(), 2));
-  EXPECT_NEAR(gridTop.width(), ink.width(), 2);
-  EXPECT_LT(y - ink.top(), Page.height() / 20);
-  EXPECT_EQ(SheetHeading(options), QString::fromUtf8("Weekend \u2014 A. Maker"));
+  EXPECT_EQ(headingWords, 3);
 }
 
 TEST(ImageSheet, PuzzleSheetHasNoLettersNorColoursOfPlay) {

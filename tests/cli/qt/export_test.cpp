@@ -37,9 +37,10 @@ TEST_F(CliExport, PdfPagesAsAsked) {
     std::vector<std::string> Options;
     std::pair<int, int> Points;
   } cases[] = {
-      {{}, {595, 842}},
+      {{}, {842, 595}},  // turned the way the grid is larger
+      {{"--portrait"}, {595, 842}},
       {{"--landscape"}, {842, 595}},
-      {{"--page", "Letter"}, {612, 792}},
+      {{"--page", "Letter", "--portrait"}, {612, 792}},
       {{"--page", "Letter", "--landscape", "--sheet", "answer", "--title", "T"}, {792, 612}},
   };
   for (const auto& c : cases) {
@@ -66,6 +67,51 @@ TEST_F(CliExport, ImagesOfBothSheets) {
   const std::string svg = Read("puzzle.svg");
   EXPECT_NE(svg.find("viewBox=\"0 0 1600 1200\""), std::string::npos);
   EXPECT_NE(svg.find("Avoirdupois"), std::string::npos);  // a clue text
+}
+
+// A clue that does not fit its cell even hyphenated and at 6 points is named on a warning line;
+// the file is written all the same.
+TEST_F(CliExport, WarnsOfEveryClueThatDoesNotFit) {
+  const std::string big =
+      (std::filesystem::path(NELVO_TEST_DATA) / "render" / "filled_20x15.plo").string();
+  const CliRun r = Export({big, Path("sheet.pdf"), "--portrait"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(
+      r.Err.find("warning: clue \"Sturmabteilung\" (column 20, row 7) does not fit its cell\n"),
+      std::string::npos)
+      << r.Err;
+  EXPECT_EQ(Read("sheet.pdf").substr(0, 5), "%PDF-");
+}
+
+// --both writes the puzzle page and the solution page into one PDF, whose information names the
+// title, the author and Nelvo as its creator; an answer sheet of a grid without answers is
+// written with a warning.
+TEST_F(CliExport, BothPagesWithTheirInformation) {
+  CliRun r = Export({kLayout, Path("both.pdf"), "--both", "--title", "Weekend", "--author",
+                     "A. Maker", "--line", "No. 12", "--copyright", "(c) Nelvo"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const std::string pdf = Read("both.pdf");
+  EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
+  EXPECT_NE(pdf.find("/Creator (\xfe\xff\x00N\x00e\x00l\x00v\x00o)"), std::string::npos);
+  EXPECT_NE(pdf.find("/Author <FEFF0041002E0020004D0061006B00650072>"), std::string::npos);
+
+  const std::string empty =
+      (std::filesystem::path(NELVO_SOURCE_DIR) / "examples" / "arrow-08x07.plo").string();
+  r = Export({empty, Path("answer.pdf"), "--sheet", "answer"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(r.Err, "warning: the answer sheet shows no letters: the grid has no answers yet\n");
+}
+
+// Text goes into an SVG escaped, and its fonts end in a generic family.
+TEST_F(CliExport, SvgTextEscapedWithGenericFonts) {
+  const CliRun r = Export({kLayout, Path("sheet.svg"), "--title", "Tom & Jerry <\x01>"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const std::string svg = Read("sheet.svg");
+  EXPECT_NE(svg.find("<title>Tom &amp; Jerry &lt;&gt;</title>"), std::string::npos);
+  EXPECT_EQ(svg.find("Tom & Jerry"), std::string::npos);
+  EXPECT_EQ(svg.find("\x01"), std::string::npos);
+  EXPECT_EQ(svg.find("\"Sans Serif\""), std::string::npos);
+  EXPECT_NE(svg.find("font-family=\"'DejaVu Sans Condensed', sans-serif\""), std::string::npos);
 }
 
 }  // namespace
