@@ -3,14 +3,15 @@
 // result as a layout file.
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
 #include "cli_files.h"
 #include "cli_warnings.h"
+#include "nelvo_fill_run.h"
 #include "nelvo_puzzle.h"
-#include "nelvo_smart_fill.h"
 #include "vek_files.h"
 #include "vek_utils.h"
 
@@ -124,11 +125,15 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
   return "";
 }
 
-const char* ResultText(bool filled, const TPuzzle& puzzle) {
-  if (filled) {
-    return "filled";
+const char* ResultText(TFillOutcome outcome) {
+  switch (outcome) {
+    case TFillOutcome::Filled:
+      return "filled";
+    case TFillOutcome::NoSolution:
+      return "no solution";
+    default:
+      return "stopped";
   }
-  return puzzle.DoContinue() ? "no solution" : "stopped";
 }
 
 // The layout with its entries derived anew and the word list of the options.
@@ -138,24 +143,31 @@ void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
   puzzle.LoadCrossWordList(PathFromNative(options.Words));
 }
 
-int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
-  TSmartControl control;
-  control.Seconds = options.Seconds;
-  std::vector<TSmartSlotRef> blocked;
+// Runs the fill the options ask for on `puzzle` and leaves its outcome there.
+std::unique_ptr<TFillRun> Fill(const FillOptions& options, TPuzzle& puzzle, double& seconds) {
+  TFillOptions fill;
+  fill.Method = options.Smart ? TFillMethod::Smart : TFillMethod::Exact;
+  fill.DoClear = options.DoClear;
+  fill.MaxFailures = options.MaxFailures;
+  fill.Smart.Seconds = options.Seconds;
   const auto start = std::chrono::steady_clock::now();
-  const TSmartResult result = SmartFill(puzzle, options.DoClear, control, &blocked);
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  auto run = std::make_unique<TFillRun>(puzzle, fill);
+  run->Run();
+  run->RaiseError();
+  run->ApplyTo(puzzle);
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return run;
+}
 
-  const bool filled = result.Outcome == TSmartOutcome::Filled;
+int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
+  double seconds = 0;
+  const std::unique_ptr<TFillRun> run = Fill(options, puzzle, seconds);
+  const bool filled = run->Outcome() == TFillOutcome::Filled;
   if (filled) {
     puzzle.SaveToFile(PathFromNative(options.Out));
   }
-  std::printf("result: %s\nseconds: %.3f\n",
-              filled                                        ? "filled"
-              : result.Outcome == TSmartOutcome::NoSolution ? "no solution"
-                                                            : "stopped",
-              seconds.count());
-  for (const TSmartSlotRef& slot : blocked) {
+  std::printf("result: %s\nseconds: %.3f\n", ResultText(run->Outcome()), seconds);
+  for (const TSmartSlotRef& slot : run->Blocked()) {
     std::printf("blocked: %d,%d %d\n", slot.Pos.X, slot.Pos.Y, static_cast<int>(slot.Direction));
   }
   return filled ? 0 : 1;
@@ -180,21 +192,12 @@ int RunFill(const std::vector<std::string>& args) {
     return RunSmartFill(options, puzzle);
   }
 
-  long long failures = 0;
-  puzzle.OnFailure = [&failures, &options](TPuzzle*, bool& docontinue) {
-    ++failures;
-    if (failures == options.MaxFailures) {
-      docontinue = false;
-    }
-  };
-  const auto start = std::chrono::steady_clock::now();
-  const bool filled = puzzle.Fill(options.DoClear);
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-
+  double seconds = 0;
+  const std::unique_ptr<TFillRun> run = Fill(options, puzzle, seconds);
   puzzle.SaveToFile(PathFromNative(options.Out));
-  std::printf("result: %s\nfailures: %lld\nseconds: %.3f\n", ResultText(filled, puzzle), failures,
-              seconds.count());
-  return filled ? 0 : 1;
+  std::printf("result: %s\nfailures: %lld\nseconds: %.3f\n", ResultText(run->Outcome()),
+              run->Failures(), seconds);
+  return run->Outcome() == TFillOutcome::Filled ? 0 : 1;
 }
 
 }  // namespace

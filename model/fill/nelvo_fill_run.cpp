@@ -1,0 +1,140 @@
+#include "nelvo_fill_run.h"
+
+#include <unordered_map>
+
+#include "nelvo_crosswordlist.h"
+#include "nelvo_puzzle.h"
+#include "nelvo_smart_search.h"
+#include "vek_json.h"
+
+namespace {
+
+// The grid of `puzzle` in a puzzle of its own.
+void CopyGrid(const TPuzzle& puzzle, TPuzzle& copy) {
+  const std::unique_ptr<TJsonValue> document(puzzle.AsJson());
+  copy.SetAsJson(document.get());
+}
+
+TCrossWord* CopyWord(const TCrossWord& word) {
+  auto* copy = new TCrossWord;
+  copy->Description = word.Description;
+  copy->Direction = word.Direction;
+  copy->NumCells = word.NumCells;
+  copy->usedcount = word.usedcount;
+  copy->Solution = word.Solution;
+  return copy;
+}
+
+}  // namespace
+
+TFillRun::TFillRun(const TPuzzle& puzzle, const TFillOptions& options)
+    : FOptions(options), FStopOnFail(options.StopOnFail) {
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  FGrid = std::make_unique<TPuzzle>(setup);
+  CopyGrid(puzzle, *FGrid);
+  // The words in the same order with the same use counts: the exact filler's choices follow
+  // both.
+  const TCrossWordList& words = *puzzle.CWList();
+  TCrossWordList& copies = *FGrid->CWList();
+  copies.ClearAll();
+  FWordOrigins.reserve(static_cast<size_t>(words.Count()));
+  for (int i = 0; i < words.Count(); ++i) {
+    TCrossWord* word = words.GetCrossWord(i);
+    TCrossWord* copy = CopyWord(*word);
+    copies.Add(copy);
+    FWordOrigins.emplace_back(copy, word);
+  }
+  copies.Scores() = words.Scores();
+}
+
+TFillRun::~TFillRun() = default;
+
+TFillStatus TFillRun::Status() const {
+  return {FFailureCount.load(), FSlotsFilled.load(), FSlotCount.load()};
+}
+
+void TFillRun::Run() {
+  try {
+    if (FOptions.Method == TFillMethod::Exact) {
+      RunExact();
+    } else {
+      RunSmart();
+    }
+  } catch (const std::exception& e) {
+    FOutcome = TFillOutcome::Failed;
+    FError = e.what();
+    FErrorRaised = std::current_exception();
+  }
+}
+
+void TFillRun::RaiseError() const {
+  if (FErrorRaised) {
+    std::rethrow_exception(FErrorRaised);
+  }
+}
+
+void TFillRun::RunExact() {
+  TFiller filler(*FGrid);
+  filler.OnFailure = [this](TPuzzle*, bool& docontinue) {
+    const long long failures = ++FFailureCount;
+    if (failures == FOptions.MaxFailures || FStop) {
+      docontinue = false;
+    } else if (FStopOnFail && AskContinue) {
+      docontinue = AskContinue();
+    }
+  };
+  filler.OnProgress = [this](const TFillProgress&) { return !FStop; };
+  filler.ProgressInterval = FOptions.ProgressInterval;
+  const bool filled = filler.Run(FOptions.DoClear);
+  FFailures = filler.Failures();
+  if (filled) {
+    FOutcome = TFillOutcome::Filled;
+  } else {
+    FOutcome = filler.DoContinue() ? TFillOutcome::NoSolution : TFillOutcome::Stopped;
+  }
+}
+
+void TFillRun::RunSmart() {
+  TSmartControl control = FOptions.Smart;
+  control.Stop = &FStop;
+  control.Progress = &FSlotsFilled;
+  const TSmartFillJob job = PrepareSmartFill(*FGrid, FOptions.DoClear);
+  FSlotCount = static_cast<int>(job.Slots.size());
+  const TSmartResult result = SolveSmart(job.Problem, control);
+  ApplySmartResult(*FGrid, job, result);
+  FBlocked = BlockedSlots(job, result);
+  switch (result.Outcome) {
+    case TSmartOutcome::Filled:
+      FOutcome = TFillOutcome::Filled;
+      break;
+    case TSmartOutcome::NoSolution:
+      FOutcome = TFillOutcome::NoSolution;
+      break;
+    case TSmartOutcome::Stopped:
+      FOutcome = TFillOutcome::Stopped;
+      break;
+  }
+}
+
+void TFillRun::ApplyTo(TPuzzle& puzzle) const {
+  if (FOutcome == TFillOutcome::Failed ||
+      (FOptions.Method == TFillMethod::Smart && FOutcome == TFillOutcome::Stopped)) {
+    return;
+  }
+  CopyGrid(*FGrid, puzzle);
+  std::unordered_map<const TCrossWord*, TCrossWord*> originOf;
+  for (const auto& [copy, origin] : FWordOrigins) {
+    origin->usedcount = copy->usedcount;
+    originOf[copy] = origin;
+  }
+  // The filler re-sorts its list as it places words; the caller's list takes the same order.
+  const TCrossWordList& ordered = *FGrid->CWList();
+  TCrossWordList& list = *puzzle.CWList();
+  if (ordered.Count() != list.Count()) {
+    return;
+  }
+  for (int i = 0; i < ordered.Count(); ++i) {
+    list.Put(i, originOf.at(ordered.GetCrossWord(i)));
+  }
+}
