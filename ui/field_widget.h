@@ -27,6 +27,8 @@ class TFieldWidget : public QWidget {
   void SetTint(TCellTint cells);
   // The cells tinted now (none once the grid has changed).
   const TCellTint& Tint();
+  // The cell the keyboard works on while designing, outlined; {-1, -1} for none.
+  void SetKeyCursor(TPoint cell);
 
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
@@ -39,4 +41,5 @@ class TFieldWidget : public QWidget {
   TPuzzle& FPuzzle;
   TCellTint FTint;
   TGridContent FTintedContent;  // the grid when the tint was set
+  TPoint FKeyCursor{-1, -1};
 };

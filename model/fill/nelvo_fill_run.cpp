@@ -46,6 +46,15 @@ TFillRun::TFillRun(const TPuzzle& puzzle, const TFillOptions& options)
     FWordOrigins.emplace_back(copy, word);
   }
   copies.Scores() = words.Scores();
+  if (options.Method == TFillMethod::Smart) {
+    // Cheap next to the search, and it tells the run's size from the start.
+    try {
+      FSmartJob = std::make_unique<TSmartFillJob>(PrepareSmartFill(*FGrid, options.DoClear));
+      FSlotCount = static_cast<int>(FSmartJob->Slots.size());
+    } catch (const std::exception& e) {
+      Fail(e);
+    }
+  }
 }
 
 TFillRun::~TFillRun() = default;
@@ -55,6 +64,13 @@ TFillStatus TFillRun::Status() const {
 }
 
 void TFillRun::Run() {
+  if (FErrorRaised) {
+    return;  // the smart fill's problem could not be built
+  }
+  if (FStop) {  // stopped before it could start
+    FOutcome = TFillOutcome::Stopped;
+    return;
+  }
   try {
     if (FOptions.Method == TFillMethod::Exact) {
       RunExact();
@@ -62,10 +78,14 @@ void TFillRun::Run() {
       RunSmart();
     }
   } catch (const std::exception& e) {
-    FOutcome = TFillOutcome::Failed;
-    FError = e.what();
-    FErrorRaised = std::current_exception();
+    Fail(e);
   }
+}
+
+void TFillRun::Fail(const std::exception& e) {
+  FOutcome = TFillOutcome::Failed;
+  FError = e.what();
+  FErrorRaised = std::current_exception();
 }
 
 void TFillRun::RaiseError() const {
@@ -84,7 +104,10 @@ void TFillRun::RunExact() {
       docontinue = AskContinue();
     }
   };
-  filler.OnProgress = [this](const TFillProgress&) { return !FStop; };
+  filler.OnProgress = [this](const TFillProgress& progress) {
+    FSlotsFilled = progress.Depth;
+    return !FStop;
+  };
   filler.ProgressInterval = FOptions.ProgressInterval;
   const bool filled = filler.Run(FOptions.DoClear);
   FFailures = filler.Failures();
@@ -99,8 +122,7 @@ void TFillRun::RunSmart() {
   TSmartControl control = FOptions.Smart;
   control.Stop = &FStop;
   control.Progress = &FSlotsFilled;
-  const TSmartFillJob job = PrepareSmartFill(*FGrid, FOptions.DoClear);
-  FSlotCount = static_cast<int>(job.Slots.size());
+  const TSmartFillJob& job = *FSmartJob;
   const TSmartResult result = SolveSmart(job.Problem, control);
   ApplySmartResult(*FGrid, job, result);
   FBlocked = BlockedSlots(job, result);

@@ -52,8 +52,8 @@ struct TFillOptions {
 // How far a run has got; read from any thread.
 struct TFillStatus {
   long long Failures = 0;  // the exact filler's
-  int SlotsFilled = 0;     // the smart fill's
-  int SlotCount = 0;       // the smart fill's, once the problem is built
+  int SlotsFilled = 0;     // the smart fill's; the exact filler's words placed at its last report
+  int SlotCount = 0;       // the smart fill's
 };
 
 class TFillRun : public TBackgroundJob {
@@ -91,11 +91,14 @@ class TFillRun : public TBackgroundJob {
  private:
   void RunExact();
   void RunSmart();
+  void Fail(const std::exception& e);
 
   const TFillOptions FOptions;
   std::unique_ptr<TPuzzle> FGrid;
   // Each word of the copy's list and the word of the caller's list it was made from.
   std::vector<std::pair<TCrossWord*, TCrossWord*>> FWordOrigins;
+  // The smart fill's problem, taken from the copy when the run is made.
+  std::unique_ptr<TSmartFillJob> FSmartJob;
 
   std::atomic<bool> FStop{false};
   std::atomic<bool> FStopOnFail{false};
