@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@
 #include "cli_options.h"
 #include "cli_warnings.h"
 #include "cli_word_list.h"
+#include "nelvo_fill_run.h"
 #include "nelvo_puzzle.h"
-#include "nelvo_smart_fill.h"
 #include "vek_files.h"
 #include "vek_utils.h"
 
@@ -144,11 +145,15 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
   return "";
 }
 
-const char* ResultText(bool filled, const TPuzzle& puzzle) {
-  if (filled) {
-    return "filled";
+const char* ResultText(TFillOutcome outcome) {
+  switch (outcome) {
+    case TFillOutcome::Filled:
+      return "filled";
+    case TFillOutcome::NoSolution:
+      return "no solution";
+    default:
+      return "stopped";
   }
-  return puzzle.DoContinue() ? "no solution" : "stopped";
 }
 
 // The layout with its entries derived anew and the word list of the options.
@@ -158,34 +163,38 @@ void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
   LoadCliWordList(puzzle, options.Words, options.WordList);
 }
 
-int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
-  TSmartControl control;
-  control.Seconds = options.Seconds;
+// Runs the fill the options ask for on `puzzle` and leaves its outcome there.
+std::unique_ptr<TFillRun> Fill(const FillOptions& options, TPuzzle& puzzle, double& seconds) {
+  TFillOptions fill;
+  fill.Method = options.Smart ? TFillMethod::Smart : TFillMethod::Exact;
+  fill.DoClear = options.DoClear;
+  fill.MaxFailures = options.MaxFailures;
+  fill.Smart.Seconds = options.Seconds;
   if (options.Seed >= 0) {
-    control.Seed = static_cast<uint64_t>(options.Seed);
+    fill.Smart.Seed = static_cast<uint64_t>(options.Seed);
   }
-  TSmartFillOptions fillOptions;
-  fillOptions.MinScore = static_cast<int>(std::max(options.MinScore, 0LL));
-  std::vector<TSmartSlotRef> blocked;
-  TSmartFillScore score;
+  fill.SmartProblem.MinScore = static_cast<int>(std::max(options.MinScore, 0LL));
   const auto start = std::chrono::steady_clock::now();
-  const TSmartResult result =
-      SmartFill(puzzle, options.DoClear, control, &blocked, fillOptions, &score);
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  auto run = std::make_unique<TFillRun>(puzzle, fill);
+  run->Run();
+  run->RaiseError();
+  run->ApplyTo(puzzle);
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return run;
+}
 
-  const bool filled = result.Outcome == TSmartOutcome::Filled;
+int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
+  double seconds = 0;
+  const std::unique_ptr<TFillRun> run = Fill(options, puzzle, seconds);
+  const bool filled = run->Outcome() == TFillOutcome::Filled;
   if (filled) {
     puzzle.SaveToFile(PathFromNative(options.Out));
   }
-  std::printf("result: %s\nseconds: %.3f\n",
-              filled                                        ? "filled"
-              : result.Outcome == TSmartOutcome::NoSolution ? "no solution"
-                                                            : "stopped",
-              seconds.count());
+  std::printf("result: %s\nseconds: %.3f\n", ResultText(run->Outcome()), seconds);
   if (filled) {
-    std::printf("score: %.1f %d\n", score.Mean, score.Min);
+    std::printf("score: %.1f %d\n", run->Score().Mean, run->Score().Min);
   }
-  for (const TSmartSlotRef& slot : blocked) {
+  for (const TSmartSlotRef& slot : run->Blocked()) {
     std::printf("blocked: %d,%d %d\n", slot.Pos.X, slot.Pos.Y, static_cast<int>(slot.Direction));
   }
   return filled ? 0 : 1;
@@ -212,21 +221,12 @@ int RunFill(const std::vector<std::string>& args) {
     return RunSmartFill(options, puzzle);
   }
 
-  long long failures = 0;
-  puzzle.OnFailure = [&failures, &options](TPuzzle*, bool& docontinue) {
-    ++failures;
-    if (failures == options.MaxFailures) {
-      docontinue = false;
-    }
-  };
-  const auto start = std::chrono::steady_clock::now();
-  const bool filled = puzzle.Fill(options.DoClear);
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-
+  double seconds = 0;
+  const std::unique_ptr<TFillRun> run = Fill(options, puzzle, seconds);
   puzzle.SaveToFile(PathFromNative(options.Out));
-  std::printf("result: %s\nfailures: %lld\nseconds: %.3f\n", ResultText(filled, puzzle), failures,
-              seconds.count());
-  return filled ? 0 : 1;
+  std::printf("result: %s\nfailures: %lld\nseconds: %.3f\n", ResultText(run->Outcome()),
+              run->Failures(), seconds);
+  return run->Outcome() == TFillOutcome::Filled ? 0 : 1;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "grid_draw.h"
+#include "grid_layout.h"
+#include "nelvo_puzzle.h"
 #include "qt_canvas.h"
 
 TFieldWidget::TFieldWidget(TPuzzle& puzzle, QWidget* parent) : QWidget(parent), FPuzzle(puzzle) {
@@ -45,6 +47,11 @@ const TCellTint& TFieldWidget::Tint() {
   return FTint;
 }
 
+void TFieldWidget::SetKeyCursor(TPoint cell) {
+  FKeyCursor = cell;
+  update();
+}
+
 void TFieldWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
@@ -57,6 +64,12 @@ void TFieldWidget::paintEvent(QPaintEvent*) {
   Draw(FPuzzle, canvas, options);
   // A clue that a sheet could not show whole is marked where the user can mend it.
   DrawUnfittedMarks(FPuzzle, canvas, unfitted);
+  if (FPuzzle.LegalPosition(FKeyCursor) && FPuzzle.CellSize() > 0) {
+    const TRect r = CellRect(FPuzzle, FKeyCursor);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(r.Left + 2, r.Top + 2, r.Width() - 4, r.Height() - 4));
+  }
 }
 
 void TFieldWidget::mousePressEvent(QMouseEvent* event) {

@@ -30,6 +30,8 @@ class TFieldWidget : public QWidget {
   // The cells of design mistakes, drawn in their own colours until set again.
   void SetFaults(TCellTint cells);
   const TCellTint& Faults() const { return FFaults; }
+  // The cell the keyboard works on while designing, outlined; {-1, -1} for none.
+  void SetKeyCursor(TPoint cell);
 
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
@@ -43,4 +45,5 @@ class TFieldWidget : public QWidget {
   TCellTint FTint;
   TGridContent FTintedContent;  // the grid when the tint was set
   TCellTint FFaults;
+  TPoint FKeyCursor{-1, -1};
 };

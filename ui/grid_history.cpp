@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QUndoCommand>
+#include <deque>
+#include <map>
 #include <memory>
 
 #include "nelvo_crosswordlist.h"
@@ -17,9 +19,9 @@ TGridSnapshot TGridSnapshot::Take(const TPuzzle& puzzle) {
   s.Document = document->BuildText(u"");
   const TCrossWordList& list = *puzzle.CWList();
   for (int i = 0; i < list.Count(); ++i) {
-    TCrossWord* word = list.GetCrossWord(i);
+    const TCrossWord* word = list.GetCrossWord(i);
     if (word->usedcount != 0) {
-      s.UsedCounts.emplace_back(word, word->usedcount);
+      s.UsedCounts.push_back({word->Description, word->Solution, word->usedcount});
     }
   }
   return s;
@@ -32,10 +34,21 @@ void TGridSnapshot::Restore(TPuzzle& puzzle) const {
   puzzle.SetAsJson(&document);
   TCrossWordList& list = *puzzle.CWList();
   list.ClearUsedCount();
-  for (const auto& [word, count] : UsedCounts) {
-    // The history is forgotten whenever words leave the list; this only guards that promise.
-    if (list.InList(word)) {
-      word->usedcount = count;
+  // Words of the same texts take the counts in list order.
+  std::map<std::pair<std::u16string, std::u16string>, std::deque<int>> counts;
+  for (const TUse& use : UsedCounts) {
+    counts[{use.Description, use.Solution}].push_back(use.Count);
+  }
+  for (int i = 0; i < list.Count() && !counts.empty(); ++i) {
+    TCrossWord* word = list.GetCrossWord(i);
+    const auto found = counts.find({word->Description, word->Solution});
+    if (found == counts.end()) {
+      continue;
+    }
+    word->usedcount = found->second.front();
+    found->second.pop_front();
+    if (found->second.empty()) {
+      counts.erase(found);
     }
   }
 }
@@ -46,15 +59,27 @@ namespace {
 
 class TGridStep : public QUndoCommand {
  public:
+  // A step of typing run `typingRun` (-1: not typing) joins the step before it of the same run.
   TGridStep(const QString& text, TPuzzle& puzzle, TGridSnapshot before, TGridSnapshot after,
-            const std::function<void()>& restored)
+            const std::function<void()>& restored, int typingRun = -1)
       : QUndoCommand(text),
         FPuzzle(puzzle),
         FBefore(std::move(before)),
         FAfter(std::move(after)),
-        FRestored(restored) {}
+        FRestored(restored),
+        FTypingRun(typingRun) {}
 
   void SetAfter(TGridSnapshot after) { FAfter = std::move(after); }
+
+  int id() const override { return FTypingRun < 0 ? -1 : kTypingId; }
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = static_cast<const TGridStep*>(other);
+    if (next->FTypingRun != FTypingRun) {
+      return false;
+    }
+    FAfter = next->FAfter;
+    return true;
+  }
 
   void undo() override { Put(FBefore); }
   void redo() override {
@@ -73,7 +98,10 @@ class TGridStep : public QUndoCommand {
   TPuzzle& FPuzzle;
   TGridSnapshot FBefore;
   TGridSnapshot FAfter;
+  static constexpr int kTypingId = 1;
+
   std::function<void()> FRestored;
+  int FTypingRun;
   bool FDone = false;
 };
 
@@ -97,6 +125,7 @@ TGridHistory::TGridHistory(TPuzzle& puzzle, std::function<void()> restored, QObj
   FRedo->setShortcuts(redoKeys);
   connect(FUndo, &QAction::triggered, this, [this] {
     if (!FLocked) {
+      EndTyping();
       FStack.undo();
     }
   });
@@ -121,7 +150,23 @@ void TGridHistory::RecordSince(const QString& text, TGridSnapshot before) {
   if (after == before) {
     return;
   }
+  EndTyping();
   FStack.push(new TGridStep(text, FPuzzle, std::move(before), std::move(after), FRestored));
+}
+
+void TGridHistory::RecordTyping(const QString& text, const std::function<void()>& change) {
+  TGridSnapshot before = TGridSnapshot::Take(FPuzzle);
+  change();
+  TGridSnapshot after = TGridSnapshot::Take(FPuzzle);
+  if (after == before) {
+    return;
+  }
+  // A step undone since the run's last letter leaves no step to join.
+  if (FStack.index() != FStack.count()) {
+    EndTyping();
+  }
+  FStack.push(
+      new TGridStep(text, FPuzzle, std::move(before), std::move(after), FRestored, FTypingRun));
 }
 
 void TGridHistory::JoinLast(const std::function<void()>& change) {
@@ -136,6 +181,7 @@ void TGridHistory::JoinLast(const std::function<void()>& change) {
 }
 
 void TGridHistory::Forget() {
+  EndTyping();
   FStack.clear();  // a cleared stack is clean
   UpdateActions();
 }

@@ -1,6 +1,8 @@
 // Undo and redo of the grid. Each step keeps the whole grid document (the layout file's JSON
 // text) and the word list's use counts before and after the change: restoring a state is loading
-// it, which is simple and cannot drift from what the commands did.
+// it, which is simple and cannot drift from what the commands did. A word list loaded or edited
+// meanwhile leaves the steps as they are: a use count goes back to the word of the same clue
+// and answer, when the list still has one.
 //
 // A command records itself by running its change through Record; a change that leaves the grid
 // as it was leaves no step. The stack's clean state is the last save, so it also tells whether
@@ -19,11 +21,18 @@ class QAction;
 class TCrossWord;
 class TPuzzle;
 
-// One state of the grid as a step keeps it.
+// One state of the grid, as an undo step keeps it and as a fill starts from.
 struct TGridSnapshot {
+  struct TUse {
+    std::u16string Description;
+    std::u16string Solution;
+    int Count = 0;
+    bool operator==(const TUse& other) const = default;
+  };
   std::u16string Document;
-  // The words in use and their counts; the list's other words are unused.
-  std::vector<std::pair<TCrossWord*, int>> UsedCounts;
+  // The words in use, by their texts (the word list may be replaced or edited while the step
+  // is kept), in list order; the list's other words are unused.
+  std::vector<TUse> UsedCounts;
 
   static TGridSnapshot Take(const TPuzzle& puzzle);
   void Restore(TPuzzle& puzzle) const;
@@ -39,6 +48,11 @@ class TGridHistory : public QObject {
 
   // Runs `change` and keeps it as one step named `text` when it changed the grid.
   void Record(const QString& text, const std::function<void()>& change);
+  // As Record, but a change right after another typed change of the same run joins its step:
+  // letters typed in a row are one step. Anything else recorded, an undo, or EndTyping ends
+  // the run.
+  void RecordTyping(const QString& text, const std::function<void()>& change);
+  void EndTyping() { ++FTypingRun; }
   // Keeps the change from `before` to the grid as it is now as one step named `text`, when
   // there is one: a command that changes the grid over time (a fill on a worker) records
   // itself when it ends.
@@ -68,6 +82,7 @@ class TGridHistory : public QObject {
   std::function<void()> FRestored;
   QUndoStack FStack;
   bool FLocked = false;
+  int FTypingRun = 0;
   QAction* FUndo = nullptr;
   QAction* FRedo = nullptr;
 };

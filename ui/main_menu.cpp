@@ -1,7 +1,6 @@
 #include "main_menu.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,8 +25,6 @@ constexpr TMenuPlan kMenus[] = {
 }  // namespace
 
 TMainMenu::TMainMenu(QMainWindow& window) : QObject(&window), FWindow(window) {
-  FHeldBack = new QActionGroup(this);
-  FHeldBack->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
   for (const TMenuPlan& plan : kMenus) {
     QMenu* menu = window.menuBar()->addMenu(tr(plan.Title));
     for (int place = plan.First; place <= plan.Last; ++place) {
@@ -58,7 +55,6 @@ QAction* TMainMenu::Add(TPlace place, const QString& name, const QString& text,
 
 void TMainMenu::Add(TPlace place, QAction* action) {
   MenuOf(place)->insertAction(FEnds[static_cast<size_t>(place)], action);
-  FHeldBack->addAction(action);
 }
 
 void TMainMenu::AddToToolBar(QAction* action) {
@@ -74,14 +70,4 @@ QMenu* TMainMenu::AddSubmenu(TPlace place, const QString& name, const QString& t
 
 QAction* TMainMenu::Action(const QString& name) const {
   return FWindow.findChild<QAction*>(name);
-}
-
-void TMainMenu::KeepDuringFill(QAction* action) {
-  FHeldBack->removeAction(action);
-}
-
-void TMainMenu::HoldBackForFill(bool filling) {
-  // The group restores each action's own enabled state afterwards (an empty undo stack keeps
-  // its Undo disabled).
-  FHeldBack->setEnabled(!filling);
 }

@@ -4,7 +4,8 @@
 //
 //   menu.Add(TMainMenu::mp_puzzle_fill, "aSmartFill", "&Smart fill", {}, [this] { ... });
 //
-// An action's object name ("aFill", "aUndo"…) finds it again (tests, enabling).
+// An action's object name ("aFill", "aUndo"…) finds it again (tests, enabling). Which actions
+// are enabled is the window's to decide (TNelvoMain::UpdateActions).
 #pragma once
 
 #include <QKeySequence>
@@ -14,7 +15,6 @@
 #include <functional>
 
 class QAction;
-class QActionGroup;
 class QMainWindow;
 class QMenu;
 class QToolBar;
@@ -33,7 +33,7 @@ class TMainMenu : public QObject {
     mp_file_quit,    // File: leaving the program
     mp_edit_undo,    // Edit: undo and redo
     mp_edit_clear,   // Edit: clearing the grid and the use counts
-    mp_puzzle_mode,  // Puzzle: the edit, manual and play states
+    mp_puzzle_mode,  // Puzzle: the design, hand-fill and solve modes
     mp_puzzle_fill,  // Puzzle: filling and its options
     mp_puzzle_stop,  // Puzzle: stopping a running fill
     mp_puzzle_play,  // Puzzle: checking and revealing
@@ -58,16 +58,10 @@ class TMainMenu : public QObject {
   QAction* Action(const QString& name) const;
   QToolBar* ToolBar() const { return FToolBar; }
 
-  // While a fill runs, only the commands marked as safe during a fill (Stop, Stop on fail,
-  // Quit, the view) stay enabled.
-  void KeepDuringFill(QAction* action);
-  void HoldBackForFill(bool filling);
-
  private:
   QMenu* MenuOf(TPlace place) const;
 
   QMainWindow& FWindow;
-  QActionGroup* FHeldBack = nullptr;  // every command but those kept during a fill
   std::array<QAction*, mp_count> FEnds{};  // an invisible marker closing each place
   QToolBar* FToolBar = nullptr;
 };

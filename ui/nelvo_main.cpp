@@ -1,8 +1,6 @@
 #include "nelvo_main.h"
 
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,9 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QTimer>
+#include <QIntValidator>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,11 +30,11 @@
 #include "nelvo_qt_text.h"
 #include "nelvo_utils.h"
 #include "nelvo_wordlist.h"
+#include "job_runner.h"
+#include "main_menu.h"
 #include "smart_fill_options.h"
-#include "smart_fill_run.h"
 #include "solution_word_command.h"
 #include "solve_panel.h"
-#include "vek_numbers.h"
 #include "word_list_location.h"
 
 namespace {
@@ -46,13 +44,6 @@ namespace {
 constexpr int kButtonHeight = 34;
 constexpr int kConfWidth = 330;
 
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setMinimumHeight(kButtonHeight);
-  return button;
-}
-
 QFrame* MakePanel(const QString& name, QWidget* parent) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
@@ -61,13 +52,24 @@ QFrame* MakePanel(const QString& name, QWidget* parent) {
   return panel;
 }
 
-QLineEdit* MakeSizeField(const QString& name, QWidget* parent) {
-  auto* field = new QLineEdit("0", parent);
+// A size field takes whole numbers from `least` to the largest grid only.
+QLineEdit* MakeSizeField(const QString& name, int least, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
   field->setObjectName(name);
-  field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
+  field->setValidator(new QIntValidator(least, kMaxFieldSize, field));
   field->setMinimumHeight(kButtonHeight);
   field->setMaximumWidth(80);
   return field;
+}
+
+// A button of the control column: the command `action`, caption and enabled state included.
+QToolButton* MakeCommandButton(const QString& name, QAction* action, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setDefaultAction(action);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  button->setMinimumHeight(kButtonHeight);
+  return button;
 }
 
 }  // namespace
@@ -81,37 +83,34 @@ TNelvoMain::TNelvoMain(TNelvoDialogs& dialogs, const QString& exePath, const QSt
 
 TNelvoMain::~TNelvoMain() {
   qApp->removeEventFilter(this);
-  FSmartRun.reset();  // stops a smart fill still running and waits for it
-  // Its stack signals as it goes, which must not reach a window being taken apart.
-  delete FHistory;
+  FJob.reset();  // stops a job still running and waits for it
   // The picker's candidate list refers to words of the puzzle's list: release it first.
   ReleasePicker();
+  // The document and its stack signal as they go, which must not reach a window being taken
+  // apart.
+  History().Stack().disconnect(this);
+  FDoc->disconnect(this);
+  delete FDoc;
 }
 
 void TNelvoMain::FormCreate() {
-  FCWLFileName = WordListFileToRead(FExePath);
   FOpenDialog.StartFolder = FindExamplesFolder(FExePath);
   StartDialogsInLastFolder();
   RegisterVekUtilsClasses();
+  const QString wordList = WordListFileToRead(FExePath);
   TPuzzleSetup setup;
-  setup.DefaultWordListFile = QtToU16(FCWLFileName);
+  setup.DefaultWordListFile = QtToU16(wordList);
   setup.OnMessage = [this](const std::u16string& text, const std::u16string& caption) {
     FDialogs.ShowError(this, U16ToQt(text), U16ToQt(caption));
   };
-  FPuzzle = std::make_unique<TPuzzle>(setup);
-  FPuzzle->OnFailure = [this](TPuzzle*, bool& docontinue) { PuzzleFailure(docontinue); };
-  FHistory = new TGridHistory(*FPuzzle, [this] { GridRestored(); }, this);
-  connect(FHistory, &TGridHistory::ModifiedChanged, this, &TNelvoMain::UpdateTitle);
-  UpdateTitle();
+  FDoc = new TNelvoDocument(setup, this);
+  FDoc->SetWordListFile(wordList);
+  CreateActions();
   CreateControls();
-  FDesignChecks = new TDesignChecks(*FPuzzle, *pField, *statusBar());
-  ConnectControls();
-  CreateMenus();
-  AddSolveCommands();
-  AddZoomCommands();
-  AddSolutionWordCommand(*this);
-  AddRecentMenu();
+  FDesignChecks = new TDesignChecks(Puzzle(), *pField, *statusBar());
+  ConnectDocument();
   ShowHistogram();
+  ShowSizeFields();
   FWordList = new TWordList(FDialogs, this);
   FWordList->hide();
   FWordList->OnAddCrossWord = [this](QObject*, std::unique_ptr<TCrossWord> cw) {
@@ -119,6 +118,8 @@ void TNelvoMain::FormCreate() {
   };
   FWordList->OnSelectCrossWord = [this](QObject*) { WordListSelectCrossWord(); };
   RestoreWindowGeometry();
+  UpdateTitle();
+  UpdateActions();
   qApp->installEventFilter(this);
   OpenCommandLineFile();
 }
@@ -128,22 +129,17 @@ void TNelvoMain::CreateControls() {
   auto* row = new QHBoxLayout(central);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  pFieldView = new TFieldView(*FPuzzle, central);
+  pFieldView = new TFieldView(Puzzle(), central);
   pFieldView->setObjectName("pFieldView");
   pField = pFieldView->Field();
   pField->setObjectName("pField");
   row->addWidget(pFieldView, 1);
   row->addWidget(CreateSolvePanel());
-  pConf = CreateConfColumn();
-  row->addWidget(pConf);
+  row->addWidget(CreateConfColumn());
   setCentralWidget(central);
-
-  showtimer = new QTimer(this);
-  showtimer->setObjectName("showtimer");
-  showtimer->setInterval(10000);
-  smarttimer = new QTimer(this);
-  smarttimer->setObjectName("smarttimer");
-  smarttimer->setInterval(100);
+  connect(pField, &TFieldWidget::MouseDown, this, &TNelvoMain::pFieldMouseDown);
+  connect(pFieldView, &TFieldView::AreaChanged, this, &TNelvoMain::FormResize);
+  connect(pFieldView, &TFieldView::ZoomChanged, this, &TNelvoMain::ZoomChanged);
   pField->setFocus();
 }
 
@@ -155,24 +151,16 @@ QWidget* TNelvoMain::CreateConfColumn() {
   column->setContentsMargins(10, 10, 10, 10);
   column->setSpacing(10);
 
-  // Speed buttons: exactly one of the pair is down, and they never take the focus.
+  // The modes, one button each; they never take the focus from the grid.
   auto* buttons = new QHBoxLayout;
-  auto* group = new QButtonGroup(conf);
-  group->setExclusive(true);
-  bEdit = new QToolButton(conf);
-  bPlay = new QToolButton(conf);
-  for (auto [button, name, caption] :
-       {std::tuple{bEdit, "bEdit", "Edit"}, std::tuple{bPlay, "bPlay", "Play"}}) {
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setCheckable(true);
+  for (auto [name, action] : {std::pair{"bEdit", "aDesignMode"},
+                              std::pair{"bManual", "aHandFillMode"},
+                              std::pair{"bPlay", "aSolveMode"}}) {
+    QToolButton* button = MakeCommandButton(name, FMenu->Action(action), conf);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setMinimumHeight(kButtonHeight + 8);
-    group->addButton(button);
     buttons->addWidget(button);
   }
-  bEdit->setChecked(true);
   column->addLayout(buttons);
 
   pEdit = CreateEditPanel();
@@ -195,52 +183,39 @@ QFrame* TNelvoMain::CreateEditPanel() {
   grid->setVerticalSpacing(8);
 
   auto* sizeRow = new QHBoxLayout;
-  Label1 = new QLabel("B x H", panel);
-  Label1->setObjectName("Label1");
-  eFieldWidth = MakeSizeField("eFieldWidth", panel);
-  eFieldHeight = MakeSizeField("eFieldHeight", panel);
-  sizeRow->addWidget(Label1);
+  auto* label = new QLabel(tr("B x H"), panel);
+  label->setObjectName("Label1");
+  // The smallest grid with a clue entry in it.
+  eFieldWidth = MakeSizeField("eFieldWidth", 4, panel);
+  eFieldHeight = MakeSizeField("eFieldHeight", 2, panel);
+  sizeRow->addWidget(label);
   sizeRow->addStretch(1);
   sizeRow->addWidget(eFieldWidth);
   sizeRow->addSpacing(10);
   sizeRow->addWidget(eFieldHeight);
   grid->addLayout(sizeRow, 0, 0, 1, 2);
 
-  bSaveLayout = MakeButton("bSaveLayout", "Save Layout", panel);
-  bLoadLayout = MakeButton("bLoadLayout", "Load Layout", panel);
-  bSavePuzzle = MakeButton("bSavePuzzle", "Save puzzle", panel);
-  bClear = MakeButton("bClear", "Clear used", panel);
-  bLoadCWL = MakeButton("bLoadCWL", "Load CWL", panel);
-  bClearPuzzle = MakeButton("bClearPuzzle", "Clear puzzle", panel);
-  eManual = new QCheckBox("Manual", panel);
-  eManual->setObjectName("eManual");
-  eStopOnFail = new QCheckBox("Stop on fail", panel);
-  eStopOnFail->setObjectName("eStopOnFail");
-  bEditCWL = MakeButton("bEditCWL", "Edit CWL", panel);
-  bFill = MakeButton("bFill", "Fill", panel);
-  bSmartFill = MakeButton("bSmartFill", "Smart fill", panel);
-  bStop = MakeButton("bStop", "Stop", panel);
-  bStop->setEnabled(false);
+  const std::pair<const char*, const char*> buttons[] = {
+      {"bSaveLayout", "aSaveLayoutAs"}, {"bLoadLayout", "aLoadLayout"},
+      {"bSavePuzzle", "aSavePuzzle"},   {"bClear", "aClearUsed"},
+      {"bLoadCWL", "aLoadCWL"},         {"bClearPuzzle", "aClearPuzzle"},
+      {"eStopOnFail", "aStopOnFail"},   {"bEditCWL", "aEditCWL"},
+      {"bFill", "aFill"},               {"bStop", "aStop"},
+      {"bSmartFill", "aSmartFill"},
+  };
+  int i = 2;  // the cells after the size row
+  for (const auto& [name, action] : buttons) {
+    grid->addWidget(MakeCommandButton(name, FMenu->Action(action), panel), i / 2, i % 2);
+    ++i;
+  }
   lSmartFill = new QLabel(panel);
   lSmartFill->setObjectName("lSmartFill");
   lSmartFill->setWordWrap(true);  // the panel is narrower than a long outcome
-
-  grid->addWidget(bSaveLayout, 1, 0);
-  grid->addWidget(bLoadLayout, 1, 1);
-  grid->addWidget(bSavePuzzle, 2, 0);
-  grid->addWidget(bClear, 2, 1);
-  grid->addWidget(bLoadCWL, 3, 0);
-  grid->addWidget(bClearPuzzle, 3, 1);
-  grid->addWidget(eManual, 4, 0);
-  grid->addWidget(eStopOnFail, 4, 1);
-  grid->addWidget(bEditCWL, 5, 0);
-  grid->addWidget(bFill, 5, 1);
-  grid->addWidget(bStop, 6, 0);
-  grid->addWidget(bSmartFill, 6, 1);
-  grid->addWidget(lSmartFill, 7, 0, 1, 2);
+  grid->addWidget(lSmartFill, i / 2 + 1, 0, 1, 2);
   pSmartOptions = new TSmartFillOptionsPanel(panel);
-  grid->addWidget(pSmartOptions, 8, 0, 1, 2);
-  connect(pSmartOptions, &TSmartFillOptionsPanel::AnotherFill, this, &TNelvoMain::bSmartFillClick);
+  grid->addWidget(pSmartOptions, i / 2 + 2, 0, 1, 2);
+  connect(pSmartOptions, &TSmartFillOptionsPanel::AnotherFill, this,
+          [this] { FillCommand(true); });
   return panel;
 }
 
@@ -250,66 +225,54 @@ QFrame* TNelvoMain::CreatePlayPanel() {
   grid->setContentsMargins(10, 10, 10, 10);
   grid->setHorizontalSpacing(10);
   grid->setVerticalSpacing(8);
-  bLoadPuzzle = MakeButton("bLoadPuzzle", "Load puzzle", panel);
-  bCheck = MakeButton("bCheck", "Check", panel);
-  bPrint = MakeButton("bPrint", "Print puzzle", panel);
+  grid->addWidget(MakeCommandButton("bLoadPuzzle", FMenu->Action("aLoadPuzzle"), panel), 0, 0);
+  grid->addWidget(MakeCommandButton("bCheck", FMenu->Action("aCheck"), panel), 0, 1);
+  grid->addWidget(MakeCommandButton("bPrint", FMenu->Action("aPrint"), panel), 1, 0);
   ePrintSheet = new QComboBox(panel);
   ePrintSheet->setObjectName("ePrintSheet");
   ePrintSheet->addItems({"As shown", "Puzzle sheet", "Answer sheet"});
   ePrintSheet->setMinimumHeight(kButtonHeight);
-  grid->addWidget(bLoadPuzzle, 0, 0);
-  grid->addWidget(bCheck, 0, 1);
-  grid->addWidget(bPrint, 1, 0);
   grid->addWidget(ePrintSheet, 1, 1);
   return panel;
 }
 
-void TNelvoMain::ConnectControls() {
-  connect(bEdit, &QToolButton::clicked, this, &TNelvoMain::bEditClick);
-  connect(bPlay, &QToolButton::clicked, this, &TNelvoMain::bPlayClick);
-  connect(eStopOnFail, &QCheckBox::clicked, this, &TNelvoMain::eStopOnFailClick);
-  connect(bSaveLayout, &QPushButton::clicked, this, &TNelvoMain::bSaveLayoutClick);
-  connect(bLoadLayout, &QPushButton::clicked, this, &TNelvoMain::bLoadLayoutClick);
-  connect(bSavePuzzle, &QPushButton::clicked, this, &TNelvoMain::bSavePuzzleClick);
-  connect(bClear, &QPushButton::clicked, this, &TNelvoMain::bClearClick);
-  connect(bLoadCWL, &QPushButton::clicked, this, &TNelvoMain::bLoadCWLClick);
-  connect(bClearPuzzle, &QPushButton::clicked, this, &TNelvoMain::bClearPuzzleClick);
-  connect(bEditCWL, &QPushButton::clicked, this, &TNelvoMain::bEditCWLClick);
-  connect(bFill, &QPushButton::clicked, this, &TNelvoMain::bFillClick);
-  connect(bSmartFill, &QPushButton::clicked, this, &TNelvoMain::bSmartFillClick);
-  connect(bStop, &QPushButton::clicked, this, &TNelvoMain::StopFill);
-  connect(smarttimer, &QTimer::timeout, this, &TNelvoMain::ShowSmartProgress);
-  connect(bLoadPuzzle, &QPushButton::clicked, this, &TNelvoMain::bLoadPuzzleClick);
-  connect(bCheck, &QPushButton::clicked, this, &TNelvoMain::bCheckClick);
-  connect(bPrint, &QPushButton::clicked, this, &TNelvoMain::bPrintClick);
-  connect(showtimer, &QTimer::timeout, this, &TNelvoMain::showtimerTimer);
-  for (QLineEdit* field : {eFieldWidth, eFieldHeight}) {
-    connect(field, &QLineEdit::returnPressed, this, [this, field] { eFieldWidthExit(field); });
-  }
-  connect(pField, &TFieldWidget::MouseDown, this, &TNelvoMain::pFieldMouseDown);
-  connect(pFieldView, &TFieldView::AreaChanged, this, &TNelvoMain::FormResize);
-  connect(pFieldView, &TFieldView::ZoomChanged, this, &TNelvoMain::ZoomChanged);
+void TNelvoMain::ConnectDocument() {
+  connect(FDoc, &TNelvoDocument::StateChanged, this, [this] {
+    UpdateTitle();
+    UpdateActions();
+  });
+  connect(FDoc, &TNelvoDocument::ModeChanged, this, [this] {
+    ShowMode();
+    pEdit->setVisible(FDoc->Mode() != TNelvoDocument::md_solve);
+    Puzzle().SetCurCell({-1, -1});
+    pField->SetKeyCursor(FDoc->Mode() == TNelvoDocument::md_design ? FKeyCursor : TPoint{-1, -1});
+    UpdateActions();
+    Repaint();
+  });
+  connect(FDoc, &TNelvoDocument::GridRestored, this, &TNelvoMain::GridRestored);
+  // A step done or undone: whatever the last fill reported is about another grid now.
+  connect(&History().Stack(), &QUndoStack::indexChanged, this, &TNelvoMain::ForgetFillOutcome);
+  connect(&History().Stack(), &QUndoStack::indexChanged, this, &TNelvoMain::UpdateActions);
 }
 
 // ---- state ----
 
 int TNelvoMain::State() const {
-  if (!bEdit->isChecked()) {
-    return kPlayState;
+  switch (FDoc->Mode()) {
+    case TNelvoDocument::md_solve:
+      return kPlayState;
+    case TNelvoDocument::md_hand_fill:
+      return kManualState;
+    default:
+      return kEditState;
   }
-  return eManual->isChecked() ? kManualState : kEditState;
 }
 
 void TNelvoMain::SetState(int v) {
-  if (v % 2 != 0) {
-    bPlay->setChecked(true);
-  } else {
-    bEdit->setChecked(true);
-    if (v == kManualState) {
-      eManual->setChecked(true);
-    }
-  }
-  FPuzzle->SetCurCell({-1, -1});
+  FDoc->SetMode(v == kPlayState     ? TNelvoDocument::md_solve
+                : v == kManualState ? TNelvoDocument::md_hand_fill
+                                    : TNelvoDocument::md_design);
+  Puzzle().SetCurCell({-1, -1});
 }
 
 // ---- layout, painting, histogram ----
@@ -317,9 +280,9 @@ void TNelvoMain::SetState(int v) {
 void TNelvoMain::FormResize() {
   const QRect area = pFieldView->LayoutArea();
   const TRect r = WindowFieldRect({0, 0, area.width(), area.height()});
-  pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(*FPuzzle, cv, r); });
+  pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(Puzzle(), cv, r); });
   // The widget reaches as far as the grid with the same margin, so it scrolls no further.
-  const TRect grid = GridRect(*FPuzzle);
+  const TRect grid = GridRect(Puzzle());
   pFieldView->SetGridExtent(
       QSize(grid.Right + area.width() - r.Right, grid.Bottom + area.height() - r.Bottom));
   Repaint();
@@ -338,7 +301,7 @@ void TNelvoMain::Repaint() {
 
 void TNelvoMain::ShowHistogram() {
   eHistogram->clear();
-  for (const std::u16string& line : FPuzzle->CWList()->Histogram()) {
+  for (const std::u16string& line : Puzzle().CWList()->Histogram()) {
     eHistogram->addItem(U16ToQt(line));
   }
 }
@@ -346,41 +309,29 @@ void TNelvoMain::ShowHistogram() {
 // ---- the size fields ----
 
 void TNelvoMain::ShowSizeFields() {
-  eFieldWidth->setText(QString::number(FPuzzle->FieldWidth()));
-  eFieldHeight->setText(QString::number(FPuzzle->FieldHeight()));
+  eFieldWidth->setText(QString::number(Puzzle().FieldWidth()));
+  eFieldHeight->setText(QString::number(Puzzle().FieldHeight()));
 }
 
-void TNelvoMain::RefuseSize(QLineEdit* sender, const QString& text) {
-  FDialogs.ShowError(this, text, "Confirm");
-  sender->setFocus();
-}
-
-void TNelvoMain::eFieldWidthExit(QLineEdit* sender) {
-  int w = 0;
-  int h = 0;
-  // A field without an integer is an error like any other: the default report shows it.
-  if (!RunAndReport([&] {
-        w = StrToInt(QtToU16(eFieldWidth->text()));
-        h = StrToInt(QtToU16(eFieldHeight->text()));
-      })) {
+void TNelvoMain::ApplySizeFields() {
+  if (!eFieldWidth->hasAcceptableInput() || !eFieldHeight->hasAcceptableInput()) {
+    statusBar()->showMessage(
+        tr("The grid is 4 to %1 cells wide and 2 to %1 cells high").arg(kMaxFieldSize), 5000);
+    ShowSizeFields();
     return;
   }
-  if (h <= 1 || w <= 3) {
-    RefuseSize(sender, "Size must be > (1,3)");
-    return;
-  }
-  if (h > kMaxFieldSize || w > kMaxFieldSize) {
-    RefuseSize(sender, QString("Size must be at most %1 x %1").arg(kMaxFieldSize));
-    return;
-  }
-  if (w == FPuzzle->FieldWidth() && h == FPuzzle->FieldHeight()) {
+  const int w = eFieldWidth->text().toInt();
+  const int h = eFieldHeight->text().toInt();
+  if (w == Puzzle().FieldWidth() && h == Puzzle().FieldHeight()) {
     return;  // the layout stays
   }
   if (!MayDiscardChanges()) {
     ShowSizeFields();
     return;
   }
-  FHistory->Record(tr("Change Size"), [&] { FPuzzle->SetSize(w, h); });
+  History().Record(tr("Change Size"), [&] { Puzzle().SetSize(w, h); });
+  FDoc->Renewed();
+  ForgetFillOutcome();
   FormResize();
 }
 
@@ -392,21 +343,35 @@ void TNelvoMain::GridRestored() {
   ForgetFillOutcome();
 }
 
+void TNelvoMain::UpdateTitle() {
+  const QString name = QFileInfo(FDoc->Name()).fileName();
+  setWindowTitle(name.isEmpty() ? QString("Nelvo[*]") : QString("%1[*] - Nelvo").arg(name));
+  setWindowModified(FDoc->Modified());
+}
+
 // ---- events the window sees first ----
 
 bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
+      const int qtKey = static_cast<QKeyEvent*>(event)->key();
+      // Return in a size field applies both sizes, also a size the fields do not hold (which
+      // the field's own Return would pass over in silence).
+      if ((watched == eFieldWidth || watched == eFieldHeight) &&
+          (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)) {
+        ApplySizeFields();
+        return true;
+      }
       // Key preview: the window sees every key of its own controls before they do, but for
       // the keys typed into a text field, which are the field's.
       if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this ||
           qobject_cast<QLineEdit*>(watched) != nullptr) {
         break;
       }
-      if (SolveKeyDown(static_cast<QKeyEvent*>(event)->key())) {
+      if (SolveKeyDown(qtKey)) {
         return true;
       }
-      int key = VirtualKeyOf(static_cast<QKeyEvent*>(event)->key());
+      int key = VirtualKeyOf(qtKey);
       FormKeyDown(key);
       if (key == 0) {
         return true;
@@ -414,20 +379,18 @@ bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::FocusOut: {
-      // Leaving a size field. Focus lost to another window or a popup, or while the window
-      // closes, is not leaving it.
+      // Leaving the size fields. Moving from one to the other is not leaving them (both
+      // numbers go with one question); focus lost to another window or a popup, or while the
+      // window closes, is not leaving them either.
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      const QWidget* partner = watched == eFieldWidth ? eFieldHeight : eFieldWidth;
       if ((watched == eFieldWidth || watched == eFieldHeight) && isVisible() &&
-          reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        eFieldWidthExit(static_cast<QLineEdit*>(watched));
+          QApplication::focusWidget() != partner && reason != Qt::ActiveWindowFocusReason &&
+          reason != Qt::PopupFocusReason) {
+        ApplySizeFields();
       }
       break;
     }
-    case QEvent::MouseButtonRelease:
-      if (watched == pEdit) {  // a click on the background of the edit panel
-        FPuzzle->SetStopOnFail(eStopOnFail->isChecked());
-      }
-      break;
     default:
       break;
   }
@@ -435,9 +398,8 @@ bool TNelvoMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TNelvoMain::closeEvent(QCloseEvent* event) {
-  if (FFilling) {
-    // The search is running below this event (or, for the smart fill, on its worker): it is
-    // stopped as Stop stops it, and the window closes when the fill has returned.
+  if (FJob) {
+    // The job is stopped as Stop stops it, and the window closes when it has returned.
     FCloseRequested = true;
     StopFill();
     event->ignore();

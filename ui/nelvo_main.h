@@ -1,20 +1,24 @@
 // The main window: the field area on the left, where the grid is drawn and clicked, and the
-// control column on the right. It owns the one puzzle of the run.
+// control column on the right. It shows one document (nelvo_document.h: the puzzle, its files,
+// its mode, its undo history) and keeps none of that itself.
 //
-// The window works in one of three states — edit (0), play (1) and manual (2) — which are never
-// stored but read from the Edit/Play buttons and the Manual box each time; the state decides what
-// a mouse press on the grid and a key press do. The commands are spread over several files by
-// topic: construction and layout (nelvo_main.cpp), the buttons (nelvo_main_commands.cpp), the
-// fill (nelvo_main_fill.cpp), the smart fill (nelvo_main_smart.cpp), mouse and keys
-// (nelvo_main_input.cpp), zoom and scrolling (nelvo_main_view.cpp), the recent files, last
-// folder and window geometry kept between runs (nelvo_main_settings.cpp), printing
+// Every command is a QAction made in one place (nelvo_main_actions.cpp), shown in the menus,
+// on the tool bar and, through QToolButton::setDefaultAction, as the buttons of the control
+// column; UpdateActions is the one function that decides which commands are enabled, from the
+// document's mode, whether a fill runs, and what there is to work on. The modes (design, hand
+// fill, solve) are an exclusive group of actions.
+//
+// The commands are spread over several files by topic: construction and layout
+// (nelvo_main.cpp), the actions, modes and enabled states (nelvo_main_actions.cpp), the files
+// (nelvo_main_commands.cpp), not losing work (nelvo_main_save.cpp), both fills
+// (nelvo_main_fill.cpp), mouse and keys (nelvo_main_input.cpp), zoom and scrolling
+// (nelvo_main_view.cpp), what is kept between runs (nelvo_main_settings.cpp), printing
 // (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp), the command-line open
-// (nelvo_main_open.cpp) and solving by keyboard (nelvo_main_solve.cpp).
+// (nelvo_main_open.cpp) and solving (nelvo_main_solve.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -25,28 +29,28 @@
 
 #include "grid_history.h"
 #include "nelvo_dialogs.h"
+#include "nelvo_document.h"
 #include "nelvo_filler.h"
-#include "nelvo_grid_content.h"
 #include "nelvo_types.h"
 
-class QCheckBox;
+class QAction;
+class QActionGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QPushButton;
-class QTimer;
 class QToolButton;
+class TBackgroundJob;
 class TCrossWord;
 class TDesignChecks;
 class TFieldView;
 class TFieldWidget;
-class TGridHistory;
+class TFillRun;
+class TJobRunner;
 class TMainMenu;
 class TPuzzle;
-class TSmartFillRun;
 class TSmartFillOptionsPanel;
 class TSolvePanel;
 class TWordList;
@@ -63,39 +67,40 @@ class TNelvoMain : public QMainWindow {
              QWidget* parent = nullptr);
   ~TNelvoMain() override;
 
+  // The document's mode by the numbers of old: edit (design) 0, play (solve) 1, manual (hand
+  // fill) 2. SetState changes the mode and runs no command.
   static constexpr int kEditState = 0;
   static constexpr int kPlayState = 1;
   static constexpr int kManualState = 2;
   int State() const;
   void SetState(int v);
 
-  TPuzzle& Puzzle() const { return *FPuzzle; }
-  const QString& CWLFileName() const { return FCWLFileName; }
+  TNelvoDocument& Document() const { return *FDoc; }
+  TPuzzle& Puzzle() const { return FDoc->Puzzle(); }
+  const QString& CWLFileName() const { return FDoc->WordListFile(); }
   TWordList* WordPicker() const { return FWordList; }
   TFieldWidget* FieldArea() const { return pField; }
   // The scroll area around the field widget, with the zoom.
   TFieldView* FieldView() const { return pFieldView; }
-  // The menu bar and tool bar; features add their commands at its places.
+  // The menu bar and tool bar; every command is one of its actions.
   TMainMenu& Menu() const { return *FMenu; }
-  // The undo history of the grid; its clean state is the last save.
-  TGridHistory& History() const { return *FHistory; }
-  // Whether the grid or the solving progress changed since the last save.
-  bool Modified() const;
-  // Saves the solving progress in the play state; true when it was saved. Until it is set,
-  // Save saves the layout in every state and typing in the play state changes nothing to save.
-  std::function<bool()> SaveProgressHook;
+  TGridHistory& History() const { return FDoc->History(); }
+  bool Modified() const { return FDoc->Modified(); }
   // The solving progress changed (a letter typed, revealed…).
   void MarkProgressChanged();
-  // Whether a fill is running (the commands that could change the grid are held back).
-  bool Filling() const { return FFilling; }
+  // Whether a fill (or another long job) runs.
+  bool Filling() const { return FDoc->Busy(); }
   // How often a running Fill reports its progress, and so how soon it takes a Stop between
   // two failures.
   std::chrono::steady_clock::duration FillProgressInterval = TFiller::kProgressInterval;
+  // Made instead of the fill a command asks for, when set: tests give a job that is slow on
+  // purpose.
+  std::function<std::unique_ptr<TFillRun>(const TPuzzle&, bool smart, bool doclear)> MakeFillRun;
 
   // Lays the grid out for the field area and repaints.
   void FormResize();
-  // The key table of the play and manual states; `key` is a virtual-key code, set to 0 when
-  // the key is consumed.
+  // The key table of the solve and hand-fill modes; `key` is a virtual-key code, set to 0
+  // when the key is consumed.
   void PlayKeyDown(int& key);
   // Whether `name` names a file, as given or in the program's folder; `found` is the name to use.
   bool FindFile(const QString& name, QString& found) const;
@@ -109,65 +114,74 @@ class TNelvoMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // ---- construction (nelvo_main.cpp) ----
+  // ---- construction and layout (nelvo_main.cpp) ----
+  void FormCreate();
   void CreateControls();
   QWidget* CreateConfColumn();
   QFrame* CreateEditPanel();
   QFrame* CreatePlayPanel();
-  void ConnectControls();
-  void FormCreate();
+  void ConnectDocument();
   void ShowHistogram();
   void Repaint();
-  void ShowSizeFields();
-  void eFieldWidthExit(QLineEdit* sender);
-  void RefuseSize(QLineEdit* sender, const QString& text);
+  void UpdateTitle();
+  // Runs after an undo or redo has put a grid back.
+  void GridRestored();
 
-  // ---- menus and tool bar (nelvo_main_menu.cpp) ----
-  void CreateMenus();
+  // ---- the size fields (nelvo_main.cpp) ----
+  void ShowSizeFields();
+  // Both fields were edited and left (Return, or the focus went elsewhere): one new size.
+  void ApplySizeFields();
+
+  // ---- the commands, the modes and their enabled states (nelvo_main_actions.cpp) ----
+  void CreateActions();
+  QAction* Command(int place, const char* name, const QString& text, const QKeySequence& keys,
+                   const std::function<void()>& run);
+  void AddModeActions();
+  // The one place that decides which commands are enabled.
+  void UpdateActions();
+  // A mode chosen by the user: leaves the mode it is in (which may be refused) and enters it.
+  void ChooseMode(TNelvoDocument::TMode mode);
+  // The mode buttons and menu items show the document's mode.
+  void ShowMode();
+  // Enters the solve mode on the grid as it is (letters erased), or offers Load puzzle.
+  void StartPlay();
+  // Leaves the solve mode: asks about unsaved progress; false when the user cancels.
+  bool LeaveSolving();
 
   // ---- not losing work (nelvo_main_save.cpp) ----
-  // Save: the layout in the edit state, the solving progress in the play state. True when
-  // saved.
+  // Save: the solving progress while solving, else the layout. True when saved.
   bool SaveCommand();
   bool SaveLayoutTo(const QString& name);
   // Asks whether to save the changes before a command throws them away: true when the
   // command may go on (saved or discarded), false when the user cancelled.
   bool MayDiscardChanges();
-  // A file replaced the grid: no undo leads back, nothing is modified, the title names it.
+  // A file replaced the grid: the document forgets its history, the view shows the new grid.
   void GridReplaced(const QString& name, bool isLayout);
-  void SetDocumentName(const QString& name);
-  void UpdateTitle();
-  // Runs after an undo or redo has put a grid back.
-  void GridRestored();
-  // The status bar's report of the last fill speaks of a grid that is no longer shown.
+  // The status bar's and the smart fill's report of the last fill speak of a grid that is no
+  // longer shown.
   void ForgetFillOutcome();
 
-  // ---- the buttons (nelvo_main_commands.cpp) ----
-  void bEditClick();
-  void bPlayClick();
-  void eStopOnFailClick();
-  void bSaveLayoutClick();
+  // ---- files and the word list (nelvo_main_commands.cpp) ----
   bool SaveLayoutAs();
-  void bLoadLayoutClick();
-  // Reads the layout file `name` as Load Layout does: to edit, with the clue texts that still
-  // fit its shape; false on an error, which has been shown.
+  void LoadLayoutCommand();
+  // Reads the layout file `name` to design it, with the clue texts that still fit its shape;
+  // false on an error, which has been shown.
   bool LoadLayout(const QString& name);
-  void bSavePuzzleClick();
-  // False when loading raised an error (the error was shown; a command that called this ends).
-  bool bLoadPuzzleClick();
-  // Reads the puzzle (or ipuz) file `name` as Load puzzle does; false on an error, which has
-  // been shown.
+  void SavePuzzleCommand();
+  // False when a file was chosen and could not be read (the error has been shown).
+  bool LoadPuzzleCommand();
+  // Reads the puzzle (or ipuz) file `name` and solves it when it is ready to be solved; false
+  // on an error, which has been shown.
   bool LoadPuzzle(const QString& name);
-  // Loads the puzzle file `name` and plays it.
-  void OpenPuzzleToPlay(const QString& name);
-  void bLoadCWLClick();
-  void bEditCWLClick();
+  void LoadCWLCommand();
+  void EditCWLCommand();
   // Applies a scores file the user picks to the word list and saves the list (see
   // nelvo_main_scores.cpp).
-  void LoadScoresClick();
-  void bClearClick();
-  void bClearPuzzleClick();
-  void bCheckClick();
+  void LoadScoresCommand();
+  void SaveWordList();
+  void ClearUsedCommand();
+  void ClearPuzzleCommand();
+  void CheckCommand();
   // Runs a command that may raise a library error and shows the error's message; the command
   // ends at that point and the program goes on.
   bool RunAndReport(const std::function<void()>& command);
@@ -177,50 +191,45 @@ class TNelvoMain : public QMainWindow {
   QString AskOpenFile(const QString& filter, const QString& defaultExt = {});
   QString AskSaveFile(const QString& filter, const QString& defaultExt);
 
-  // ---- the fill (nelvo_main_fill.cpp) ----
-  void bFillClick();
-  void DoFill();
-  void PuzzleFailure(bool& docontinue);
-  void showtimerTimer();
-  void SetFilling(bool filling);
-  // The filler's progress report: the status line and the window's events; false stops it.
-  bool FillProgress(const TFillProgress& progress);
-  void LetWindowHandleEvents();
-  // The status line at the end of a fill that ran without an error.
-  void ReportFillEnd(bool done, bool stopped, long long failures);
-  // Stop (button, menu, Escape): a running Fill ends as "No" to the failure prompt ends it, a
-  // smart fill puts the grid back.
+  // ---- the fills (nelvo_main_fill.cpp) ----
+  void FillCommand(bool smart);
+  // A long job starts on a worker: the commands that could disturb it are held back until it
+  // ends; `finished` runs on this thread when it has returned.
+  void StartJob(std::unique_ptr<TBackgroundJob> job, const std::function<void()>& progress,
+                const std::function<void()>& finished);
+  void EndJob();
   void StopFill();
-
-  // ---- the smart fill (nelvo_main_smart.cpp) ----
-  void bSmartFillClick();
-  void SmartFillFinished();
-  void ShowSmartProgress();
+  bool AskAfterFailure();
+  void ShowFillProgress();
+  void FillFinished();
+  void ReportFillEnd();
 
   // ---- mouse and keys (nelvo_main_input.cpp) ----
   // The virtual-key code of a Qt key (letters, space, editing and arrow keys); -1 for a key
   // outside the key table.
   static int VirtualKeyOf(int qtKey);
   void FormKeyDown(int& key);
+  // Arrows move the design cursor, Space toggles its cell; whether the key was used.
+  bool DesignKeyDown(int key);
+  void ToggleCell(TPoint cell);
   void pFieldMouseDown(Qt::MouseButton button, int x, int y);
-  void EditMouseDown(int x, int y);
   void PlayMouseDown(int x, int y);
   void ManualMouseDown(Qt::MouseButton button, int x, int y);
   void WordListSelectCrossWord();
   void WordListAddCrossWord(std::unique_ptr<TCrossWord> cw);
 
   // ---- zoom and scrolling (nelvo_main_view.cpp) ----
-  void AddZoomCommands();  // after CreateMenus
+  void AddZoomCommands();
   void ZoomChanged();
   // Scrolls the selected cell into view when the selection has moved since the last call.
   void ShowCurrentCell();
 
   // ---- kept between runs (nelvo_main_settings.cpp) ----
-  void AddRecentMenu();  // after CreateMenus
+  void AddRecentMenu();
   void UpdateRecentMenu();
   // `name` was opened or saved as a layout or a puzzle: it heads File > Open Recent.
   void RememberFile(const QString& name, bool puzzle);
-  // Opens a layout to edit, a puzzle to play; a file that is gone leaves the list.
+  // Opens a layout to design, a puzzle to solve; a file that is gone leaves the list.
   void OpenRecent(const TRecentFile& file);
   // The open and save dialogs start in the folder of the file last chosen in one, in this
   // run or an earlier one (until then, the open dialog in the examples' folder).
@@ -230,41 +239,34 @@ class TNelvoMain : public QMainWindow {
   void RestoreWindowGeometry();
   void SaveWindowGeometry();
 
-  // ---- printing (nelvo_main_print.cpp) ----
-  void bPrintClick();
-
-  // ---- File > Export… (nelvo_main_export.cpp) ----
-  void ExportClick();
+  // ---- printing and exporting (nelvo_main_print.cpp, nelvo_main_export.cpp) ----
+  void PrintCommand();
+  void ExportCommand();
 
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();
   void OpenCommandLineIpuz(const QString& name);
 
-  // ---- solving by keyboard (nelvo_main_solve.cpp) ----
+  // ---- solving (nelvo_main_solve.cpp) ----
   QWidget* CreateSolvePanel();
-  void AddSolveCommands();  // after CreateMenus
+  void AddSolveCommands();
+  // The solve mode on the grid as it is now: the panel shows its clues, the clock starts
+  // (from a saved progress when the user resumes).
   void StartSolving();
   void StopSolving();
   void OfferResume(long long& seconds);
-  // Tab and Shift+Tab while playing; whether the key was used.
+  // Tab and Shift+Tab while solving; whether the key was used.
   bool SolveKeyDown(int qtKey);
   void RevealAndRepaint(void (*reveal)(TPuzzle&));
   void ShowIfSolved();
   // The Save puzzle dialog, offering the layout's name with ".pzl"; refuses a ".plo" name.
   // Empty when cancelled or refused.
   QString AskPuzzleFileName();
-  // The puzzle file the grid came from; empty when there is none or the grid has changed since.
-  QString PuzzleFile() const;
-  void SetPuzzleFile(const QString& name);
-  // Saves the word list where an edited list belongs (see WordListFileToWrite).
-  void SaveWordList();
 
   TNelvoDialogs& FDialogs;
   QString FExePath;
   QStringList FArgs;
-
-  std::unique_ptr<TPuzzle> FPuzzle;
-  QString FCWLFileName;
+  TNelvoDocument* FDoc = nullptr;
   TWordList* FWordList = nullptr;  // a child window of this one
 
   // The shared open and save dialogs; until a name is chosen the open dialog starts in the
@@ -272,60 +274,32 @@ class TNelvoMain : public QMainWindow {
   TFileDialogRequest FOpenDialog;
   TFileDialogRequest FSaveDialog;
   QString FExportFileName;
-
-  TGridHistory* FHistory = nullptr;
-  QString FDocumentName;    // the file the grid came from or was saved to; shown in the title
-  QString FLayoutFileName;  // the layout file Save writes without asking; empty: ask
-  bool FProgressModified = false;
   bool FJoinNextPlacement = false;  // the picker's placement after making a word
-  // The puzzle file the grid was loaded from or saved to, and the grid's fingerprint then.
-  QString FPuzzleFileName;
-  std::u16string FPuzzleFingerprint;
 
-  bool FFilling = false;
+  // The long job running on a worker, and what the fill that runs there needs at its end.
+  std::unique_ptr<TJobRunner> FJob;
+  std::function<void()> FJobFinished;
+  std::function<void()> FJobProgress;
+  TFillRun* FFillRun = nullptr;  // the job, while it is a fill
+  bool FSmartFill = false;
+  TGridSnapshot FBeforeFill;  // for the fill's undo step
   bool FCloseRequested = false;
-  bool FStopRequested = false;  // Stop was asked for while Fill runs
-  QElapsedTimer FFillClock;
-  QElapsedTimer FSinceEvents;  // since the failure handler last let the window handle events
-  // The smart fill running off the GUI thread, and the grid as it was before it started.
-  std::unique_ptr<TSmartFillRun> FSmartRun;
-  TGridContent FBeforeSmartFill;
-  TGridSnapshot FSmartFillUndo;  // the same grid, for the undo step of the smart fill
 
   TMainMenu* FMenu = nullptr;
+  QActionGroup* FModes = nullptr;
   QMenu* mRecent = nullptr;  // File > Open Recent
   TFieldView* pFieldView = nullptr;
   TFieldWidget* pField = nullptr;  // inside pFieldView
   TPoint FShownCell{-1, -1};       // the selected cell last scrolled into view
-  QWidget* pConf = nullptr;
-  QToolButton* bEdit = nullptr;
-  QToolButton* bPlay = nullptr;
+  TPoint FKeyCursor{-1, -1};       // the cell the arrow keys and Space work on while designing
   QFrame* pEdit = nullptr;
-  QLabel* Label1 = nullptr;
   QLineEdit* eFieldWidth = nullptr;
   QLineEdit* eFieldHeight = nullptr;
-  QPushButton* bSaveLayout = nullptr;
-  QPushButton* bLoadLayout = nullptr;
-  QPushButton* bSavePuzzle = nullptr;
-  QPushButton* bClear = nullptr;
-  QPushButton* bLoadCWL = nullptr;
-  QPushButton* bClearPuzzle = nullptr;
-  QCheckBox* eManual = nullptr;
-  QCheckBox* eStopOnFail = nullptr;
-  QPushButton* bEditCWL = nullptr;
-  QPushButton* bFill = nullptr;
-  QPushButton* bSmartFill = nullptr;
-  QPushButton* bStop = nullptr;
-  QLabel* lSmartFill = nullptr;  // the smart fill's progress line
+  QLabel* lSmartFill = nullptr;  // the smart fill's progress and outcome
   TSmartFillOptionsPanel* pSmartOptions = nullptr;  // min score and "Another fill"
-  QTimer* smarttimer = nullptr;
   QFrame* pPlay = nullptr;
-  QPushButton* bLoadPuzzle = nullptr;
-  QPushButton* bCheck = nullptr;
-  QPushButton* bPrint = nullptr;
   QComboBox* ePrintSheet = nullptr;  // what Print prints: as shown, puzzle or answer sheet
   QListWidget* eHistogram = nullptr;
-  QTimer* showtimer = nullptr;
   TSolvePanel* pSolve = nullptr;
   TDesignChecks* FDesignChecks = nullptr;  // the design mistakes shown and asked about
 };

@@ -1,11 +1,6 @@
-// The buttons of the main window: the edit and play states, the file commands, the word-list
-// editor, clearing and checking.
-#include <QCheckBox>
+// The file commands, the word list and its editor, clearing and checking.
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
-#include <QPushButton>
-#include <QToolButton>
 #include <exception>
 #include <string>
 #include <vector>
@@ -74,50 +69,7 @@ QString TNelvoMain::AskSaveFile(const QString& filter, const QString& defaultExt
   return name;
 }
 
-// ---- the edit and play states ----
-
-void TNelvoMain::bEditClick() {
-  if (!MayDiscardChanges()) {
-    if (!pPlay->isHidden() && pEdit->isHidden()) {
-      bPlay->setChecked(true);  // still playing
-    }
-    return;
-  }
-  StopSolving();
-  pEdit->show();
-  pPlay->hide();
-  ShowSizeFields();
-  FHistory->Record(tr("Clear Fill"), [&] { FPuzzle->ClearField(); });
-  ClearCheckMarks(*FPuzzle);  // Check's colours belong to the play state
-  FProgressModified = false;
-  UpdateTitle();
-  Repaint();
-}
-
-void TNelvoMain::bPlayClick() {
-  // A load that fails ends the command with its own error.
-  if (!FPuzzle->Filled() && !bLoadPuzzleClick()) {
-    return;
-  }
-  if (FPuzzle->Filled()) {
-    FPuzzle->ClearContent();
-    pEdit->hide();
-    pPlay->show();
-    StartSolving();
-  } else {
-    FDialogs.ShowError(this, "Puzzle is not ready", "Error");
-  }
-}
-
-void TNelvoMain::eStopOnFailClick() {
-  FPuzzle->SetStopOnFail(eStopOnFail->isChecked());
-}
-
 // ---- files ----
-
-void TNelvoMain::bSaveLayoutClick() {
-  SaveLayoutAs();
-}
 
 bool TNelvoMain::SaveLayoutAs() {
   const QString name = AskSaveFile(kLayoutFilter, "plo");
@@ -127,7 +79,7 @@ bool TNelvoMain::SaveLayoutAs() {
   return SaveLayoutTo(name);
 }
 
-void TNelvoMain::bLoadLayoutClick() {
+void TNelvoMain::LoadLayoutCommand() {
   if (!MayDiscardChanges()) {
     return;
   }
@@ -143,23 +95,26 @@ bool TNelvoMain::LoadLayout(const QString& name) {
   const bool opened = RunAndReport([&] {
     if (isIpuz) {
       // The importer has derived the entries and placed the clues on them.
-      LoadIpuzFile(*FPuzzle, QtToU16(name));
+      LoadIpuzFile(Puzzle(), QtToU16(name));
     } else {
-      FPuzzle->LoadLayoutFromFile(QtToU16(name));
+      Puzzle().LoadLayoutFromFile(QtToU16(name));
     }
-    ShowSizeFields();
   });
   if (opened) {
+    // A layout is designed: whatever was being solved ends here.
+    StopSolving();
+    FDoc->SetMode(TNelvoDocument::md_design);
     // Save writes a layout, so an ipuz file is never its target.
     GridReplaced(name, !isIpuz);
-    SetPuzzleFile({});
+    FDoc->SetPuzzleFile({});
     RememberFile(name, false);
   }
+  ShowSizeFields();
   FormResize();
   return opened;
 }
 
-void TNelvoMain::bSavePuzzleClick() {
+void TNelvoMain::SavePuzzleCommand() {
   if (!FDesignChecks->MayGoOn(this, FDialogs, "Save the puzzle", "Save puzzle")) {
     return;
   }
@@ -167,48 +122,50 @@ void TNelvoMain::bSavePuzzleClick() {
   if (name.isEmpty()) {
     return;
   }
-  if (RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); })) {
-    SetPuzzleFile(name);
+  if (RunAndReport([&] { Puzzle().SavePuzzleToFile(QtToU16(name)); })) {
+    FDoc->SetPuzzleFile(name);
     RememberFile(name, true);
   }
   Repaint();
 }
 
-bool TNelvoMain::bLoadPuzzleClick() {
+bool TNelvoMain::LoadPuzzleCommand() {
   if (!MayDiscardChanges()) {
     return true;
   }
   const QString name = AskOpenFile(kLoadPuzzleFilter, "pzl");
-  if (name.isEmpty()) {
-    return true;
-  }
-  return LoadPuzzle(name);
+  return name.isEmpty() || LoadPuzzle(name);
 }
 
 bool TNelvoMain::LoadPuzzle(const QString& name) {
   const bool loaded = RunAndReport([&] {
     if (IsIpuzFileName(QtToU16(name))) {
       // Up for play: the letters are the solver's to find, as in a puzzle file.
-      LoadIpuzFile(*FPuzzle, QtToU16(name));
-      FPuzzle->ClearContent();
+      LoadIpuzFile(Puzzle(), QtToU16(name));
+      Puzzle().ClearContent();
     } else {
-      FPuzzle->LoadFromFile(QtToU16(name));
+      Puzzle().LoadFromFile(QtToU16(name));
     }
   });
   if (loaded) {
+    StopSolving();
     GridReplaced(name, false);
-    SetPuzzleFile(name);
+    FDoc->SetPuzzleFile(name);
     RememberFile(name, true);
-    if (!pSolve->isHidden()) {
-      StartSolving();  // another puzzle while playing
+    // A puzzle is there to be solved, from the start: the clue list and the clock are its own.
+    // One that still lacks clues is designed further.
+    if (Puzzle().Filled()) {
+      StartSolving();
+    } else {
+      FDoc->SetMode(TNelvoDocument::md_design);
     }
   }
   FormResize();
   return loaded;
 }
 
-void TNelvoMain::bLoadCWLClick() {
-  FOpenDialog.FileName = FCWLFileName;
+void TNelvoMain::LoadCWLCommand() {
+  FOpenDialog.FileName = FDoc->WordListFile();
   const QString name = AskOpenFile("Crossword Lists|*.cwl|All files|*.*");
   if (name.isEmpty()) {
     return;
@@ -217,18 +174,17 @@ void TNelvoMain::bLoadCWLClick() {
   ReleasePicker();
   // The model's messages (a missing file, each faulty line) are shown together, in one box.
   std::vector<std::u16string> messages;
-  const TMessageEvent shown = FPuzzle->OnMessage;
-  FPuzzle->OnMessage = [&messages](const std::u16string& text, const std::u16string&) {
+  const TMessageEvent shown = Puzzle().OnMessage;
+  Puzzle().OnMessage = [&messages](const std::u16string& text, const std::u16string&) {
     messages.push_back(text);
   };
   bool replaced = false;
-  RunAndReport([&] { replaced = FPuzzle->ReplaceCrossWordList(QtToU16(name)); });
-  FPuzzle->OnMessage = shown;
+  // The grid's history and modified mark stay: a word list is not the grid. (The steps keep
+  // their use counts by word, and a word that left the list is passed over when one returns.)
+  RunAndReport([&] { replaced = Puzzle().ReplaceCrossWordList(QtToU16(name)); });
+  Puzzle().OnMessage = shown;
   if (replaced) {
-    FCWLFileName = name;
-    // The steps refer to words of the list just replaced.
-    FHistory->Forget();
-    UpdateTitle();
+    FDoc->SetWordListFile(name);
   }
   if (const QString report = CwlLoadReport(name, messages, replaced); !report.isEmpty()) {
     FDialogs.ShowError(this, report, "Load CWL");
@@ -238,48 +194,45 @@ void TNelvoMain::bLoadCWLClick() {
 
 // ---- the word list ----
 
-void TNelvoMain::bEditCWLClick() {
+void TNelvoMain::EditCWLCommand() {
   // The editor may take words out of the list that the picker's candidates refer to.
   ReleasePicker();
   TEditCWL editor(this);
-  editor.SetCWList(FPuzzle->CWList());
+  editor.SetCWList(Puzzle().CWList());
   if (FDialogs.ExecModal(editor) == QDialog::Accepted) {
     SaveWordList();
   }
-  // The editor may have taken out words that the steps refer to.
-  FHistory->Forget();
-  UpdateTitle();
   // Refreshed on purpose: after an edit, a stale count per length would be a wrong display.
   ShowHistogram();
 }
 
 void TNelvoMain::SaveWordList() {
-  const QString file = WordListFileToWrite(FCWLFileName, FExePath);
+  const QString file = WordListFileToWrite(FDoc->WordListFile(), FExePath);
   if (RunAndReport([&] {
         QDir().mkpath(QFileInfo(file).absolutePath());
-        FPuzzle->SaveCrossWordList(QtToU16(file));
+        Puzzle().SaveCrossWordList(QtToU16(file));
       })) {
-    FCWLFileName = file;
+    FDoc->SetWordListFile(file);
   }
 }
 
-void TNelvoMain::bClearClick() {
-  FHistory->Record(tr("Clear Used"), [&] { FPuzzle->CWList()->ClearUsedCount(); });
+void TNelvoMain::ClearUsedCommand() {
+  History().Record(tr("Clear Used"), [&] { Puzzle().CWList()->ClearUsedCount(); });
 }
 
-void TNelvoMain::bClearPuzzleClick() {
+void TNelvoMain::ClearPuzzleCommand() {
   if (!MayDiscardChanges()) {
     return;
   }
-  FHistory->Record(tr("Clear Puzzle"), [&] {
-    FPuzzle->ClearField();
-    FPuzzle->CWList()->ClearUsedCount();
+  History().Record(tr("Clear Puzzle"), [&] {
+    Puzzle().ClearField();
+    Puzzle().CWList()->ClearUsedCount();
   });
   Repaint();
 }
 
-void TNelvoMain::bCheckClick() {
-  FPuzzle->Check();
+void TNelvoMain::CheckCommand() {
+  Puzzle().Check();
   Repaint();
   ShowIfSolved();
 }

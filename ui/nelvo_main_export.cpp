@@ -18,7 +18,7 @@ const QString kExportFilter =
 
 }  // namespace
 
-void TNelvoMain::ExportClick() {
+void TNelvoMain::ExportCommand() {
   const QString name =
       FDialogs.SaveFileName(this, {kExportFilter, "pdf", FExportFileName, false, true});
   if (name.isEmpty()) {
@@ -37,12 +37,12 @@ void TNelvoMain::ExportClick() {
   const TSheetOptions options = dialog.Options();
   RunAndReport([&] {
     if (format == TExportDialog::ef_ipuz) {
-      SaveIpuzFile(*FPuzzle, QtToU16(name),
+      SaveIpuzFile(Puzzle(), QtToU16(name),
                    {.Title = QtToU16(options.Title), .Author = QtToU16(options.Author)});
       return;
     }
     TSheetFormat sheetFormat = TSheetFormat::Pdf;
     SheetFormatOf(name, sheetFormat);
-    WriteFileAtomic(QtToU16(name), SheetFile(*FPuzzle, options, sheetFormat).toStdString());
+    WriteFileAtomic(QtToU16(name), SheetFile(Puzzle(), options, sheetFormat).toStdString());
   });
 }

@@ -1,42 +1,28 @@
-// The automatic fill: the question before it, the failure prompt, the timer that repaints
-// while it runs, its progress line and Stop, and holding back every command that could disturb
-// it.
+// Both fills, and the path every long job takes: the "Clear puzzle?" question, then the fill on
+// a worker thread on a copy of the grid and the word list (TFillRun), while the window stays
+// responsive, shows the progress and takes Stop; at the end the outcome goes into the grid as
+// one undo step.
 //
-// The filler runs synchronously inside DoFill; the window handles events only inside
-// PuzzleFailure and the filler's progress report (FillProgress), which comes once every
-// FillProgressInterval (50 ms) of searching, give or take a few candidate steps, so Stop
-// answers quickly even between failures. The search's levels hold masks of the grid and
-// candidate lists of the word list's words, so while it runs nothing may change the grid, the
-// word list or the use counts, and no second fill may start: those controls are disabled, and
-// mouse presses and keys on the grid are ignored.
+// While a job runs the document is busy: UpdateActions holds back every command that could
+// change the grid or the word list, so the grid the outcome goes into is the grid the copy was
+// taken from. The exact fill's failure question ("Stop on fail") is asked here, on the window's
+// thread, while the worker waits for the answer.
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QFrame>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <QLabel>
 #include <QStatusBar>
-#include <QTimer>
-#include <QToolButton>
-#include <chrono>
 
 #include "field_widget.h"
 #include "grid_history.h"
+#include "job_runner.h"
 #include "main_menu.h"
 #include "nelvo_dialogs.h"
-#include "nelvo_filler.h"
+#include "nelvo_fill_run.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
-#include "smart_fill_run.h"
+#include "smart_fill_options.h"
 #include "vek_confirm.h"
 
 namespace {
-
-// How often the failure handler lets the window handle events. Kept on purpose at most every
-// 20 ms instead of at every failure: often enough for painting and the "Stop on fail" box to
-// respond, rarely enough that handling events does not slow a search of many failures.
-constexpr int kEventIntervalMs = 20;
 
 // "m:ss, N failures": how long a fill has run and how often it failed.
 QString FillCounts(qint64 ms, long long failures) {
@@ -46,130 +32,169 @@ QString FillCounts(qint64 ms, long long failures) {
                        : QString("%1, %2 failures").arg(time).arg(failures);
 }
 
-}  // namespace
-
-void TNelvoMain::bFillClick() {
-  if (eManual->isChecked() || FFilling) {
-    return;
-  }
-  DoFill();
+QString Seconds(qint64 ms) {
+  return QString::number(ms / 1000.0, 'f', 1);
 }
 
-void TNelvoMain::DoFill() {
+}  // namespace
+
+// ---- the path of every long job ----
+
+void TNelvoMain::StartJob(std::unique_ptr<TBackgroundJob> job,
+                          const std::function<void()>& progress,
+                          const std::function<void()>& finished) {
+  ReleasePicker();
+  // Keep the focus off the controls about to be disabled, so it does not wander into a size
+  // field (leaving that later would check a size nobody entered).
+  pField->setFocus();
+  FJobProgress = progress;
+  FJobFinished = finished;
+  FJob = std::make_unique<TJobRunner>(std::move(job), this);
+  connect(FJob.get(), &TJobRunner::Progress, this, [this] { FJobProgress(); });
+  connect(FJob.get(), &TJobRunner::Finished, this, [this] {
+    FJobFinished();
+    EndJob();
+  });
+  FDoc->SetBusy(true);
+  FJob->Start();
+}
+
+void TNelvoMain::EndJob() {
+  // The runner is inside its own signal: it goes when the event loop next runs.
+  FJob.release()->deleteLater();
+  FFillRun = nullptr;
+  FDoc->SetBusy(false);
+  if (FCloseRequested) {
+    FCloseRequested = false;
+    close();
+  }
+}
+
+void TNelvoMain::StopFill() {
+  if (FJob) {
+    FJob->Stop();
+  }
+}
+
+// ---- the fills ----
+
+void TNelvoMain::FillCommand(bool smart) {
+  if (Filling() || FDoc->Mode() != TNelvoDocument::md_design) {
+    return;
+  }
   const int answer =
       FDialogs.Confirm(nullptr, "Clear puzzle?", "Confirm", cb_yes + cb_no + cb_cancel);
   if (answer == mr_cancel) {
     return;
   }
   const bool doclear = answer != mr_no;
-  SetFilling(true);
-  showtimer->start();
-  TFiller filler(*FPuzzle);
-  filler.OnFailure = FPuzzle->OnFailure;
-  filler.OnProgress = [this](const TFillProgress& progress) { return FillProgress(progress); };
-  filler.ProgressInterval = FillProgressInterval;
-  FFillClock.start();
-  statusBar()->showMessage(tr("Filling…"));
-  bool done = false;
-  // An error must not escape into the event loop, and must not leave the commands disabled.
-  bool ran = false;
-  FHistory->Record(tr("Fill"), [&] { ran = RunAndReport([&] { done = filler.Run(doclear); }); });
-  showtimer->stop();
-  SetFilling(false);
-  if (FCloseRequested) {
-    FCloseRequested = false;
-    close();
-    return;
-  }
-  if (ran) {
-    ReportFillEnd(done, !filler.DoContinue(), filler.Failures());
+  std::unique_ptr<TFillRun> run;
+  if (MakeFillRun) {
+    run = MakeFillRun(Puzzle(), smart, doclear);
   } else {
-    statusBar()->clearMessage();
+    TFillOptions options;
+    options.Method = smart ? TFillMethod::Smart : TFillMethod::Exact;
+    options.DoClear = doclear;
+    options.StopOnFail = Puzzle().StopOnFail();
+    options.ProgressInterval = FillProgressInterval;
+    if (smart) {
+      options.SmartProblem = pSmartOptions->FillOptions();
+      options.Smart.Seed = pSmartOptions->TakeSeed();
+    }
+    run = std::make_unique<TFillRun>(Puzzle(), options);
   }
+  run->AskContinue = [this] { return FJob->Ask([this] { return AskAfterFailure(); }); };
+  FFillRun = run.get();
+  FSmartFill = smart;
+  FBeforeFill = TGridSnapshot::Take(Puzzle());
+  pField->SetTint({});
+  lSmartFill->clear();
+  StartJob(std::move(run), [this] { ShowFillProgress(); }, [this] { FillFinished(); });
+  ShowFillProgress();
+}
+
+void TNelvoMain::ShowFillProgress() {
+  const TFillStatus status = FFillRun->Status();
+  if (FSmartFill) {
+    lSmartFill->setText(QString("Smart fill: %1 of %2 slots filled, %3 s")
+                            .arg(status.SlotsFilled)
+                            .arg(status.SlotCount)
+                            .arg(Seconds(FJob->ElapsedMs())));
+    statusBar()->showMessage(tr("Smart fill running… (Esc stops)"));
+  } else {
+    statusBar()->showMessage(
+        tr("Filling… %1 (Esc stops)").arg(FillCounts(FJob->ElapsedMs(), status.Failures)));
+  }
+}
+
+// On this thread, while the worker waits with the failed attempt in place.
+bool TNelvoMain::AskAfterFailure() {
+  if (FFillRun == nullptr) {
+    return false;
+  }
+  // The user sees the attempt that failed while the question is open.
+  const TGridSnapshot shown = TGridSnapshot::Take(Puzzle());
+  TGridSnapshot::Take(FFillRun->Grid()).Restore(Puzzle());
   Repaint();
-}
-
-void TNelvoMain::ReportFillEnd(bool done, bool stopped, long long failures) {
-  const QString counts = FillCounts(FFillClock.elapsed(), failures);
-  if (done) {
-    statusBar()->showMessage(tr("Filled (%1)").arg(counts));
-  } else if (stopped) {
-    // Stopped by the user (Stop, or No to the failure prompt): the words did not run out.
-    statusBar()->showMessage(tr("Fill stopped (%1)").arg(counts));
-  } else {
-    statusBar()->showMessage(tr("No solution found (%1)").arg(counts));
-    FDialogs.ShowError(this, "No solution found", "Error");
-  }
-}
-
-bool TNelvoMain::FillProgress(const TFillProgress& progress) {
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(progress.Elapsed);
-  statusBar()->showMessage(
-      tr("Filling… %1 (Esc stops)").arg(FillCounts(ms.count(), progress.Failures)));
-  LetWindowHandleEvents();
-  return !FStopRequested && !FCloseRequested;
-}
-
-void TNelvoMain::StopFill() {
-  if (FSmartRun) {
-    FSmartRun->Stop();
-  } else if (FFilling) {
-    FStopRequested = true;
-  }
-}
-
-void TNelvoMain::LetWindowHandleEvents() {
-  if (!FSinceEvents.isValid() || FSinceEvents.elapsed() >= kEventIntervalMs) {
-    QApplication::processEvents();
-    FSinceEvents.start();
-  }
-}
-
-void TNelvoMain::PuzzleFailure(bool& docontinue) {
-  LetWindowHandleEvents();
-  if (FCloseRequested || FStopRequested) {
-    docontinue = false;
-    return;
-  }
-  if (!FPuzzle->StopOnFail()) {
-    docontinue = true;
-    return;
-  }
-  Repaint();  // the prompt's own event loop shows the attempt that failed
   const int answer = FDialogs.Confirm(this, "Falure\r\n\r\nContinue?", "Failure", cb_yes + cb_no);
-  docontinue = answer == mr_yes;
-  if (docontinue) {
-    eStopOnFail->setChecked(false);
-    FPuzzle->SetStopOnFail(false);
+  shown.Restore(Puzzle());
+  Repaint();
+  if (answer != mr_yes) {
+    return false;
   }
+  FMenu->Action("aStopOnFail")->setChecked(false);
+  return true;
 }
 
-void TNelvoMain::showtimerTimer() {
+void TNelvoMain::FillFinished() {
+  TFillRun& run = *FFillRun;
+  if (run.Outcome() == TFillOutcome::Failed) {
+    statusBar()->clearMessage();
+    FDialogs.ShowError(this, QString::fromStdString(run.Error()), "Nelvo");
+    return;
+  }
+  run.ApplyTo(Puzzle());
+  // One step from the grid before the question, its clearing included; none when nothing
+  // changed (a stopped smart fill).
+  History().RecordSince(FSmartFill ? tr("Smart Fill") : tr("Fill"), std::move(FBeforeFill));
+  ReportFillEnd();
+  ShowSizeFields();
   Repaint();
 }
 
-void TNelvoMain::SetFilling(bool filling) {
-  FFilling = filling;
-  FStopRequested = false;
-  FSinceEvents.invalidate();
-  if (filling) {
-    ReleasePicker();
-    // Keep the focus off the controls about to be disabled, so it does not wander into a size
-    // field (leaving that later would check a size nobody entered).
-    pField->setFocus();
+void TNelvoMain::ReportFillEnd() {
+  const TFillRun& run = *FFillRun;
+  const qint64 ms = FJob->ElapsedMs();
+  if (!FSmartFill) {
+    const QString counts = FillCounts(ms, run.Failures());
+    if (run.Outcome() == TFillOutcome::Filled) {
+      statusBar()->showMessage(tr("Filled (%1)").arg(counts));
+    } else if (run.Outcome() == TFillOutcome::Stopped) {
+      // Stopped by the user (Stop, or No to the failure prompt): the words did not run out.
+      statusBar()->showMessage(tr("Fill stopped (%1)").arg(counts));
+    } else {
+      statusBar()->showMessage(tr("No solution found (%1)").arg(counts));
+      FDialogs.ShowError(this, "No solution found", "Error");
+    }
+    return;
   }
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           bEdit, bPlay, eFieldWidth, eFieldHeight, bSaveLayout, bLoadLayout, bSavePuzzle, bClear,
-           bLoadCWL, bClearPuzzle, eManual, bEditCWL, bFill, bSmartFill, bLoadPuzzle, bCheck,
-           bPrint}) {
-    control->setEnabled(!filling);
+  switch (run.Outcome()) {
+    case TFillOutcome::Filled:
+      lSmartFill->setText(QString("Smart fill: filled in %1 s").arg(Seconds(ms)) +
+                          TSmartFillOptionsPanel::ScoreText(run.Score()));
+      break;
+    case TFillOutcome::NoSolution: {
+      const size_t blocked = run.Blocked().size();
+      pField->SetTint(CellsOf(Puzzle(), run.Blocked()));
+      lSmartFill->setText(QString("Smart fill: no fill exists; %1 %2 tinted (%3 s)")
+                              .arg(blocked)
+                              .arg(blocked == 1 ? "clue entry" : "clue entries")
+                              .arg(Seconds(ms)));
+      break;
+    }
+    default:
+      lSmartFill->setText(QString("Smart fill: stopped after %1 s").arg(Seconds(ms)));
+      break;
   }
-  bStop->setEnabled(filling);
-  FMenu->Action("aStop")->setEnabled(filling);
-  FMenu->HoldBackForFill(filling);
-  FHistory->SetLocked(filling || State() == kPlayState);
-}
-
-void TNelvoMain::ForgetFillOutcome() {
-  statusBar()->clearMessage();
+  statusBar()->showMessage(lSmartFill->text());  // the last fill's outcome, whichever fill
 }

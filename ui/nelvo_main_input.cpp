@@ -1,6 +1,7 @@
-// Mouse presses on the grid and keys, routed by the window's state; the word picker's events.
+// Mouse presses on the grid and keys, routed by the document's mode; the word picker's events.
 #include <QPushButton>
 
+#include "field_view.h"
 #include "field_widget.h"
 #include "grid_history.h"
 #include "grid_layout.h"
@@ -72,26 +73,70 @@ int TNelvoMain::VirtualKeyOf(int qtKey) {
 }
 
 void TNelvoMain::FormKeyDown(int& key) {
-  if (FFilling) {
+  if (Filling()) {
     return;
   }
-  if (State() == kManualState) {
-    // Letters typed into the grid while filling it by hand are part of the layout.
-    FHistory->Record(tr("Typing"), [&] { PlayKeyDown(key); });
-  } else if (State() == kPlayState && SaveProgressHook) {
-    const TGridSnapshot before = TGridSnapshot::Take(*FPuzzle);
-    PlayKeyDown(key);
-    if (TGridSnapshot::Take(*FPuzzle) != before) {
-      MarkProgressChanged();
+  switch (FDoc->Mode()) {
+    case TNelvoDocument::md_hand_fill:
+      // Letters typed into the grid while filling it by hand are part of the layout; a run of
+      // them is one step.
+      History().RecordTyping(tr("Typing"), [&] { PlayKeyDown(key); });
+      break;
+    case TNelvoDocument::md_solve: {
+      const TGridSnapshot before = TGridSnapshot::Take(Puzzle());
+      PlayKeyDown(key);
+      if (TGridSnapshot::Take(Puzzle()) != before) {
+        MarkProgressChanged();
+      }
+      break;
     }
-  } else if (State() == kPlayState) {
-    PlayKeyDown(key);
+    case TNelvoDocument::md_design:
+      // Only the grid's keys: a focused button keeps its Space.
+      if ((pField->hasFocus() || pFieldView->hasFocus()) && DesignKeyDown(key)) {
+        key = 0;
+      }
+      break;
   }
-  // In the edit state every key goes on to the focused control.
+}
+
+bool TNelvoMain::DesignKeyDown(int key) {
+  TPuzzle& p = Puzzle();
+  TPoint cell = FKeyCursor;
+  const bool placed = p.LegalPosition(cell);
+  switch (key) {
+    case vk_space:
+      if (placed) {
+        ToggleCell(cell);
+      }
+      return true;
+    case vk_left:
+    case vk_right:
+    case vk_up:
+    case vk_down:
+      if (!placed) {
+        cell = {0, 0};
+      } else {
+        cell.X += key == vk_left ? -1 : key == vk_right ? 1 : 0;
+        cell.Y += key == vk_up ? -1 : key == vk_down ? 1 : 0;
+      }
+      if (p.LegalPosition(cell)) {
+        FKeyCursor = cell;
+        pField->SetKeyCursor(cell);
+      }
+      return true;
+    default:
+      return false;  // left to the focused control
+  }
+}
+
+void TNelvoMain::ToggleCell(TPoint cell) {
+  // The clue entries that still fit keep their clues and answers.
+  History().Record(tr("Toggle Cell"), [&] { Puzzle().ToggleCellKeepingClues(cell); });
+  Repaint();
 }
 
 void TNelvoMain::PlayKeyDown(int& key) {
-  TPuzzle& p = *FPuzzle;
+  TPuzzle& p = Puzzle();
   if (key >= vk_a && key <= vk_z) {
     p.SetCurCellContent(std::u16string(1, static_cast<char16_t>(key)));
   } else {
@@ -140,36 +185,32 @@ void TNelvoMain::PlayKeyDown(int& key) {
 // ---- mouse ----
 
 void TNelvoMain::pFieldMouseDown(Qt::MouseButton button, int x, int y) {
-  if (FFilling) {
+  if (Filling()) {
     return;
   }
-  switch (State()) {
-    case kEditState:
-      EditMouseDown(x, y);
-      break;
-    case kPlayState:
-      PlayMouseDown(x, y);
-      break;
-    default:
-      ManualMouseDown(button, x, y);
-      break;
-  }
-}
-
-void TNelvoMain::EditMouseDown(int x, int y) {
+  History().EndTyping();  // a click ends a run of typing
   TPoint cellPos;
   int ix = -1;
-  if (HitCell(*FPuzzle, {x, y}, cellPos, ix) != nullptr) {
-    FHistory->Record(tr("Toggle Cell"), [&] { FPuzzle->ChangeState(cellPos); });
-    Repaint();
+  switch (FDoc->Mode()) {
+    case TNelvoDocument::md_design:
+      if (HitCell(Puzzle(), {x, y}, cellPos, ix) != nullptr) {
+        ToggleCell(cellPos);
+      }
+      break;
+    case TNelvoDocument::md_solve:
+      PlayMouseDown(x, y);
+      break;
+    case TNelvoDocument::md_hand_fill:
+      ManualMouseDown(button, x, y);
+      break;
   }
 }
 
 void TNelvoMain::PlayMouseDown(int x, int y) {
   TPoint cellPos;
   int ix = -1;
-  if (HitCell(*FPuzzle, {x, y}, cellPos, ix) != nullptr) {
-    FPuzzle->PlayCell(cellPos, ix);
+  if (HitCell(Puzzle(), {x, y}, cellPos, ix) != nullptr) {
+    Puzzle().PlayCell(cellPos, ix);
     Repaint();
   }
 }
@@ -177,7 +218,7 @@ void TNelvoMain::PlayMouseDown(int x, int y) {
 void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
   TPoint cellPos;
   int ix = -1;
-  TCell* cell = HitCell(*FPuzzle, {x, y}, cellPos, ix);
+  TCell* cell = HitCell(Puzzle(), {x, y}, cellPos, ix);
   if (cell == nullptr || cell->CellType() == ct_text) {
     return;
   }
@@ -187,27 +228,27 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
   }
   if (button == Qt::LeftButton) {
     if (entry->usedcount != 0) {
-      FHistory->Record(tr("Place Word"),
-                       [&] { FPuzzle->FillSolution(cellPos, entry, entry); });
+      History().Record(tr("Place Word"),
+                       [&] { Puzzle().FillSolution(cellPos, entry, entry); });
     } else {
       // The picker takes the candidate list over.
-      FWordList->SetCwl(std::unique_ptr<TCrossWordList>(FPuzzle->FillCell(cellPos, ix)),
-                        FPuzzle->CWList()->Scores());
+      FWordList->SetCwl(std::unique_ptr<TCrossWordList>(Puzzle().FillCell(cellPos, ix)),
+                        Puzzle().CWList()->Scores());
       FWordList->SetCp(cellPos);
       FWordList->SetIx(ix);
       FWordList->SetNumCells(entry->NumCells);
       if (FWordList->Cwl() != nullptr) {
-        FWordList->ShowBeside(AnswerOnScreen(*FPuzzle, *pField, {cellPos, ix}));
+        FWordList->ShowBeside(AnswerOnScreen(Puzzle(), *pField, {cellPos, ix}));
       }
     }
     Repaint();
   } else if (button == Qt::RightButton) {
     const TLongStringArray wm(static_cast<size_t>(entry->NumCells));
-    FHistory->Record(tr("Take Word Out"), [&] {
-      if (TCrossWord* word = FPuzzle->CWList()->GetCrossWordOnSolution(entry->Solution)) {
+    History().Record(tr("Take Word Out"), [&] {
+      if (TCrossWord* word = Puzzle().CWList()->GetCrossWordOnSolution(entry->Solution)) {
         word->usedcount = 0;
       }
-      FPuzzle->ClearSolution(cellPos, entry, wm);
+      Puzzle().ClearSolution(cellPos, entry, wm);
     });
     Repaint();
   }
@@ -218,24 +259,24 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
 void TNelvoMain::WordListSelectCrossWord() {
   TCrossWord* chosen = FWordList->Cw();
   const TPoint cp = FWordList->Cp();
-  TCell* cell = FPuzzle->Cells(cp.X, cp.Y);
+  TCell* cell = Puzzle().Cells(cp.X, cp.Y);
   TCrossWord* entry = cell != nullptr ? cell->Crossword(FWordList->Ix()) : nullptr;
   if (chosen == nullptr || entry == nullptr) {
     return;
   }
-  const auto place = [&] { FPuzzle->FillSolution(cp, entry, chosen); };
+  const auto place = [&] { Puzzle().FillSolution(cp, entry, chosen); };
   if (FJoinNextPlacement) {
     FJoinNextPlacement = false;
-    FHistory->JoinLast(place);
+    History().JoinLast(place);
   } else {
-    FHistory->Record(tr("Place Word"), place);
+    History().Record(tr("Place Word"), place);
   }
   Repaint();
 }
 
 void TNelvoMain::WordListAddCrossWord(std::unique_ptr<TCrossWord> cw) {
-  FPuzzle->AddCrossWord(cw.release());  // the word list owns its words
-  if (!FCWLFileName.isEmpty()) {
+  Puzzle().AddCrossWord(cw.release());  // the word list owns its words
+  if (!FDoc->WordListFile().isEmpty()) {
     SaveWordList();
   }
   WordListSelectCrossWord();

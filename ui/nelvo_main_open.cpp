@@ -1,6 +1,6 @@
 // Opening a file named on the command line (a file manager or the desktop's menu hands files to
-// the program this way): a layout opens in the edit state as Load Layout opens it, a puzzle in
-// the play state, an ipuz file through the importer. Any other file is ignored.
+// the program this way): a layout opens to be designed as Load Layout opens it, a puzzle to be
+// solved, an ipuz file through the importer. Any other file is ignored.
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,35 +35,21 @@ void TNelvoMain::OpenCommandLineFile() {
   if (suffix == "plo") {
     LoadLayout(found);
   } else if (suffix == "pzl") {
-    OpenPuzzleToPlay(found);
+    LoadPuzzle(found);
   } else {
     OpenCommandLineIpuz(found);
   }
 }
 
-void TNelvoMain::OpenPuzzleToPlay(const QString& name) {
-  // While playing, the new puzzle is played at once.
-  const bool playing = State() == kPlayState;
-  if (!LoadPuzzle(name) || playing) {
-    return;
-  }
-  SetState(kPlayState);
-  bPlayClick();
-}
-
 void TNelvoMain::OpenCommandLineIpuz(const QString& name) {
-  const bool loaded = RunAndReport([&] {
-    LoadIpuzFile(*FPuzzle, QtToU16(name));
-    ShowSizeFields();
-  });
+  const bool loaded = RunAndReport([&] { LoadIpuzFile(Puzzle(), QtToU16(name)); });
   if (loaded) {
     GridReplaced(name, false);  // Save writes a layout, never over the ipuz file
-    RememberFile(name, FPuzzle->Filled());
+    RememberFile(name, Puzzle().Filled());
   }
   FormResize();
   // A finished puzzle is there to be solved; a grid without all its clues is still being made.
-  if (loaded && FPuzzle->Filled()) {
-    SetState(kPlayState);
-    bPlayClick();
+  if (loaded && Puzzle().Filled()) {
+    StartSolving();
   }
 }

@@ -20,7 +20,7 @@ enum TPrintChoice { pc_as_shown, pc_puzzle_sheet, pc_answer_sheet };
 
 }  // namespace
 
-void TNelvoMain::bPrintClick() {
+void TNelvoMain::PrintCommand() {
   if (!FDesignChecks->MayGoOn(this, FDialogs, "Print", "Print")) {
     return;
   }
@@ -40,11 +40,11 @@ void TNelvoMain::bPrintClick() {
     }
     if (choice == pc_as_shown) {
       TQtCanvas canvas(painter);
-      PrintPuzzle(*FPuzzle, canvas, {0, 0, printer.width(), printer.height()});
+      PrintPuzzle(Puzzle(), canvas, {0, 0, printer.width(), printer.height()});
     } else {
       TSheetOptions sheet;
       sheet.Kind = choice == pc_answer_sheet ? TSheetKind::Answer : TSheetKind::Puzzle;
-      PaintSheet(*FPuzzle, sheet, painter, QSize(printer.width(), printer.height()));
+      PaintSheet(Puzzle(), sheet, painter, QSize(printer.width(), printer.height()));
     }
     painter.end();
   });

@@ -1,9 +1,10 @@
-// Not losing work: whether the grid changed since it was last saved, the one Save command of
-// the menu and tool bar, the question before a command would throw changes away, and the window
-// title that names the file and marks it modified.
-#include <QCloseEvent>
+// Not losing work: the one Save command of the menu and tool bar, the question before a command
+// would throw changes away, and what the window does when a file has replaced the grid.
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 
+#include "field_widget.h"
 #include "grid_history.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_main.h"
@@ -12,60 +13,32 @@
 #include "solve_panel.h"
 #include "vek_confirm.h"
 
-bool TNelvoMain::Modified() const {
-  return FHistory->Modified() || FProgressModified;
-}
-
-void TNelvoMain::MarkProgressChanged() {
-  if (SaveProgressHook && !FProgressModified) {
-    FProgressModified = true;
-    UpdateTitle();
-  }
-  ShowIfSolved();  // the last right letter, typed or revealed, ends the game
-}
-
-void TNelvoMain::UpdateTitle() {
-  const QString name = QFileInfo(FDocumentName).fileName();
-  setWindowTitle(name.isEmpty() ? QString("Nelvo[*]") : QString("%1[*] - Nelvo").arg(name));
-  setWindowModified(Modified());
-}
-
-void TNelvoMain::SetDocumentName(const QString& name) {
-  FDocumentName = name;
-  UpdateTitle();
-}
-
 bool TNelvoMain::SaveCommand() {
-  if (State() == kPlayState && SaveProgressHook) {
-    if (!SaveProgressHook()) {
-      return false;
-    }
-    FProgressModified = false;
-    UpdateTitle();
-    return true;
+  // While solving the grid holds the solver's letters: they go to the progress file, never
+  // into a layout.
+  if (FDoc->Mode() == TNelvoDocument::md_solve) {
+    return SaveSolvingProgress();
   }
-  if (FLayoutFileName.isEmpty()) {
+  if (FDoc->LayoutFile().isEmpty()) {
     return SaveLayoutAs();
   }
-  return SaveLayoutTo(FLayoutFileName);
+  return SaveLayoutTo(FDoc->LayoutFile());
 }
 
 bool TNelvoMain::SaveLayoutTo(const QString& name) {
-  if (!RunAndReport([&] { FPuzzle->SaveToFile(QtToU16(name)); })) {
+  if (!RunAndReport([&] { Puzzle().SaveToFile(QtToU16(name)); })) {
     return false;
   }
-  FLayoutFileName = name;
-  FHistory->MarkSaved();
-  SetDocumentName(name);
+  FDoc->SavedAsLayout(name);
   RememberFile(name, false);
   return true;
 }
 
 bool TNelvoMain::MayDiscardChanges() {
-  if (!Modified()) {
+  if (!FDoc->Modified()) {
     return true;
   }
-  const QString name = QFileInfo(FDocumentName).fileName();
+  const QString name = QFileInfo(FDoc->Name()).fileName();
   const QString text =
       name.isEmpty() ? tr("The puzzle has changed.\r\n\r\nSave the changes?")
                      : tr("\"%1\" has changed.\r\n\r\nSave the changes?").arg(name);
@@ -80,9 +53,17 @@ bool TNelvoMain::MayDiscardChanges() {
 }
 
 void TNelvoMain::GridReplaced(const QString& name, bool isLayout) {
-  FHistory->Forget();
+  ReleasePicker();
+  FDoc->Replaced(name, isLayout);
   ForgetFillOutcome();
-  FProgressModified = false;
-  FLayoutFileName = isLayout ? name : QString();
-  SetDocumentName(name);
+  ShowSizeFields();
+}
+
+void TNelvoMain::ForgetFillOutcome() {
+  if (FDoc->Busy()) {
+    return;  // the running fill's own line
+  }
+  statusBar()->clearMessage();
+  lSmartFill->clear();
+  pField->SetTint({});
 }

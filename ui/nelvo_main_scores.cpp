@@ -6,20 +6,20 @@
 #include "nelvo_qt_text.h"
 #include "scores_load_report.h"
 
-void TNelvoMain::LoadScoresClick() {
+void TNelvoMain::LoadScoresCommand() {
   const QString name = AskOpenFile("Scores|*.scores|Text files|*.txt|All files|*.*");
   if (name.isEmpty()) {
     return;
   }
   // The warnings of the reading are shown with the outcome, in one box.
   std::vector<std::u16string> messages;
-  const TMessageEvent shown = FPuzzle->OnMessage;
-  FPuzzle->OnMessage = [&messages](const std::u16string& text, const std::u16string&) {
+  const TMessageEvent shown = Puzzle().OnMessage;
+  Puzzle().OnMessage = [&messages](const std::u16string& text, const std::u16string&) {
     messages.push_back(text);
   };
   TScoresApplied applied;
-  const bool read = RunAndReport([&] { applied = FPuzzle->LoadScores(QtToU16(name)); });
-  FPuzzle->OnMessage = shown;
+  const bool read = RunAndReport([&] { applied = Puzzle().LoadScores(QtToU16(name)); });
+  Puzzle().OnMessage = shown;
   if (!read) {
     return;
   }

@@ -71,24 +71,15 @@ void TNelvoMain::OpenRecent(const TRecentFile& file) {
                        tr("Open Recent"));
     return;
   }
-  if (file.Puzzle) {
-    if (MayDiscardChanges()) {
-      FOpenDialog.FileName = file.Path;
-      OpenPuzzleToPlay(file.Path);
-    }
-    return;
-  }
-  // A layout is edited: leaving the play state asks about the solving progress itself.
-  if (State() == kPlayState) {
-    bEdit->click();
-    if (State() == kPlayState) {
-      return;
-    }
-  } else if (!MayDiscardChanges()) {
+  if (!MayDiscardChanges()) {
     return;
   }
   FOpenDialog.FileName = file.Path;
-  LoadLayout(file.Path);
+  if (file.Puzzle) {
+    LoadPuzzle(file.Path);
+  } else {
+    LoadLayout(file.Path);
+  }
 }
 
 // ---- the last folder ----

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QAction>
 #include <QPushButton>
 
 #include "field_widget.h"
@@ -41,29 +42,21 @@ int FilledLetters(const TSolvingProgress& progress) {
 
 }  // namespace
 
-QString TNelvoMain::PuzzleFile() const {
-  return PuzzleFingerprint(*FPuzzle) == FPuzzleFingerprint ? FPuzzleFileName : QString();
-}
-
-void TNelvoMain::SetPuzzleFile(const QString& name) {
-  FPuzzleFileName = name;
-  FPuzzleFingerprint = name.isEmpty() ? std::u16string() : PuzzleFingerprint(*FPuzzle);
-}
-
 QWidget* TNelvoMain::CreateSolvePanel() {
-  pSolve = new TSolvePanel(*FPuzzle, this);
+  pSolve = new TSolvePanel(Puzzle(), this);
   pSolve->hide();
-  connect(pSolve->bRevealLetter, &QPushButton::clicked, this,
-          [this] { RevealAndRepaint(RevealLetter); });
-  connect(pSolve->bRevealAnswer, &QPushButton::clicked, this,
-          [this] { RevealAndRepaint(RevealAnswer); });
-  connect(pSolve->bRevealPuzzle, &QPushButton::clicked, this,
-          [this] { RevealAndRepaint(RevealPuzzle); });
-  connect(pSolve->bSaveProgress, &QPushButton::clicked, this, &TNelvoMain::SaveSolvingProgress);
-  // Save, and the question before the grid is thrown away, keep the solver's letters.
-  SaveProgressHook = [this] { return SaveSolvingProgress(); };
+  // The panel's buttons are the commands' (AddSolveCommands), enabled as they are.
+  for (auto [button, name] : {std::pair{pSolve->bRevealLetter, "aRevealLetter"},
+                              std::pair{pSolve->bRevealAnswer, "aRevealAnswer"},
+                              std::pair{pSolve->bRevealPuzzle, "aRevealPuzzle"},
+                              std::pair{pSolve->bSaveProgress, "aSaveProgress"}}) {
+    QAction* action = FMenu->Action(name);
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::changed, button,
+            [button, action] { button->setEnabled(action->isEnabled()); });
+  }
   connect(pSolve, &TSolvePanel::ClueChosen, this, [this](TAnswerRef answer) {
-    SelectAnswer(*FPuzzle, answer);
+    SelectAnswer(Puzzle(), answer);
     Repaint();
     pField->setFocus();
   });
@@ -73,23 +66,29 @@ QWidget* TNelvoMain::CreateSolvePanel() {
 void TNelvoMain::AddSolveCommands() {
   TMainMenu& m = *FMenu;
   using M = TMainMenu;
-  m.Add(M::mp_file_save, "aSaveProgress", tr("Save Solving P&rogress"), {},
+  m.Add(M::mp_file_save, "aSaveProgress", tr("Save Solving Pro&gress"), tr("Ctrl+Alt+S"),
         [this] { SaveSolvingProgress(); });
   // Tab itself stays a key of the grid: as a shortcut it would also fire in the edit fields.
   m.Add(M::mp_puzzle_play, "aNextAnswer", tr("&Next Answer (Tab)"), {},
         [this] { SolveKeyDown(Qt::Key_Tab); });
   m.Add(M::mp_puzzle_play, "aPrevAnswer", tr("P&revious Answer (Shift+Tab)"), {},
         [this] { SolveKeyDown(Qt::Key_Backtab); });
-  m.Add(M::mp_puzzle_play, "aRevealLetter", tr("Reveal &Letter"), {},
+  m.Add(M::mp_puzzle_play, "aRevealLetter", tr("Reveal &Letter"), tr("Ctrl+R"),
         [this] { RevealAndRepaint(RevealLetter); });
-  m.Add(M::mp_puzzle_play, "aRevealAnswer", tr("Reveal &Answer"), {},
+  m.Add(M::mp_puzzle_play, "aRevealAnswer", tr("Reveal &Answer"), tr("Ctrl+Shift+R"),
         [this] { RevealAndRepaint(RevealAnswer); });
-  m.Add(M::mp_puzzle_play, "aRevealPuzzle", tr("Reveal &Puzzle"), {},
+  m.Add(M::mp_puzzle_play, "aRevealPuzzle", tr("Reveal &Puzzle"), tr("Ctrl+Alt+R"),
         [this] { RevealAndRepaint(RevealPuzzle); });
 }
 
 void TNelvoMain::StartSolving() {
   ForgetFillOutcome();
+  ReleasePicker();
+  // The solver starts from an empty grid; the answers come back when solving ends.
+  FDoc->KeepGridBeforeSolving();
+  Puzzle().ClearContent();
+  FDoc->SetMode(TNelvoDocument::md_solve);
+  FDoc->SetProgressModified(false);
   pSolve->show();
   pSolve->ShowSolved(false);
   pSolve->ShowClues();
@@ -105,16 +104,17 @@ void TNelvoMain::StopSolving() {
 }
 
 void TNelvoMain::OfferResume(long long& seconds) {
-  if (PuzzleFile().isEmpty()) {
+  const QString puzzleFile = FDoc->PuzzleFile();
+  if (puzzleFile.isEmpty()) {
     return;
   }
-  const std::u16string file = ProgressFileFor(QtToU16(PuzzleFile()));
+  const std::u16string file = ProgressFileFor(QtToU16(puzzleFile));
   if (!QFileInfo(U16ToQt(file)).isFile()) {
     return;
   }
   TSolvingProgress progress;
   if (!RunAndReport([&] { progress = LoadProgressFromFile(file); }) ||
-      !ProgressFits(*FPuzzle, progress)) {
+      !ProgressFits(Puzzle(), progress)) {
     return;
   }
   const QString question = QString(
@@ -123,45 +123,45 @@ void TNelvoMain::OfferResume(long long& seconds) {
                                .arg(FilledLetters(progress))
                                .arg(TSolveClock::Text(progress.Seconds));
   if (FDialogs.Confirm(this, question, "Resume", cb_yes + cb_no) == mr_yes) {
-    ApplyProgress(*FPuzzle, progress);
+    ApplyProgress(Puzzle(), progress);
     seconds = progress.Seconds;
   }
 }
 
 bool TNelvoMain::SolveKeyDown(int qtKey) {
-  if (FFilling || State() != kPlayState || pSolve->isHidden()) {
+  if (Filling() || State() != kPlayState || pSolve->isHidden()) {
     return false;
   }
   if (qtKey != Qt::Key_Tab && qtKey != Qt::Key_Backtab) {
     return false;
   }
-  SelectAnswer(*FPuzzle, AdjacentAnswer(*FPuzzle, qtKey == Qt::Key_Tab));
+  SelectAnswer(Puzzle(), AdjacentAnswer(Puzzle(), qtKey == Qt::Key_Tab));
   Repaint();
   return true;
 }
 
 void TNelvoMain::RevealAndRepaint(void (*reveal)(TPuzzle&)) {
-  if (FFilling || pSolve->isHidden()) {
+  if (Filling() || pSolve->isHidden()) {
     return;
   }
-  reveal(*FPuzzle);
+  reveal(Puzzle());
   MarkProgressChanged();
   Repaint();
 }
 
 void TNelvoMain::ShowIfSolved() {
-  if (pSolve->isHidden() || !pSolve->lSolved->isHidden() || !IsSolved(*FPuzzle)) {
+  if (pSolve->isHidden() || !pSolve->lSolved->isHidden() || !IsSolved(Puzzle())) {
     return;
   }
   pSolve->Clock()->Stop();
   pSolve->ShowSolved(true);
-  FDialogs.ShowInfo(this, SolvedNotice(pSolve->Clock()->Seconds(), RevealedLetters(*FPuzzle)),
+  FDialogs.ShowInfo(this, SolvedNotice(pSolve->Clock()->Seconds(), RevealedLetters(Puzzle())),
                     "Solved");
 }
 
 QString TNelvoMain::AskPuzzleFileName() {
-  FSaveDialog.FileName =
-      PuzzleNameFor(FLayoutFileName.isEmpty() ? FSaveDialog.FileName : FLayoutFileName);
+  const QString layout = FDoc->LayoutFile();
+  FSaveDialog.FileName = PuzzleNameFor(layout.isEmpty() ? FSaveDialog.FileName : layout);
   const QString name = AskSaveFile(kPuzzleFilter, "pzl");
   if (name.isEmpty()) {
     return {};
@@ -178,21 +178,33 @@ QString TNelvoMain::AskPuzzleFileName() {
 }
 
 bool TNelvoMain::SaveSolvingProgress() {
-  if (PuzzleFile().isEmpty()) {
+  if (FDoc->PuzzleFile().isEmpty()) {
     // Played straight after a fill: the puzzle gets its file first, the letters typed stay.
     const QString name = AskPuzzleFileName();
     if (name.isEmpty()) {
       return false;
     }
-    const TSolvingProgress typed = CaptureProgress(*FPuzzle, 0);
-    const bool saved = RunAndReport([&] { FPuzzle->SavePuzzleToFile(QtToU16(name)); });
-    ApplyProgress(*FPuzzle, typed);
+    const TSolvingProgress typed = CaptureProgress(Puzzle(), 0);
+    const bool saved = RunAndReport([&] { Puzzle().SavePuzzleToFile(QtToU16(name)); });
+    ApplyProgress(Puzzle(), typed);
     if (!saved) {
       return false;
     }
-    SetPuzzleFile(name);
+    FDoc->SetPuzzleFile(name);
   }
-  const TSolvingProgress progress = CaptureProgress(*FPuzzle, pSolve->Clock()->Seconds());
-  return RunAndReport(
-      [&] { SaveProgressToFile(progress, ProgressFileFor(QtToU16(PuzzleFile()))); });
+  const TSolvingProgress progress = CaptureProgress(Puzzle(), pSolve->Clock()->Seconds());
+  if (!RunAndReport([&] {
+        SaveProgressToFile(progress, ProgressFileFor(QtToU16(FDoc->PuzzleFile())));
+      })) {
+    return false;
+  }
+  FDoc->SetProgressModified(false);
+  return true;
+}
+
+void TNelvoMain::MarkProgressChanged() {
+  if (FDoc->Mode() == TNelvoDocument::md_solve) {
+    FDoc->SetProgressModified(true);
+  }
+  ShowIfSolved();  // the last right letter, typed or revealed, ends the game
 }

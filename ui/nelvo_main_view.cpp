@@ -15,34 +15,28 @@ void TNelvoMain::AddZoomCommands() {
                           [this] { pFieldView->ZoomBy(1); });
   // Ctrl and the key that carries "+" without Shift on most keyboards.
   zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(tr("Ctrl+="))});
-  QAction* zoomOut = m.Add(TMainMenu::mp_view_zoom, "aZoomOut", tr("Zoom &Out"),
-                           QKeySequence::ZoomOut, [this] { pFieldView->ZoomBy(-1); });
-  QAction* reset = m.Add(TMainMenu::mp_view_zoom, "aZoomReset", tr("&Reset Zoom"),
-                         QKeySequence(tr("Ctrl+0")), [this] { pFieldView->ResetZoom(); });
-  for (QAction* action : {zoomIn, zoomOut, reset}) {
-    m.KeepDuringFill(action);
-  }
-  ZoomChanged();
+  m.Add(TMainMenu::mp_view_zoom, "aZoomOut", tr("Zoom &Out"), QKeySequence::ZoomOut,
+        [this] { pFieldView->ZoomBy(-1); });
+  m.Add(TMainMenu::mp_view_zoom, "aZoomReset", tr("&Reset Zoom"), QKeySequence(tr("Ctrl+0")),
+        [this] { pFieldView->ResetZoom(); });
 }
 
 void TNelvoMain::ZoomChanged() {
-  Menu().Action("aZoomIn")->setEnabled(pFieldView->CanZoomIn());
-  Menu().Action("aZoomOut")->setEnabled(pFieldView->CanZoomOut());
-  Menu().Action("aZoomReset")->setEnabled(pFieldView->ZoomStep() != 0);
+  UpdateActions();
   if (isVisible()) {
     statusBar()->showMessage(tr("Zoom %1%").arg(qRound(pFieldView->Zoom() * 100)), 3000);
   }
 }
 
 void TNelvoMain::ShowCurrentCell() {
-  const TPoint cell = FPuzzle->CurCell();
+  const TPoint cell = Puzzle().CurCell();
   if (cell == FShownCell) {
     return;
   }
   FShownCell = cell;
-  if (cell.X < 0 || cell.Y < 0 || !(FPuzzle->CellSize() > 0)) {
+  if (cell.X < 0 || cell.Y < 0 || !(Puzzle().CellSize() > 0)) {
     return;
   }
-  const TRect r = CellRect(*FPuzzle, cell);
+  const TRect r = CellRect(Puzzle(), cell);
   pFieldView->ShowRect(QRect(r.Left, r.Top, r.Width(), r.Height()));
 }

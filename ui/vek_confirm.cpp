@@ -172,10 +172,13 @@ void TConfirmBox::showEvent(QShowEvent* event) {
 }
 
 void TConfirmBox::keyPressEvent(QKeyEvent* event) {
-  // Escape presses the cancel button; without one it does nothing (the box stays open).
+  // Escape presses the cancel button; without one it answers Cancel all the same, so every
+  // question can be left by the keyboard (a Yes/No question takes it as No).
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     if (FCancelButton) {
       FCancelButton->click();
+    } else {
+      ButtonClick(mr_cancel);
     }
     event->accept();
     return;

@@ -1,6 +1,7 @@
-// Opening a layout for editing: the clue entries are derived anew from the loaded shape, and a
-// clue cell whose stored entries agree with the derived ones keeps its clue texts, answers and
-// use counts, so a filled layout comes back as it was saved.
+// Opening a layout for editing, and toggling a cell of a grid being designed: the clue entries
+// are derived anew from the shape, and a clue cell whose entries agree with the derived ones
+// keeps its clue texts, answers and use counts, so a filled layout comes back as it was saved
+// and a change of shape costs only the clues it really breaks.
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ std::vector<TStoredEntry> CopyEntries(const TCell& cell) {
 
 void TPuzzle::LoadLayoutFromFile(const std::u16string& fnm) {
   LoadFromFile(fnm);
+  ConfigureCellsKeepingClues();
+}
+
+void TPuzzle::ConfigureCellsKeepingClues() {
   for (int y = 0; y < FieldHeight(); ++y) {
     for (int x = 0; x < FieldWidth(); ++x) {
       TCell& cell = *FField[y][x];
@@ -64,4 +69,11 @@ void TPuzzle::LoadLayoutFromFile(const std::u16string& fnm) {
       }
     }
   }
+}
+
+void TPuzzle::ToggleCellKeepingClues(TPoint cp) {
+  if (TCell* cell = GetCells(cp.X, cp.Y)) {
+    cell->SetCellType(cell->CellType() == ct_cross ? ct_text : ct_cross);
+  }
+  ConfigureCellsKeepingClues();
 }

@@ -54,7 +54,7 @@ bool TFiller::RunLevels(TFillSearch& search) {
         step = TStep::NextCandidate;
         break;
       case TStep::NextCandidate:
-        if (FDoContinue && !ProgressSaysGoOn()) {
+        if (FDoContinue && !ProgressSaysGoOn(static_cast<int>(levels.size()))) {
           FDoContinue = false;
         }
         if (!FDoContinue || !search.NextCandidate(levels.back())) {
@@ -97,7 +97,7 @@ void TFiller::Fail(TFillSearch& search, TFillSearch::TLevel& level) {
   search.Undo(level);
 }
 
-bool TFiller::ProgressSaysGoOn() {
+bool TFiller::ProgressSaysGoOn(int depth) {
   if (!OnProgress || ++FStepsSinceClock < kStepsPerClockRead) {
     return true;
   }
@@ -107,5 +107,5 @@ bool TFiller::ProgressSaysGoOn() {
     return true;
   }
   FLastProgress = now;
-  return OnProgress({FFailures, now - FStart});
+  return OnProgress({FFailures, now - FStart, depth});
 }

@@ -18,6 +18,7 @@
 struct TFillProgress {
   long long Failures = 0;  // failed attempts so far
   std::chrono::steady_clock::duration Elapsed{};
+  int Depth = 0;  // the search's open levels: the words in place that it placed
 };
 
 // Answers whether the fill goes on; false stops it as a failure handler's "stop" does.
@@ -55,7 +56,7 @@ class TFiller {
   bool RunLevels(TFillSearch& search);
   void Fail(TFillSearch& search, TFillSearch::TLevel& level);
   // Asks the progress handler when its interval has passed; false when it says stop.
-  bool ProgressSaysGoOn();
+  bool ProgressSaysGoOn(int depth);
 
   TPuzzle& FPuzzle;
   bool FDoContinue = true;

@@ -138,6 +138,13 @@ class TPuzzle : public TVekObj {
   // cell's stored entries agree with the derived ones (count, and per entry direction and
   // length, in order) they keep their clue texts, answers and use counts.
   void LoadLayoutFromFile(const std::u16string& fnm);
+  // Derives every clue entry anew; where a clue cell's entries agree with the derived ones
+  // (count, and per entry direction and length, in order) they keep their clue texts, answers
+  // and use counts.
+  void ConfigureCellsKeepingClues();
+  // ChangeState for the window: toggles the cell at `cp` (if in the grid), then derives the
+  // entries as ConfigureCellsKeepingClues does.
+  void ToggleCellKeepingClues(TPoint cp);
   // Empties every letter, then saves.
   void SavePuzzleToFile(const std::u16string& fnm);
   TJsonValue* AsJson() const;  // the caller owns the result

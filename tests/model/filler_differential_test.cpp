@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "nelvo_fill_reference.h"
+#include "nelvo_fill_run.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_word_index.h"
@@ -245,4 +246,69 @@ TEST(FillerDifferential, IndexFollowsTheList) {
   delete cw;
   EXPECT_FALSE(puzzle->HasSolution({1, 0}, 0));
   EXPECT_TRUE(puzzle->Fill(true));
+}
+
+// A fill run on a copy of the grid, its outcome written back, leaves what the fill in place
+// leaves: the grid, the entries, the use counts, the list's order (the second round depends on
+// it) and the failure count.
+TEST(FillerDifferential, FillRunOnACopyEqualsTheFillInPlace) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    const TCase c = MakeCase(seed);
+    auto inPlace = Build(c);
+    auto copied = Build(c);
+    for (int round = 1; round <= 2; ++round) {
+      const bool doclear = round == 1 ? c.DoClear : seed % 3 != 0;
+      const int stopAt = c.StopAt != 0 ? c.StopAt : 400;
+      TOutcome expected;
+      Record(*inPlace, expected, stopAt);
+      const bool filled = inPlace->Fill(doclear);
+
+      TFillOptions options;
+      options.DoClear = doclear;
+      options.MaxFailures = stopAt;
+      TFillRun run(*copied, options);
+      run.Run();
+      run.ApplyTo(*copied);
+
+      const TFillOutcome outcome = filled                  ? TFillOutcome::Filled
+                                   : inPlace->DoContinue() ? TFillOutcome::NoSolution
+                                                           : TFillOutcome::Stopped;
+      ASSERT_EQ(run.Outcome(), outcome) << "seed " << seed << " round " << round;
+      ASSERT_EQ(run.Failures(), static_cast<long long>(expected.Events.size())) << "seed " << seed;
+      ASSERT_TRUE(State(*copied) == State(*inPlace)) << "seed " << seed << " round " << round;
+      for (int i = 0; i < inPlace->CWList()->Count(); ++i) {
+        ASSERT_EQ(copied->CWList()->GetCrossWord(i)->Description,
+                  inPlace->CWList()->GetCrossWord(i)->Description)
+            << "seed " << seed << " round " << round;
+      }
+    }
+  }
+}
+
+// The failure question is asked on the running thread after each failure while Stop on fail
+// holds; "no" stops the run as the failure handler's stop does, and Stop ends it likewise.
+TEST(FillerDifferential, FillRunAsksAfterAFailureAndStops) {
+  TCase c;
+  c.Rows = {"###", "#..", "#.."};
+  c.Words = {{u"a", u"AB", 2, 0}, {u"b", u"CD", 2, 0}, {u"c", u"EF", 2, 0}};
+  auto puzzle = Build(c);
+  TFillOptions options;
+  options.StopOnFail = true;
+  TFillRun asked(*puzzle, options);
+  int questions = 0;
+  asked.AskContinue = [&] {
+    ++questions;
+    return false;
+  };
+  asked.Run();
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(asked.Outcome(), TFillOutcome::Stopped);
+  EXPECT_EQ(asked.Failures(), 1);
+
+  TFillRun stopped(*puzzle, {});
+  stopped.Stop();
+  stopped.Run();
+  EXPECT_EQ(stopped.Outcome(), TFillOutcome::Stopped);
+  stopped.ApplyTo(*puzzle);
+  EXPECT_EQ(puzzle->GetCells(1, 1)->CellChar(), u"");
 }

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"YesToAll", 0x30F, "Yes to All", 14},
                       AnswerCase{"EscapeCancels", 11, "Escape", 2},
                       AnswerCase{"EscapeNoToAll", cb_yes + cb_notoall, "Escape", 13},
-                      AnswerCase{"EscapeWithoutCancelDoesNothing", 3, "Escape", 0},
+                      AnswerCase{"EscapeWithoutCancelAnswersCancel", cb_yes + cb_no, "Escape", 2},
                       AnswerCase{"EnterPressesYes", 11, "Enter", 6},
                       AnswerCase{"ClosedIsZero", 11, "close", 0},
                       AnswerCase{"NoButtonsClosedIsZero", 0, "close", 0}),

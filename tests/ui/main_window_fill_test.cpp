@@ -2,6 +2,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "main_menu.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -31,7 +32,6 @@ TEST_P(FillAnswerTest, TheClearQuestionDecidesWhetherAndHowToFill) {
   EXPECT_EQ(asked[0].Title, "Confirm");
   EXPECT_EQ(asked[0].Flags, cb_yes + cb_no + cb_cancel);
   EXPECT_FALSE(Window().Filling());
-  EXPECT_FALSE(Child<QTimer>("showtimer")->isActive());
   if (!c.Fills) {
     EXPECT_EQ(Letters(1), "");
     EXPECT_TRUE(FDialogs.Errors().empty());
@@ -53,11 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, FillAnswerTest,
                                            TClearAnswer{"Closed", mr_none, true, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(MainWindowFillTest, FillWithManualTickedDoesNothing) {
+TEST_F(MainWindowFillTest, FillIsOnlyForDesigning) {
   Open();
   WordSquare();
-  Box("eManual")->setChecked(true);
-  Button("bFill")->click();
+  ChooseMode("bManual");
+  EXPECT_FALSE(Button("bFill")->isEnabled());
+  Window().Menu().Action("aFill")->trigger();
   EXPECT_TRUE(FDialogs.Calls.empty());
   EXPECT_FALSE(Puzzle().Filled());
 }
@@ -73,12 +74,12 @@ TEST_F(MainWindowFillTest, FailurePromptStopsTheFillOnNo) {
     if (call.Title == "Failure") {
       heldBack = Window().Filling() && !Button("bFill")->isEnabled() &&
                  !Button("bClearPuzzle")->isEnabled() && !Edit("eFieldWidth")->isEnabled() &&
-                 !Child<QToolButton>("bPlay")->isEnabled() && Box("eStopOnFail")->isEnabled() &&
-                 Child<QTimer>("showtimer")->isActive();
+                 !Child<QToolButton>("bPlay")->isEnabled() && Box("eStopOnFail")->isEnabled();
     }
   };
   FDialogs.ConfirmAnswers = {mr_yes, mr_no};
   Button("bFill")->click();
+  WaitForFill();
 
   const auto asked = FDialogs.CallsOf(TScriptedDialogs::dk_confirm);
   ASSERT_EQ(asked.size(), 2u);
@@ -102,6 +103,7 @@ TEST_F(MainWindowFillTest, YesToTheFailurePromptUnticksStopOnFailAndGoesOn) {
   Box("eStopOnFail")->click();
   FDialogs.ConfirmAnswers = {mr_yes, mr_yes};
   Button("bFill")->click();
+  WaitForFill();
   // Every candidate fails, but only the first failure asks.
   EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 2u);
   EXPECT_FALSE(Box("eStopOnFail")->isChecked());
@@ -110,13 +112,12 @@ TEST_F(MainWindowFillTest, YesToTheFailurePromptUnticksStopOnFailAndGoesOn) {
 }
 
 TEST_F(MainWindowFillTest, TickingStopOnFailDuringAFillAsksAtTheNextFailure) {
-  WriteFile("nelvo.cwl", kDeadEndWords);
-  Open();
-  WordSquare();
-  // Runs when the failure handler first lets the window handle events.
-  QTimer::singleShot(0, Box("eStopOnFail"), &QCheckBox::click);
+  SlowToFail();
   FDialogs.ConfirmAnswers = {mr_yes, mr_no};
   Button("bFill")->click();
+  ASSERT_TRUE(Window().Filling());
+  Box("eStopOnFail")->click();
+  WaitForFill();
   const auto asked = FDialogs.CallsOf(TScriptedDialogs::dk_confirm);
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[1].Title, "Failure");
@@ -134,28 +135,30 @@ TEST_F(MainWindowFillTest, WithoutStopOnFailTheFillNeverAsks) {
 }
 
 TEST_F(MainWindowFillTest, ClosingTheWindowDuringAFillStopsItFirst) {
-  WriteFile("nelvo.cwl", kDeadEndWords);
-  Open();
-  WordSquare();
-  QTimer::singleShot(0, &Window(), &QWidget::close);
-  Fill();
+  SlowToFail();
+  FDialogs.ConfirmAnswers = {mr_yes, mr_no};  // clear first; the words it placed are not saved
+  Button("bFill")->click();
+  ASSERT_TRUE(Window().Filling());
+  Window().close();
+  EXPECT_TRUE(Window().isVisible());  // until the fill has returned
+  WaitForFill();
   EXPECT_FALSE(Window().Filling());
   EXPECT_FALSE(Window().isVisible());
   EXPECT_TRUE(FDialogs.Errors().empty());  // a stopped fill is no failure to report
 }
 
 TEST_F(MainWindowFillTest, GridInputIsIgnoredDuringAFill) {
-  WriteFile("nelvo.cwl", kDeadEndWords);
   Open();
   WordSquare();
-  bool clicked = false;
-  QTimer::singleShot(0, &Window(), [&] {
-    ClickCell(2, 2);
-    clicked = true;
-  });
-  Fill();
-  EXPECT_TRUE(clicked);
+  FillsWaitForStop();
+  FDialogs.ConfirmAnswers = {mr_yes};
+  Button("bFill")->click();
+  ASSERT_TRUE(Window().Filling());
+  ClickCell(2, 2);
+  QTest::keyClick(Window().FieldArea(), Qt::Key_Space);
   EXPECT_EQ(Puzzle().Cells(2, 2)->CellType(), ct_text);
+  Window().Menu().Action("aStop")->trigger();
+  WaitForFill();
 }
 
 }  // namespace

@@ -10,17 +10,21 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "dialogs_test_support.h"
 #include "field_widget.h"
 #include "nelvo_editcrossword.h"
+#include "nelvo_fill_run.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "scripted_dialogs.h"
@@ -32,6 +36,33 @@ inline const char* kSquareWords =
     "Feline,CAT\r\nMouser,CAT\r\nExist,ARE\r\nBe,ARE\r\nDigit,TEN\r\nTwo fives,TEN\r\n";
 // Answers that never cross each other in the square: every fill of it fails.
 inline const char* kDeadEndWords = "Feline,CAT\r\nCanine,DOG\r\nBird,EMU\r\n";
+
+// A fill slow on purpose: it starts its search only once it is stopped, so a test can look at
+// the window while it runs and stop it, however quick the search itself is.
+class TWaitingFillRun : public TFillRun {
+ public:
+  using TFillRun::TFillRun;
+  void Run() override {
+    {
+      std::unique_lock<std::mutex> lock(FMutex);
+      FStopped.wait(lock, [this] { return FStopAsked; });
+    }
+    TFillRun::Run();
+  }
+  void Stop() override {
+    TFillRun::Stop();  // first: the search it starts must see it
+    {
+      const std::lock_guard<std::mutex> lock(FMutex);
+      FStopAsked = true;
+    }
+    FStopped.notify_all();
+  }
+
+ private:
+  std::mutex FMutex;
+  std::condition_variable FStopped;
+  bool FStopAsked = false;
+};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -74,8 +105,12 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_NE(child, nullptr) << name;
     return child;
   }
-  QPushButton* Button(const char* name) { return Child<QPushButton>(name); }
-  QCheckBox* Box(const char* name) { return Child<QCheckBox>(name); }
+  // The buttons of the control column (each shows its command's action).
+  QAbstractButton* Button(const char* name) { return Child<QAbstractButton>(name); }
+  QAbstractButton* Box(const char* name) { return Child<QAbstractButton>(name); }
+  // Chooses a mode as the user does, by its button: "bEdit" (design), "bManual" (hand fill),
+  // "bPlay" (solve).
+  void ChooseMode(const char* button) { Child<QToolButton>(button)->click(); }
   QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
   bool PanelShown(const char* name) { return !Child<QFrame>(name)->isHidden(); }
 
@@ -104,10 +139,52 @@ class MainWindowTest : public ::testing::Test {
     Window().FormResize();
   }
 
-  // Fills the square from the word list, answering the "Clear puzzle?" question with `answer`.
+  // A problem slow to fail on purpose, for the tests that stop a fill or answer its failure
+  // question while it runs: thirteen rows of one two-letter slot each and twelve answers. The
+  // last row never gets one, and the exact filler tries every order of the twelve before it
+  // gives up, failing at each (its choices are fixed, so it never finds this out sooner).
+  void SlowToFail() {
+    QByteArray words;
+    for (char c = 'A'; c < 'A' + 12; ++c) {
+      words += QByteArray("Clue ") + c + "," + c + char(c + 1) + "\r\n";
+    }
+    WriteFile("nelvo.cwl", words);
+    Open();
+    RowsOfSlots(1, 13);
+  }
+
+  // `rows` rows of `perRow` two-letter slots, each behind a clue cell.
+  void RowsOfSlots(int perRow, int rows) {
+    Puzzle().SetSize(3 * perRow, rows);
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < 3 * perRow; x += 3) {
+        Puzzle().Cells(x, y)->SetCellType(ct_cross);
+      }
+    }
+    Puzzle().ConfigureCells();
+    Window().FormResize();
+  }
+
+  // Every fill of the window from now on waits for Stop before it searches.
+  void FillsWaitForStop() {
+    Window().MakeFillRun = [](const TPuzzle& puzzle, bool smart, bool doclear) {
+      TFillOptions options;
+      options.Method = smart ? TFillMethod::Smart : TFillMethod::Exact;
+      options.DoClear = doclear;
+      return std::make_unique<TWaitingFillRun>(puzzle, options);
+    };
+  }
+
+  // Fills the square from the word list, answering the "Clear puzzle?" question with `answer`,
+  // and waits until the fill has ended.
   void Fill(int answer = mr_yes) {
     FDialogs.ConfirmAnswers.push_back(answer);
     Button("bFill")->click();
+    WaitForFill();
+  }
+  // A fill runs on a worker: waits (a bounded time) until it has ended.
+  void WaitForFill() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !FWindow->Filling(); }, 20000));
   }
 
   // The next modal dialog is the entry dialog: the user types a word into it and presses OK.

@@ -60,39 +60,4 @@ INSTANTIATE_TEST_SUITE_P(
                       "Puzzles|*.pzl|ipuz puzzles|*.ipuz|All files|*.*"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(MainWindowMenuTest, ModeCommandsFollowTheButtonsAndBoxes) {
-  Open();
-  TMainMenu& menu = Window().Menu();
-  EXPECT_TRUE(menu.Action("aEditMode")->isChecked());
-  menu.Action("aManual")->trigger();
-  EXPECT_TRUE(Box("eManual")->isChecked());
-  EXPECT_EQ(Window().State(), TNelvoMain::kManualState);
-  Box("eManual")->click();
-  EXPECT_FALSE(menu.Action("aManual")->isChecked());
-  menu.Action("aStopOnFail")->trigger();
-  EXPECT_TRUE(Puzzle().StopOnFail());
-  // Edit while already in the edit state stays checked.
-  menu.Action("aEditMode")->trigger();
-  EXPECT_TRUE(menu.Action("aEditMode")->isChecked());
-  EXPECT_FALSE(menu.Action("aPlayMode")->isChecked());
-}
-
-TEST_F(MainWindowMenuTest, AFillHoldsBackTheCommandsThatChangeTheGrid) {
-  WriteFile("nelvo.cwl", kDeadEndWords);
-  Open();
-  WordSquare();
-  TMainMenu& menu = Window().Menu();
-  bool heldBack = false;
-  QTimer::singleShot(0, [&] {
-    heldBack = Window().Filling() && !menu.Action("aFill")->isEnabled() &&
-               !menu.Action("aClearPuzzle")->isEnabled() &&
-               !menu.Action("aLoadLayout")->isEnabled() && menu.Action("aQuit")->isEnabled() &&
-               menu.Action("aStopOnFail")->isEnabled();
-  });
-  Fill();
-  EXPECT_TRUE(heldBack);
-  EXPECT_TRUE(menu.Action("aFill")->isEnabled());
-  EXPECT_TRUE(menu.Action("aLoadLayout")->isEnabled());
-}
-
 }  // namespace

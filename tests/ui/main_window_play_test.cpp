@@ -32,8 +32,9 @@ TEST_F(MainWindowPlayTest, PlayWithoutAPuzzleOffersLoadingOneThenRefuses) {
   ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_error).size(), 1u);
   EXPECT_EQ(FDialogs.Errors()[0], "Puzzle is not ready");
   EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_error)[0].Title, "Error");
-  // The Play button stays down and the panels as they were.
-  EXPECT_EQ(Window().State(), TNelvoMain::kPlayState);
+  // The mode stays as it was, and the panels too.
+  EXPECT_EQ(Window().State(), TNelvoMain::kEditState);
+  EXPECT_TRUE(Child<QToolButton>("bEdit")->isChecked());
   EXPECT_TRUE(PanelShown("pEdit"));
   EXPECT_TRUE(PanelShown("pPlay"));
 }
@@ -60,7 +61,7 @@ TEST_F(MainWindowPlayTest, PlayAfterAFillShowsThePlayPanelAndAnEmptyGrid) {
   FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
   Child<QToolButton>("bEdit")->click();
   EXPECT_TRUE(PanelShown("pEdit"));
-  EXPECT_FALSE(PanelShown("pPlay"));
+  EXPECT_TRUE(PanelShown("pPlay"));
   EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
   EXPECT_EQ(Edit("eFieldHeight")->text(), "4");
   EXPECT_FALSE(Puzzle().Filled());
@@ -119,7 +120,7 @@ TEST_P(KeyTableTest, InTheManualStateKeysTypedIntoASizeFieldStayThere) {
   Open();
   WordSquare();
   Fill();
-  Box("eManual")->setChecked(true);
+  ChooseMode("bManual");
   Puzzle().SetCurCell({1, 1});
   QLineEdit* width = Edit("eFieldWidth");
   width->setText("4");
@@ -144,9 +145,7 @@ TEST_F(MainWindowPlayTest, InTheEditStateKeysGoToTheFocusedField) {
   width->setText("");
   width->setFocus();
   Type(Qt::Key_7, width);
-  EXPECT_EQ(width->text(), "7");
-  // A key event in play that is not in the table reaches the field.
-  Child<QToolButton>("bPlay")->setChecked(true);
+  Type(Qt::Key_Space, width);
   Type(Qt::Key_3, width);
   EXPECT_EQ(width->text(), "73");
 }
@@ -168,7 +167,7 @@ TEST_F(MainWindowPlayTest, PageKeysJumpFromClueToClue) {
 TEST_F(MainWindowPlayTest, ManualClicksOpenThePickerAndEmptySlots) {
   Open();
   WordSquare();
-  Box("eManual")->setChecked(true);
+  ChooseMode("bManual");
   TWordList* picker = Window().WordPicker();
 
   ClickCell(2, 2);  // a letter cell: nothing
@@ -206,7 +205,7 @@ TEST_F(MainWindowPlayTest, ManualClicksOpenThePickerAndEmptySlots) {
 TEST_F(MainWindowPlayTest, LoadingAWordListReleasesThePickersCandidates) {
   Open();
   WordSquare();
-  Box("eManual")->setChecked(true);
+  ChooseMode("bManual");
   ClickCell(0, 1);
   ASSERT_NE(Window().WordPicker()->Cwl(), nullptr);
   WriteFile("other.cwl", kDeadEndWords);
@@ -228,7 +227,7 @@ namespace {
 TEST_F(MainWindowPlayTest, ANewWordMadeInThePickerJoinsTheListIsSavedAndPlaced) {
   Open();
   WordSquare();
-  Box("eManual")->setChecked(true);
+  ChooseMode("bManual");
   ClickCell(0, 1);
   TWordList* picker = Window().WordPicker();
   ASSERT_FALSE(picker->isHidden());
@@ -241,14 +240,6 @@ TEST_F(MainWindowPlayTest, ANewWordMadeInThePickerJoinsTheListIsSavedAndPlaced) 
   QFile saved(PathOf("userdata/test_ui/nelvo.cwl"));  // the user's own list
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_TRUE(saved.readAll().contains("Rodent,rat"));
-}
-
-TEST_F(MainWindowPlayTest, AClickOnTheEditPanelCopiesStopOnFail) {
-  Open();
-  Box("eStopOnFail")->setChecked(true);  // ticked without its click command
-  EXPECT_FALSE(Puzzle().StopOnFail());
-  QTest::mouseClick(Child<QFrame>("pEdit"), Qt::LeftButton, {}, QPoint(3, 3));
-  EXPECT_TRUE(Puzzle().StopOnFail());
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ class MainWindowSaveTest : public MainWindowTest {
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(Edit("eFieldWidth"), &leave);
   }
-  void EditButton() { Child<QToolButton>("bEdit")->click(); }
   void ClearPuzzle() { Button("bClearPuzzle")->click(); }
   void LoadLayout() {
     FDialogs.FileNames.push_back(PathOf("empty.plo"));
@@ -82,7 +81,6 @@ using S = MainWindowSaveTest;
 INSTANTIATE_TEST_SUITE_P(
     Commands, LostWorkTest,
     ::testing::Combine(::testing::Values(TLossCase{"SizeChange", &S::ChangeSize},
-                                         TLossCase{"Edit", &S::EditButton},
                                          TLossCase{"ClearPuzzle", &S::ClearPuzzle},
                                          TLossCase{"LoadLayout", &S::LoadLayout},
                                          TLossCase{"LoadPuzzle", &S::LoadPuzzle},

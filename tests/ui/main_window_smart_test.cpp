@@ -97,37 +97,27 @@ TEST_F(MainWindowSmartTest, TintsTheEntriesOfAGridThatCannotBeFilled) {
   // The tint stays through repaints and goes with the next change of the grid.
   Window().FieldArea()->repaint();
   EXPECT_EQ(Window().FieldArea()->Tint(), tint);
-  ClickCell(2, 2);  // edit state: the cell becomes a clue cell
+  ClickCell(2, 2);  // design mode: the cell becomes a clue cell
   EXPECT_TRUE(Window().FieldArea()->Tint().empty());
+  EXPECT_EQ(Progress(), "");  // the outcome went with the grid it was about
 }
 
-TEST_F(MainWindowSmartTest, StopPutsTheGridBackAndHoldsCommandsWhileRunning) {
-  // Thirteen rows of two cells, twelve answers: no fill and no quick proof, so it runs on.
-  QByteArray words;
-  for (char c = 'A'; c < 'A' + 12; ++c) {
-    words += QByteArray("Clue ") + c + "," + c + char(c + 1) + "\r\n";
-  }
-  WriteFile("nelvo.cwl", words);
+TEST_F(MainWindowSmartTest, StopLeavesTheGridAsItWasAndHoldsCommandsWhileRunning) {
   Open();
-  Puzzle().SetSize(3, 13);
-  for (int y = 0; y < 13; ++y) {
-    Puzzle().ChangeState({0, y});
-  }
+  RowsOfSlots(1, 13);
   Puzzle().Cells(2, 5)->SetCellChar(u"Q");
-  Window().FormResize();
+  FillsWaitForStop();
 
   SmartFill(mr_yes);
   ASSERT_TRUE(Window().Filling());
-  EXPECT_EQ(Puzzle().Cells(2, 5)->CellChar(), u"");  // cleared as asked
+  // The fill works on a copy: the grid stays as it is until the outcome comes.
+  EXPECT_EQ(Puzzle().Cells(2, 5)->CellChar(), u"Q");
   EXPECT_FALSE(Button("bFill")->isEnabled());
   EXPECT_FALSE(Button("bSmartFill")->isEnabled());
   EXPECT_FALSE(Button("bClearPuzzle")->isEnabled());
   EXPECT_FALSE(Edit("eFieldWidth")->isEnabled());
   EXPECT_TRUE(Button("bStop")->isEnabled());
-  ASSERT_TRUE(QTest::qWaitFor(
-      [this] { return Progress().contains(QRegularExpression(" [1-9][0-9]* of 13 slots")); },
-      20000))
-      << Progress().toStdString();
+  EXPECT_TRUE(Progress().startsWith("Smart fill: 0 of 13 slots filled")) << Progress().toStdString();
   ClickCell(1, 3);  // ignored while the fill runs
   EXPECT_EQ(Puzzle().Cells(1, 3)->CellType(), ct_text);
 

@@ -202,7 +202,7 @@ TEST_F(MainWindowSolveTest, ThePickerIsAToolWindowBesideTheAnswerWithAFilter) {
   Open();
   Window().resize(900, 700);
   WordSquare();
-  Box("eManual")->setChecked(true);
+  ChooseMode("bManual");
   ClickCell(0, 2);  // the middle row
   TWordList* picker = Window().WordPicker();
   ASSERT_FALSE(picker->isHidden());

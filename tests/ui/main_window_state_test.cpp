@@ -1,9 +1,12 @@
 // The main window at start, its state read from the controls, routing of grid presses, and
 // the size fields.
+#include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QTimer>
 #include <QWindow>
 
+#include "main_menu.h"
 #include "main_window_fixture.h"
 #include "vek_obj.h"
 
@@ -18,11 +21,10 @@ TEST_F(MainWindowStateTest, StartsInTheEditStateWithBothPanelsAndTheHistogram) {
   EXPECT_TRUE(Child<QToolButton>("bEdit")->isChecked());
   EXPECT_TRUE(PanelShown("pEdit"));
   EXPECT_TRUE(PanelShown("pPlay"));
-  EXPECT_EQ(Edit("eFieldWidth")->text(), "0");
-  EXPECT_EQ(Edit("eFieldHeight")->text(), "0");
+  // The size fields show the grid's size from the start.
+  EXPECT_EQ(Edit("eFieldWidth")->text(), "8");
+  EXPECT_EQ(Edit("eFieldHeight")->text(), "7");
   EXPECT_FALSE(Box("eStopOnFail")->isChecked());
-  EXPECT_FALSE(Child<QTimer>("showtimer")->isActive());
-  EXPECT_EQ(Child<QTimer>("showtimer")->interval(), 10000);
   EXPECT_EQ(w.CWLFileName(), PathOf("nelvo.cwl"));
   ASSERT_EQ(Child<QListWidget>("eHistogram")->count(), 1);
   EXPECT_EQ(Child<QListWidget>("eHistogram")->item(0)->text(), "3       6");
@@ -46,24 +48,20 @@ TEST_F(MainWindowStateTest, MissingDefaultWordListIsReportedAndTheProgramStarts)
   EXPECT_EQ(Child<QListWidget>("eHistogram")->count(), 0);
 }
 
-TEST_F(MainWindowStateTest, StateIsReadFromTheControls) {
+TEST_F(MainWindowStateTest, StateIsTheDocumentsMode) {
   TNelvoMain& w = Open();
-  Box("eManual")->setChecked(true);
+  ChooseMode("bManual");
   EXPECT_EQ(w.State(), TNelvoMain::kManualState);
-  Child<QToolButton>("bPlay")->setChecked(true);
-  EXPECT_EQ(w.State(), TNelvoMain::kPlayState);  // Manual ticked, Play down: play
-
-  w.SetState(TNelvoMain::kEditState);  // does not untick Manual
-  EXPECT_EQ(w.State(), TNelvoMain::kManualState);
-  Box("eManual")->setChecked(false);
-  w.SetState(TNelvoMain::kManualState);
-  EXPECT_TRUE(Box("eManual")->isChecked());
+  EXPECT_EQ(w.Document().Mode(), TNelvoDocument::md_hand_fill);
   // Writing the state runs no command: the panels stay, no dialog is asked.
   w.SetState(TNelvoMain::kPlayState);
   EXPECT_TRUE(Child<QToolButton>("bPlay")->isChecked());
-  EXPECT_TRUE(PanelShown("pEdit"));
+  EXPECT_FALSE(Child<QToolButton>("bManual")->isChecked());
   EXPECT_TRUE(FDialogs.Calls.empty());
   EXPECT_EQ(Puzzle().CurCell(), (TPoint{-1, -1}));
+  w.SetState(TNelvoMain::kEditState);
+  EXPECT_EQ(w.State(), TNelvoMain::kEditState);
+  EXPECT_TRUE(Child<QToolButton>("bEdit")->isChecked());
 }
 
 TEST_F(MainWindowStateTest, EditPressesToggleCellsWithAnyButton) {
@@ -92,13 +90,15 @@ struct TSizeCase {
   const char* Name;
   const char* Width;
   const char* Height;
-  const char* Message;  // empty: accepted
-  const char* Title;    // the refusal's own box, or the default error report
+  bool Accepted;
 };
 
 class SizeFieldTest : public MainWindowTest, public ::testing::WithParamInterface<TSizeCase> {};
 
-TEST_P(SizeFieldTest, LeavingASizeFieldAppliesOrRefusesTheSize) {
+// Fault: leaving a size field with a size out of range (Tab) gave an error box titled
+// "Confirm"; the fields take whole numbers in range only, and a size they do not hold is not
+// applied: the fields show the grid's size again.
+TEST_P(SizeFieldTest, LeavingTheSizeFieldsAppliesASizeInRangeWithoutAnErrorBox) {
   const TSizeCase& c = GetParam();
   Open();
   ClickCell(0, 0);  // a layout that a refused size must keep
@@ -111,41 +111,65 @@ TEST_P(SizeFieldTest, LeavingASizeFieldAppliesOrRefusesTheSize) {
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(height, &leave);
 
-  if (*c.Message == 0) {
-    EXPECT_TRUE(FDialogs.Errors().empty());
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  if (c.Accepted) {
     EXPECT_EQ(Puzzle().FieldWidth(), QString(c.Width).toInt());
     EXPECT_EQ(Puzzle().FieldHeight(), QString(c.Height).toInt());
     EXPECT_EQ(Puzzle().Cells(0, 0)->CellType(), ct_text);  // the layout is new
     EXPECT_LE(Puzzle().FieldRect().Right, Window().FieldArea()->width() - 10);
     return;
   }
-  ASSERT_EQ(FDialogs.Calls.size(), 1u);
-  EXPECT_EQ(FDialogs.Calls[0].Kind, TScriptedDialogs::dk_error);
-  EXPECT_EQ(FDialogs.Calls[0].Text, c.Message);
-  EXPECT_EQ(FDialogs.Calls[0].Title, c.Title);
-  if (QString(c.Title) == "Confirm") {
-    EXPECT_EQ(Window().focusWidget(), height);
-  }
+  EXPECT_TRUE(FDialogs.Calls.empty());
+  EXPECT_EQ(width->text(), "8");
+  EXPECT_EQ(height->text(), "7");
   EXPECT_EQ(Puzzle().FieldWidth(), 8);
   EXPECT_EQ(Puzzle().FieldHeight(), 7);
   EXPECT_EQ(Puzzle().Cells(0, 0)->CellType(), ct_cross);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SizeFieldTest,
-    ::testing::Values(
-        TSizeCase{"StartValues", "0", "0", "Size must be > (1,3)", "Confirm"},
-        TSizeCase{"Smallest", "4", "2", "", ""},
-        TSizeCase{"ThreeColumns", "3", "9", "Size must be > (1,3)", "Confirm"},
-        TSizeCase{"OneRow", "9", "1", "Size must be > (1,3)", "Confirm"},
-        TSizeCase{"Widest", "1000", "2", "", ""},
-        TSizeCase{"TooWide", "1001", "5", "Size must be at most 1000 x 1000", "Confirm"},
-        TSizeCase{"TooHigh", "5", "1001", "Size must be at most 1000 x 1000", "Confirm"},
-        TSizeCase{"Empty", "", "5", "'' is not a valid integer value", "Nelvo"},
-        TSizeCase{"NoInteger", "99999999999", "5", "'99999999999' is not a valid integer value",
-                  "Nelvo"},
-        TSizeCase{"NoHeight", "5", "", "'' is not a valid integer value", "Nelvo"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeFieldTest,
+                         ::testing::Values(TSizeCase{"Smallest", "4", "2", true},
+                                           TSizeCase{"ThreeColumns", "3", "9", false},
+                                           TSizeCase{"OneRow", "9", "1", false},
+                                           TSizeCase{"Widest", "1000", "2", true},
+                                           TSizeCase{"TooWide", "1001", "5", false},
+                                           TSizeCase{"TooHigh", "5", "1001", false},
+                                           TSizeCase{"Empty", "", "5", false},
+                                           TSizeCase{"NoHeight", "5", "", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Fault: changing both sizes asked to save twice; moving from one field to the other is not
+// leaving them, and both numbers go with one question.
+TEST_F(MainWindowStateTest, BothSizesGoWithOneQuestion) {
+  Open();
+  ClickCell(0, 0);  // a change not saved
+  Edit("eFieldWidth")->setFocus();
+  Edit("eFieldWidth")->setText("6");
+  FDialogs.ConfirmAnswers = {mr_no};
+  QTest::keyClick(Edit("eFieldWidth"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Edit("eFieldHeight"));
+  EXPECT_TRUE(FDialogs.Calls.empty());
+  Edit("eFieldHeight")->setText("5");
+  QTest::keyClick(Edit("eFieldHeight"), Qt::Key_Return);
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 1u);
+  EXPECT_EQ(Puzzle().FieldWidth(), 6);
+  EXPECT_EQ(Puzzle().FieldHeight(), 5);
+}
+
+// Fault: a resized grid kept its file name, so a later Save wrote an empty grid over the file.
+TEST_F(MainWindowStateTest, AGridMadeAnewHasNoFileName) {
+  Open();
+  Puzzle().SaveToFile(PathOf("shape.plo").toStdU16String());
+  FDialogs.FileNames = {PathOf("shape.plo")};
+  Button("bLoadLayout")->click();
+  ASSERT_EQ(Window().windowTitle(), "shape.plo[*] - Nelvo");
+  Edit("eFieldWidth")->setText("6");
+  QTest::keyClick(Edit("eFieldWidth"), Qt::Key_Return);
+  ASSERT_EQ(Puzzle().FieldWidth(), 6);
+  EXPECT_EQ(Window().windowTitle(), "Nelvo[*]");
+  Window().Menu().Action("aSave")->trigger();
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_save).size(), 1u);
+}
 
 TEST_F(MainWindowStateTest, LeavingASizeFieldAtThePresentSizeKeepsTheLayout) {
   Open();
@@ -156,7 +180,7 @@ TEST_F(MainWindowStateTest, LeavingASizeFieldAtThePresentSizeKeepsTheLayout) {
   QCoreApplication::sendEvent(Edit("eFieldWidth"), &leave);
   EXPECT_EQ(Puzzle().Cells(0, 0)->CellType(), ct_cross);
   // Losing the focus to another window is not leaving the field.
-  Edit("eFieldWidth")->setText("2");
+  Edit("eFieldWidth")->setText("20");
   QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
   QCoreApplication::sendEvent(Edit("eFieldWidth"), &away);
   EXPECT_TRUE(FDialogs.Calls.empty());
@@ -190,12 +214,18 @@ TEST_F(MainWindowStateTest, EnterInASizeFieldAppliesTheSizeAfterTheLostWorkQuest
   EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 2u);
 }
 
-TEST_F(MainWindowStateTest, SizeFieldsTakeDigitsOnly) {
+TEST_F(MainWindowStateTest, SizeFieldsTakeWholeNumbersInRangeOnly) {
   Open();
   QLineEdit* width = Edit("eFieldWidth");
   width->clear();
   QTest::keyClicks(width, "1x2-");
   EXPECT_EQ(width->text(), "12");
+  QTest::keyClicks(width, "345");
+  EXPECT_EQ(width->text(), "1234");  // no more digits than the largest grid has
+  QTest::keyClick(width, Qt::Key_Return);  // past the largest grid: not applied
+  EXPECT_EQ(width->text(), "8");
+  EXPECT_EQ(Puzzle().FieldWidth(), 8);
+  EXPECT_TRUE(FDialogs.Calls.empty());
 }
 
 }  // namespace

@@ -16,54 +16,23 @@ namespace {
 
 class MainWindowStopTest : public MainWindowTest {
  protected:
-  // Thirteen rows of two cells and twelve answers: the last row never gets one, and Fill tries
-  // every order of the twelve before it gives up, failing at each.
-  void ThirteenRowsTwelveAnswers() {
-    QByteArray words;
-    for (char c = 'A'; c < 'A' + 12; ++c) {
-      words += QByteArray("Clue ") + c + "," + c + char(c + 1) + "\r\n";
-    }
-    WriteFile("nelvo.cwl", words);
-    Open();
-    RowsOfSlots(1, 13);
-  }
-
-  // `rows` rows of `perRow` two-letter slots, each behind a clue cell.
-  void RowsOfSlots(int perRow, int rows) {
-    Puzzle().SetSize(3 * perRow, rows);
-    for (int y = 0; y < rows; ++y) {
-      for (int x = 0; x < 3 * perRow; x += 3) {
-        Puzzle().Cells(x, y)->SetCellType(ct_cross);
-      }
-    }
-    Puzzle().ConfigureCells();
-    Window().FormResize();
-  }
-
   QString Status() { return Window().statusBar()->currentMessage(); }
   QAction* StopAction() { return Window().Menu().Action("aStop"); }
 
-  // Runs Fill, clearing first; `duringFill` runs when the window first handles events inside
-  // it. A fill still running 5 s later is ended by closing the window, so a test of a Stop that
+  // Runs Fill, clearing first; `duringFill` runs once the fill runs, on the window's thread.
+  // A fill still running 5 s later is ended by closing the window, so a test of a Stop that
   // does not work fails instead of hanging (nothing here asserts a duration).
   void FillWhile(const std::function<void()>& duringFill) {
-    bool ran = false;
-    // Set while this call runs: a fill that never handles events leaves the timer to a later
-    // event loop, which must not reach this call's variables.
-    auto inThisCall = std::make_shared<bool>(true);
-    QTimer::singleShot(0, &Window(), [&, inThisCall] {
-      if (*inThisCall) {
-        ran = Window().Filling();
-        duringFill();
-      }
-    });
+    FDialogs.ConfirmAnswers.push_back(mr_yes);
+    Button("bFill")->click();
+    const bool ran = Window().Filling();
+    duringFill();
     QTimer::singleShot(5000, &Window(), [this] {
       if (Window().Filling()) {
         Window().close();
       }
     });
-    Fill(mr_yes);
-    *inThisCall = false;
+    WaitForFill();
     EXPECT_TRUE(ran);
     EXPECT_FALSE(Window().Filling());
   }
@@ -101,20 +70,25 @@ struct TStopWay {
 class StopWayTest : public MainWindowStopTest, public ::testing::WithParamInterface<TStopWay> {};
 
 TEST_P(StopWayTest, StopEndsTheFillAsNoToTheFailurePromptDoes) {
-  ThirteenRowsTwelveAnswers();
+  SlowToFail();
   Window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   // What "No" to the first failure prompt leaves.
   Box("eStopOnFail")->click();
   FDialogs.ConfirmAnswers = {mr_yes, mr_no};
   Button("bFill")->click();
+  WaitForFill();
   const std::vector<std::u16string> afterNo = AllLetters();
   EXPECT_TRUE(Status().startsWith("Fill stopped (")) << Status().toStdString();
   Window().History().Stack().undo();
-  Box("eStopOnFail")->click();
-  ASSERT_FALSE(Puzzle().StopOnFail());
 
-  FillWhile([&] { GetParam().Stop(Window()); });
+  // Stop at the same failure, while the search waits there: the same grid.
+  FDialogs.OnConfirm = [this](const TScriptedDialogs::TCall& call) {
+    if (call.Title == "Failure") {
+      GetParam().Stop(Window());
+    }
+  };
+  FillWhile([] {});
 
   EXPECT_EQ(AllLetters(), afterNo);
   EXPECT_NE(AllLetters()[0], u"");
@@ -131,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, StopWayTest,
     ::testing::Values(
         TStopWay{"Button",
-                 [](TNelvoMain& w) { w.findChild<QPushButton*>("bStop")->click(); }},
+                 [](TNelvoMain& w) { w.findChild<QAbstractButton*>("bStop")->click(); }},
         TStopWay{"Menu", [](TNelvoMain& w) { w.Menu().Action("aStop")->trigger(); }},
         TStopWay{"ToolBar",
                  [](TNelvoMain& w) {
@@ -145,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A thousand slots, each filled at the first try: no failure ever comes, and the stop is
 // taken at the search's next progress report. Reports come as often as the filler reads its
-// clock, so the first one comes long before the fill could end, however fast the machine.
+// clock; the stop comes once the search has placed words.
 TEST_F(MainWindowStopTest, StopEndsAFillBetweenFailuresWithItsProgressInTheStatusBar) {
   constexpr int kPerRow = 250;
   constexpr int kRows = 4;
@@ -159,8 +133,19 @@ TEST_F(MainWindowStopTest, StopEndsAFillBetweenFailuresWithItsProgressInTheStatu
   Window().FillProgressInterval = {};
 
   QString progress;
+  // The fill's own run, to see how far it has got.
+  TFillRun* run = nullptr;
+  Window().MakeFillRun = [&run](const TPuzzle& puzzle, bool, bool doclear) {
+    TFillOptions options;
+    options.DoClear = doclear;
+    options.ProgressInterval = {};
+    auto made = std::make_unique<TFillRun>(puzzle, options);
+    run = made.get();
+    return made;
+  };
   FillWhile([&] {
     progress = Status();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run->Status().SlotsFilled > 0; }, 5000));
     StopAction()->trigger();
   });
 
@@ -174,7 +159,8 @@ TEST_F(MainWindowStopTest, StopEndsAFillBetweenFailuresWithItsProgressInTheStatu
 }
 
 TEST_F(MainWindowStopTest, EscapeStopsASmartFillToo) {
-  ThirteenRowsTwelveAnswers();
+  SlowToFail();
+  FillsWaitForStop();
   Window().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   EXPECT_FALSE(StopAction()->isEnabled());

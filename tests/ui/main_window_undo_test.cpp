@@ -21,11 +21,11 @@ class MainWindowUndoTest : public MainWindowTest {
   }
   void Manual() {
     WordSquare();
-    Box("eManual")->setChecked(true);
+    ChooseMode("bManual");
   }
   void FilledManual() {
     FilledSquare();
-    Box("eManual")->setChecked(true);
+    ChooseMode("bManual");
   }
 
   void ToggleCell() { ClickCell(2, 2); }
@@ -149,7 +149,7 @@ TEST_F(MainWindowUndoTest, AFillsOutcomeLeavesTheStatusBarWithTheGridItWasAbout)
   EXPECT_EQ(Window().statusBar()->currentMessage().toStdString(), "");
 }
 
-TEST_F(MainWindowUndoTest, NothingToUndoWhilePlayingAndAfterLoadingAWordList) {
+TEST_F(MainWindowUndoTest, NothingToUndoWhilePlaying) {
   Open();
   WordSquare();
   Fill();
@@ -164,11 +164,65 @@ TEST_F(MainWindowUndoTest, NothingToUndoWhilePlayingAndAfterLoadingAWordList) {
   FDialogs.ConfirmAnswers = {mr_no};
   Child<QToolButton>("bEdit")->click();
   EXPECT_TRUE(menu.Action("aUndo")->isEnabled());
-  // A new word list: the steps' use counts belong to words that are gone.
-  WriteFile("other.cwl", kDeadEndWords);
+}
+
+// Fault: Load CWL and the word-list editor cleared the undo history and the modified mark, so
+// a word placed by hand was lost at the next Open without a question.
+TEST_F(MainWindowUndoTest, WordListChangesLeaveTheGridsHistoryAndModifiedMark) {
+  Open();
+  Manual();
+  PickWord();
+  const QString placed = Letters(1);
+  ASSERT_TRUE(Window().Modified());
+  WriteFile("other.cwl", kSquareWords);
   FDialogs.FileNames = {PathOf("other.cwl")};
   Button("bLoadCWL")->click();
-  EXPECT_FALSE(menu.Action("aUndo")->isEnabled());
+  ASSERT_EQ(Window().CWLFileName(), PathOf("other.cwl"));
+  EXPECT_TRUE(Window().Modified());
+  FDialogs.ModalScript = [](QDialog& dialog) {
+    dialog.done(QDialog::Accepted);
+    return dialog.result();
+  };
+  Button("bEditCWL")->click();
+  EXPECT_TRUE(Window().Modified());
+  ASSERT_TRUE(Window().Menu().Action("aUndo")->isEnabled());
+  Window().Menu().Action("aUndo")->trigger();
+  EXPECT_EQ(Letters(1), "");
+  Window().Menu().Action("aRedo")->trigger();
+  EXPECT_EQ(Letters(1), placed);
+  // The use count went back to the word of the same clue and answer in the new list.
+  const TCrossWord* entry = Puzzle().Cells(0, 1)->GetCrossWord(0);
+  int used = 0;
+  for (int i = 0; i < Puzzle().CWList()->Count(); ++i) {
+    const TCrossWord* word = Puzzle().CWList()->GetCrossWord(i);
+    used += word->Solution == entry->Solution ? word->usedcount : 0;
+  }
+  EXPECT_EQ(used, 1);
+  // Opening a file now asks first.
+  FDialogs.ConfirmAnswers = {mr_cancel};
+  Button("bLoadLayout")->click();
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 1u);
+}
+
+// Letters typed in a row while filling by hand are one step; a click ends the run.
+TEST_F(MainWindowUndoTest, TypingInARunIsOneStep) {
+  Open();
+  Manual();
+  Puzzle().PlayCell({0, 1}, 0);  // the first row's answer, as a click while solving selects it
+  for (Qt::Key key : {Qt::Key_C, Qt::Key_A, Qt::Key_T}) {
+    QTest::keyClick(Window().FieldArea(), key);
+  }
+  ASSERT_EQ(Letters(1), "CAT");
+  ClickCell(2, 2);
+  Puzzle().PlayCell({0, 2}, 0);
+  QTest::keyClick(Window().FieldArea(), Qt::Key_O);
+  EXPECT_EQ(Window().History().Stack().count(), 2);
+  Window().Menu().Action("aUndo")->trigger();
+  EXPECT_EQ(Letters(1), "CAT");
+  EXPECT_EQ(Letters(2), "");
+  Window().Menu().Action("aUndo")->trigger();
+  EXPECT_EQ(Letters(1), "");
+  EXPECT_FALSE(Window().Menu().Action("aUndo")->isEnabled());
 }
 
 }  // namespace
