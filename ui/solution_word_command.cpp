@@ -39,6 +39,6 @@ void MarkSolutionCell(TNelvoMain& window) {
 
 void AddSolutionWordCommand(TNelvoMain& window) {
   window.Menu().Add(TMainMenu::mp_puzzle_mode, QStringLiteral("aSolutionCell"),
-                    QObject::tr("Mark &Solution Cell"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                    QObject::tr("Mar&k Solution Cell"), QKeySequence(Qt::CTRL | Qt::Key_M),
                     [&window] { MarkSolutionCell(window); });
 }

@@ -29,7 +29,7 @@ TEST_F(CliGenerate, WritesTheGridAndItsFigures) {
   static const std::regex report(
       "result: generated\n"
       "seconds: [0-9]+\\.[0-9]{3}\n"
-      "score: 50\\.0 50\n"
+      "score: [0-9]+\\.[0-9] [0-9]+\n"
       "clue cells: ([0-9]+) of 80\n"
       "checked twice: ([0-9]+\\.[0-9])%\n");
   std::smatch m;

@@ -152,6 +152,7 @@ TEST_F(Generate, TheSameSeedGivesTheSameGridAndAnotherSeedAnother) {
 
 TEST_F(Generate, AnswersScoredBelowTheLeastScoreStayOut) {
   TCrossWordList& list = *FWords.Puzzle.CWList();
+  list.Scores().Clear();
   for (int i = 0; i < list.Count(); i += 2) {  // every other word scores low
     list.Scores().Set(list.GetCrossWord(i)->Solution, 10);
   }
@@ -163,6 +164,7 @@ TEST_F(Generate, AnswersScoredBelowTheLeastScoreStayOut) {
 
 TEST_F(Generate, WellScoredAnswersAreChosenWhereTheyFill) {
   TCrossWordList& list = *FWords.Puzzle.CWList();
+  list.Scores().Clear();
   for (int i = 0; i < list.Count(); i += 2) {  // every other word scores high, the rest 50
     list.Scores().Set(list.GetCrossWord(i)->Solution, 90);
   }
