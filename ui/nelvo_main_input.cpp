@@ -1,10 +1,12 @@
 // Mouse presses on the grid and keys, routed by the document's mode; the word picker's events.
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "field_view.h"
 #include "field_widget.h"
 #include "grid_history.h"
 #include "grid_layout.h"
+#include "nelvo_entry_cells.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
@@ -224,6 +226,11 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
   }
   TCrossWord* entry = cell->Crossword(ix);
   if (entry == nullptr) {
+    return;
+  }
+  // A hand-edited file may hold an entry longer than the grid has cells for: no word fits it.
+  if (EntryCells(Puzzle(), cellPos, *entry).size() != entry->NumCells) {
+    statusBar()->showMessage(tr("This answer runs past the edge of the grid: no word fits it"));
     return;
   }
   if (button == Qt::LeftButton) {

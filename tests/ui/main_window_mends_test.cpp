@@ -1,6 +1,8 @@
 // Work the user must not lose: clue texts of a saved layout, a layout overwritten by a puzzle,
-// the user's own word list, and a word list replaced by a file without words.
+// the user's own word list, and a word list replaced by a file without words; and a hand-edited
+// entry longer than the grid, which must not stop the window.
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include "main_window_fixture.h"
 
@@ -105,3 +107,17 @@ TEST_F(MainWindowMendsTest, LoadCwlWithoutAWordKeepsTheListAndSaysWhyInOneBox) {
 }
 
 }  // namespace
+
+TEST_F(MainWindowMendsTest, HandFillLeavesAnEntryLongerThanTheGridAlone) {
+  Open();
+  WordSquare();
+  TCrossWord* entry = Puzzle().Cells(1, 0)->GetCrossWord(0);
+  ASSERT_NE(entry, nullptr);
+  entry->NumCells = 2'000'000'000;  // as a hand-edited file may claim
+  ChooseMode("bManual");
+  ClickCell(1, 0);
+  ClickCell(1, 0, Qt::RightButton);
+  EXPECT_EQ(entry->Solution, u"");
+  EXPECT_EQ(Window().statusBar()->currentMessage(),
+            "This answer runs past the edge of the grid: no word fits it");
+}
