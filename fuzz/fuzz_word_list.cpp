@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the word-list reader. The lines it reads must come back unchanged
-// through the writer; a puzzle loads them as its word list, counts them and saves them again.
+// Feeds arbitrary bytes to the word-list reader. The lines it reads must come back through the
+// writer unchanged, but for a lone surrogate (from UTF-16 input or an encoded surrogate), which
+// no file gets: it is written as U+FFFD. A puzzle loads the lines as its word list, counts them
+// and saves them again.
 #include <unistd.h>
 
 #include <cstddef>
@@ -19,12 +21,22 @@ const std::string& ScratchFile() {
   return name;
 }
 
+// `lines` as any writer gives them back: every lone surrogate turned into U+FFFD.
+TStringList AsWritten(const TStringList& lines) {
+  TStringList written;
+  written.reserve(lines.size());
+  for (const std::u16string& line : lines) {
+    written.push_back(Utf8ToUtf16(Utf16ToUtf8(line)));
+  }
+  return written;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const TStringList lines = DecodeCwlLines(bytes);
-  if (DecodeCwlLines(EncodeCwlLines(lines)) != lines) {
+  if (DecodeCwlLines(EncodeCwlLines(lines)) != AsWritten(lines)) {
     std::abort();  // the writer lost or changed a character
   }
 
