@@ -3,11 +3,12 @@
 // the mean score of the grids. Each run has a minute at most; a stopped run counts as a minute
 // and is named.
 //
+//     bash bench/generate.sh [SEEDS] [--scored]      (builds it, then runs it)
 //     build-bench/bench/nelvo_generate_bench [SEEDS] [--scored]
 //
-// The default list scores no answer (every one has the default score). With --scored every
-// answer gets a score of 0 to 99 from a hash of its letters, to see how far the generator raises
-// the scores of its grids.
+// The default list comes with the scores file beside it. With --scored every answer gets a score
+// of 0 to 99 from a hash of its letters instead, to see how far the generator raises the scores
+// of its grids on scores spread evenly.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -87,8 +88,16 @@ TSizeFigures MeasureSize(int width, int height, int seeds, bool scored) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-  const bool scored = argc > 2 && std::string(argv[2]) == "--scored";
+  int seeds = 10;
+  bool scored = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--scored") {
+      scored = true;
+    } else {
+      seeds = std::max(1, std::atoi(arg.c_str()));
+    }
+  }
   const std::pair<int, int> sizes[] = {{10, 8}, {13, 10}, {17, 12}, {20, 15}, {25, 18}};
   std::printf("| size | generated | median | worst | layouts (mean) | clue cells | checked twice "
               "| mean score |\n|---|---|---|---|---|---|---|---|\n");

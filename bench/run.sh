@@ -6,12 +6,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNELVO_BENCH=ON \
-  -DNELVO_TESTS=OFF -DNELVO_UI=OFF > /dev/null
-cmake --build "$build" --target nelvo_fill_bench -j2 > /dev/null
+bench="$(bash "$root/bench/build_target.sh" nelvo_fill_bench)"
 
 json="$build/fill_bench.json"
-"$build/bench/nelvo_fill_bench" --benchmark_out="$json" --benchmark_out_format=json "$@"
+"$bench" --benchmark_out="$json" --benchmark_out_format=json "$@"
 
 python3 - "$json" <<'PY'
 import json, sys

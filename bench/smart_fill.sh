@@ -15,7 +15,5 @@ if [ ! -x /usr/games/qxw ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends qxw
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNELVO_BENCH=ON \
-  -DNELVO_TESTS=OFF -DNELVO_UI=OFF > /dev/null
-cmake --build "$build" --target nelvo_smart_fill_bench -j2 > /dev/null
-"$build/bench/nelvo_smart_fill_bench" --dir "$build/smart_fill" "$@"
+bench="$(bash "$root/bench/build_target.sh" nelvo_smart_fill_bench)"
+"$bench" --dir "$build/smart_fill" "$@"

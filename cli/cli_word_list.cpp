@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "cli_files.h"
+#include "cli_warnings.h"
 #include "vek_files.h"
 
 bool TakeWordListOption(const std::vector<std::string>& args, size_t& i,
@@ -27,6 +29,21 @@ void RequireWordListOptionFiles(const CliWordListOptions& options) {
   if (!std::filesystem::is_regular_file(options.Scores, error)) {
     throw std::runtime_error("scores file not found: '" + options.Scores + "'");
   }
+}
+
+void CheckWordListCommandFiles(const std::string& words, const CliWordListOptions& options,
+                               const std::string& out, const std::vector<std::string>& inputs) {
+  RequireWordListFile(words);
+  RequireWordListOptionFiles(options);
+  RefuseWritingOverWordList(out, words);
+  CheckOutputFile(out, inputs);
+}
+
+TPuzzleSetup CliPuzzleSetup() {
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  setup.OnMessage = CliWarningPrinter();
+  return setup;
 }
 
 void LoadCliWordList(TPuzzle& puzzle, const std::string& words,

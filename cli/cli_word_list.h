@@ -27,6 +27,16 @@ bool TakeWordListOption(const std::vector<std::string>& args, size_t& i,
 // Raises an error when a file the options name is missing or is not a file.
 void RequireWordListOptionFiles(const CliWordListOptions& options);
 
+// The files of a command that writes `out` from the word list `words`, checked before anything
+// is read or written: the word list and the files the options name are there, `out` is not the
+// word list, and it is none of the other `inputs` and may be written (CheckOutputFile).
+void CheckWordListCommandFiles(const std::string& words, const CliWordListOptions& options,
+                               const std::string& out, const std::vector<std::string>& inputs);
+
+// The puzzle of a command that reads a word list: no default list, and what the list's reader
+// has to say as warnings on stderr.
+TPuzzleSetup CliPuzzleSetup();
+
 // Reads the word-list file `words` into the puzzle (with the scores file beside it, when there
 // is one), then applies the options: a --scores file scores the list and says on stderr how
 // many answers it scored and how many of its words the list lacks.

@@ -207,15 +207,8 @@ int RunFill(const std::vector<std::string>& args) {
     return CliError(error);
   }
 
-  RequireWordListFile(options.Words);
-  RequireWordListOptionFiles(options.WordList);
-  RefuseWritingOverWordList(options.Out, options.Words);
-  CheckOutputFile(options.Out, {options.Layout});
-
-  TPuzzleSetup setup;
-  setup.ReadDefaultList = false;
-  setup.OnMessage = CliWarningPrinter();
-  TPuzzle puzzle(setup);
+  CheckWordListCommandFiles(options.Words, options.WordList, options.Out, {options.Layout});
+  TPuzzle puzzle(CliPuzzleSetup());
   LoadPuzzle(options, puzzle);
   if (options.Smart) {
     return RunSmartFill(options, puzzle);

@@ -22,7 +22,7 @@ constexpr double kDefaultSeconds = 60;
 
 const char kGenerateHelp[] =
     "usage: nelvo-cli generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
-    "                                         [--scores FILE]\n"
+    "                                         [--keep LAYOUT] [--scores FILE]\n"
     "\n"
     "Makes a whole arrow-word of W columns and H rows (4 to 100 each) from the words of the\n"
     "word-list file WORDS (.cwl): it places the clue cells and chooses the answers together,\n"
@@ -40,6 +40,10 @@ const char kGenerateHelp[] =
     "  --seed N       the seed of the layout (a whole number, default 1)\n"
     "  --seconds S    give up after S seconds (S > 0, decimals allowed; default 60)\n"
     "  --min-score N  use no answer the word list scores below N (0 to 100; default 0)\n"
+    "  --keep LAYOUT  keep the cells placed in the layout file LAYOUT (.plo or .pzl) where\n"
+    "                 they are: its clue cells, and its letters for the answers through them\n"
+    "                 (a picture, theme words); LAYOUT fits in WxH, and its top row and left\n"
+    "                 column have clue cells only on every other cell from the corner\n"
     NELVO_CLI_WORD_LIST_OPTIONS_HELP
     "\n"
     "output (stdout):\n"
@@ -52,7 +56,8 @@ const char kGenerateHelp[] =
     "OUT is written only when generated.\n"
     "A line of WORDS without a solution is a stderr line 'warning: line N has no solution'.\n"
     "A WORDS file that is missing or cannot be read is an error, and so is an OUT that is the\n"
-    "WORDS file, a size too small for the rules and a word list without 2-letter answers.\n"
+    "WORDS file or LAYOUT, a size too small for the rules, a word list without 2-letter\n"
+    "answers and kept cells that do not fit.\n"
     "\n"
     "exit status: 0 generated, 1 stopped, 2 error (one stderr line 'error: <message>'; OUT is\n"
     "not written).\n";
@@ -62,6 +67,7 @@ struct GenerateArgs {
   double Seconds = kDefaultSeconds;
   std::string Words;
   std::string Out;
+  std::string Keep;  // a layout whose placed cells are kept; empty: none
   CliWordListOptions WordList;
 };
 
@@ -89,6 +95,11 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
       }
       parsed.Options.MinScore = static_cast<int>(number);
       ++i;
+    } else if (arg == "--keep") {
+      if (!hasValue || args[i + 1].empty()) {
+        return "--keep wants a layout file";
+      }
+      parsed.Keep = args[++i];
     } else if (TakeWordListOption(args, i, parsed.WordList)) {
       continue;
     } else if (arg.starts_with("--")) {
@@ -112,6 +123,15 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
   return "";
 }
 
+// The cells placed in the layout file `layout`.
+std::vector<TKeptCell> KeptCells(const std::string& layout) {
+  TPuzzleSetup setup;
+  setup.ReadDefaultList = false;
+  TPuzzle placed(setup);
+  placed.LoadFromFile(PathFromNative(layout));
+  return PlacedCells(placed);
+}
+
 // Written by the extension of `out`, as export, puzzle and fill write these files.
 void WriteGrid(TPuzzle& puzzle, const std::string& out) {
   const std::string extension = FileExtension(out);
@@ -130,15 +150,15 @@ int RunGenerate(const std::vector<std::string>& args) {
   if (!error.empty()) {
     return CliError(error);
   }
-  RequireWordListFile(parsed.Words);
-  RequireWordListOptionFiles(parsed.WordList);
-  RefuseWritingOverWordList(parsed.Out, parsed.Words);
-  CheckOutputFile(parsed.Out, {parsed.Words});
-
-  TPuzzleSetup setup;
-  setup.ReadDefaultList = false;
-  setup.OnMessage = CliWarningPrinter();
-  TPuzzle puzzle(setup);
+  std::vector<std::string> inputs = {parsed.Words};
+  if (!parsed.Keep.empty()) {
+    inputs.push_back(parsed.Keep);
+  }
+  CheckWordListCommandFiles(parsed.Words, parsed.WordList, parsed.Out, inputs);
+  if (!parsed.Keep.empty()) {
+    parsed.Options.Kept = KeptCells(parsed.Keep);
+  }
+  TPuzzle puzzle(CliPuzzleSetup());
   LoadCliWordList(puzzle, parsed.Words, parsed.WordList);
   const std::string why = WhyNoArrowWord(*puzzle.CWList(), parsed.Options);
   if (!why.empty()) {
@@ -169,5 +189,5 @@ int RunGenerate(const std::vector<std::string>& args) {
 
 NELVO_CLI_COMMAND({"generate",
                    "generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
-                   "      [--scores FILE]",
+                   "      [--keep LAYOUT] [--scores FILE]",
                    kGenerateHelp, RunGenerate});

@@ -41,10 +41,7 @@ int RunHistogram(const std::vector<std::string>& args) {
     return CliError("histogram wants one word-list file (see nelvo-cli histogram --help)");
   }
   RequireWordListOptionFiles(options);
-  TPuzzleSetup setup;
-  setup.ReadDefaultList = false;
-  setup.OnMessage = CliWarningPrinter();
-  TPuzzle puzzle(setup);
+  TPuzzle puzzle(CliPuzzleSetup());
   LoadCliWordList(puzzle, files[0], options);
   for (const std::u16string& line : puzzle.CWList()->Histogram()) {
     std::printf("%s\n", Utf16ToUtf8(line).c_str());

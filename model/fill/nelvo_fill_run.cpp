@@ -1,52 +1,12 @@
 #include "nelvo_fill_run.h"
 
 #include <algorithm>
-#include <unordered_map>
 
-#include "nelvo_crosswordlist.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_search.h"
-#include "vek_json.h"
-
-namespace {
-
-// The grid of `puzzle` in a puzzle of its own.
-void CopyGrid(const TPuzzle& puzzle, TPuzzle& copy) {
-  const std::unique_ptr<TJsonValue> document(puzzle.AsJson());
-  copy.SetAsJson(document.get());
-}
-
-TCrossWord* CopyWord(const TCrossWord& word) {
-  auto* copy = new TCrossWord;
-  copy->Description = word.Description;
-  copy->Direction = word.Direction;
-  copy->NumCells = word.NumCells;
-  copy->usedcount = word.usedcount;
-  copy->Solution = word.Solution;
-  return copy;
-}
-
-}  // namespace
 
 TFillRun::TFillRun(const TPuzzle& puzzle, const TFillOptions& options)
-    : FOptions(options), FStopOnFail(options.StopOnFail) {
-  TPuzzleSetup setup;
-  setup.ReadDefaultList = false;
-  FGrid = std::make_unique<TPuzzle>(setup);
-  CopyGrid(puzzle, *FGrid);
-  // The words in the same order with the same use counts: the exact filler's choices follow
-  // both.
-  const TCrossWordList& words = *puzzle.CWList();
-  TCrossWordList& copies = *FGrid->CWList();
-  copies.ClearAll();
-  FWordOrigins.reserve(static_cast<size_t>(words.Count()));
-  for (int i = 0; i < words.Count(); ++i) {
-    TCrossWord* word = words.GetCrossWord(i);
-    TCrossWord* copy = CopyWord(*word);
-    copies.Add(copy);
-    FWordOrigins.emplace_back(copy, word);
-  }
-  copies.Scores() = words.Scores();
+    : FOptions(options), FCopy(puzzle), FStopOnFail(options.StopOnFail) {
   if (options.Method == TFillMethod::Smart) {
     // Cheap next to the search, and it tells the run's size from the start.
     try {
@@ -60,7 +20,7 @@ TFillRun::TFillRun(const TPuzzle& puzzle, const TFillOptions& options)
         prepare.Deadline = FDeadline;
       }
       FSmartJob =
-          std::make_unique<TSmartFillJob>(PrepareSmartFill(*FGrid, options.DoClear, prepare));
+          std::make_unique<TSmartFillJob>(PrepareSmartFill(FCopy.Grid(), options.DoClear, prepare));
       FSlotCount = static_cast<int>(FSmartJob->Slots.size());
     } catch (const std::exception& e) {
       Fail(e);
@@ -106,7 +66,7 @@ void TFillRun::RaiseError() const {
 }
 
 void TFillRun::RunExact() {
-  TFiller filler(*FGrid);
+  TFiller filler(FCopy.Grid());
   filler.OnFailure = [this](TPuzzle*, bool& docontinue) {
     const long long failures = ++FFailureCount;
     if (failures == FOptions.MaxFailures || FStop) {
@@ -140,7 +100,7 @@ void TFillRun::RunSmart() {
   }
   const TSmartFillJob& job = *FSmartJob;
   const TSmartResult result = job.Stopped ? TSmartResult{} : SolveSmart(job.Problem, control);
-  ApplySmartResult(*FGrid, job, result);
+  ApplySmartResult(FCopy.Grid(), job, result);
   FBlocked = BlockedSlots(job, result);
   FScore = FillScore(job, result);
   switch (result.Outcome) {
@@ -161,19 +121,5 @@ void TFillRun::ApplyTo(TPuzzle& puzzle) const {
       (FOptions.Method == TFillMethod::Smart && FOutcome == TFillOutcome::Stopped)) {
     return;
   }
-  CopyGrid(*FGrid, puzzle);
-  std::unordered_map<const TCrossWord*, TCrossWord*> originOf;
-  for (const auto& [copy, origin] : FWordOrigins) {
-    origin->usedcount = copy->usedcount;
-    originOf[copy] = origin;
-  }
-  // The filler re-sorts its list as it places words; the caller's list takes the same order.
-  const TCrossWordList& ordered = *FGrid->CWList();
-  TCrossWordList& list = *puzzle.CWList();
-  if (ordered.Count() != list.Count()) {
-    return;
-  }
-  for (int i = 0; i < ordered.Count(); ++i) {
-    list.Put(i, originOf.at(ordered.GetCrossWord(i)));
-  }
+  FCopy.WriteBack(puzzle);
 }

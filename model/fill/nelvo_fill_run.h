@@ -25,6 +25,7 @@
 #include "nelvo_background_job.h"
 #include "nelvo_filler.h"
 #include "nelvo_smart_fill.h"
+#include "nelvo_work_copy.h"
 
 class TCrossWord;
 class TPuzzle;
@@ -89,7 +90,7 @@ class TFillRun : public TBackgroundJob {
   // For a smart fill that filled the grid: the mean and lowest score of the answers it placed.
   const TSmartFillScore& Score() const { return FScore; }
   // The run's own grid: read it only while the run waits for AskContinue, or after Run.
-  const TPuzzle& Grid() const { return *FGrid; }
+  const TPuzzle& Grid() const { return FCopy.Grid(); }
   // Writes the outcome into `puzzle`, the grid the run was made from and unchanged since: the
   // letters, the clue entries, the use counts and the word list's order. A smart fill that was
   // stopped and a failed run change nothing; everything else leaves what the filler left.
@@ -101,9 +102,7 @@ class TFillRun : public TBackgroundJob {
   void Fail(const std::exception& e);
 
   const TFillOptions FOptions;
-  std::unique_ptr<TPuzzle> FGrid;
-  // Each word of the copy's list and the word of the caller's list it was made from.
-  std::vector<std::pair<TCrossWord*, TCrossWord*>> FWordOrigins;
+  TWorkCopy FCopy;
   // The smart fill's problem, taken from the copy when the run is made.
   std::unique_ptr<TSmartFillJob> FSmartJob;
 

@@ -157,6 +157,18 @@ void CheckAnswers(const TPuzzle& puzzle, int minScore, TArrowWordCheck& check) {
   check.Figures.MeanScore = count > 0 ? static_cast<double>(total) / count : 0;
 }
 
+void CheckKept(const TPuzzle& puzzle, const std::vector<TKeptCell>& kept,
+               TArrowWordCheck& check) {
+  for (const TKeptCell& k : kept) {
+    const TCell* cell = puzzle.LegalPosition(k.Pos) ? puzzle.GetCells(k.Pos.X, k.Pos.Y) : nullptr;
+    const bool same = cell != nullptr && (cell->CellType() == ct_cross) == k.Clue &&
+                      (k.Clue || cell->CellChar() == k.Letter);
+    if (!same) {
+      check.Faults.push_back("the kept cell " + At(k.Pos) + " is not as it was kept");
+    }
+  }
+}
+
 }  // namespace
 
 TArrowWordCheck CheckArrowWordLayout(const TPuzzle& puzzle) {
@@ -169,8 +181,10 @@ TArrowWordCheck CheckArrowWordLayout(const TPuzzle& puzzle) {
   return check;
 }
 
-TArrowWordCheck CheckArrowWord(const TPuzzle& puzzle, int minScore) {
+TArrowWordCheck CheckArrowWord(const TPuzzle& puzzle, int minScore,
+                               const std::vector<TKeptCell>& kept) {
   TArrowWordCheck check = CheckArrowWordLayout(puzzle);
   CheckAnswers(puzzle, minScore, check);
+  CheckKept(puzzle, kept, check);
   return check;
 }

@@ -6,11 +6,15 @@
 //   - every letter cell in an entry, at least 85 % of them in two (across and down);
 // and of a filled grid also:
 //   - every entry answered by a word of the list (clue and answer), its letters in the cells,
-//     no answer twice, no answer scored below the least score asked for.
+//     no answer twice, no answer scored below the least score asked for;
+// and of a grid made around kept cells also:
+//   - every kept cell as it was kept: a clue cell, or a letter cell with its letter.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "nelvo_types.h"
 
 class TPuzzle;
 
@@ -30,10 +34,21 @@ struct TArrowWordCheck {
   bool Good() const { return Faults.empty(); }
 };
 
+// A cell a generated grid keeps as the user placed it: a clue cell, or a letter cell with its
+// letter (part of a picture, or of a theme word).
+struct TKeptCell {
+  TPoint Pos;
+  bool Clue = false;
+  std::u16string Letter;  // of a letter cell
+  friend bool operator==(const TKeptCell&, const TKeptCell&) = default;
+};
+
 constexpr int kMaxCluePercent = 30;
 constexpr int kMinCheckedTwicePercent = 85;
 
 // The rules of the shape and its entries.
 TArrowWordCheck CheckArrowWordLayout(const TPuzzle& puzzle);
-// The rules of the shape and of the fill, answers scored by the puzzle's word list.
-TArrowWordCheck CheckArrowWord(const TPuzzle& puzzle, int minScore);
+// The rules of the shape and of the fill, answers scored by the puzzle's word list, and the
+// cells `kept` as they were kept.
+TArrowWordCheck CheckArrowWord(const TPuzzle& puzzle, int minScore,
+                               const std::vector<TKeptCell>& kept = {});

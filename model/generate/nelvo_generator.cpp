@@ -63,7 +63,7 @@ class TGenerator {
       if (FControl.Progress != nullptr) {
         FControl.Progress->store(FResult.Layouts, std::memory_order_relaxed);
       }
-      TLayoutShape shape(FOptions.Width, FOptions.Height);
+      TLayoutShape shape = NewShape();
       if (Design(shape) && FillLayout(shape)) {
         FResult.Outcome = TGenerateOutcome::Generated;
         return FResult;
@@ -86,6 +86,26 @@ class TGenerator {
     return std::max(left.count(), 1e-6);
   }
 
+  // The frame with the kept cells fixed in it.
+  TLayoutShape NewShape() const {
+    TLayoutShape shape(FOptions.Width, FOptions.Height);
+    for (const TKeptCell& kept : FOptions.Kept) {
+      shape.SetClue(kept.Pos, kept.Clue);
+      shape.Fix(kept.Pos);
+    }
+    return shape;
+  }
+
+  // The grid takes the shape, and the kept letters stand in their cells for the fill to keep.
+  void ApplyShape(const TLayoutShape& shape) {
+    shape.ApplyTo(FPuzzle);
+    for (const TKeptCell& kept : FOptions.Kept) {
+      if (!kept.Clue) {
+        FPuzzle.GetCells(kept.Pos.X, kept.Pos.Y)->SetCellChar(kept.Letter);
+      }
+    }
+  }
+
   int MaxRun() const { return FResult.Layouts <= kLayoutsAtFullRun ? kMaxRun : kMaxRun - 1; }
 
   bool Design(TLayoutShape& shape) {
@@ -93,7 +113,7 @@ class TGenerator {
       TLayoutShape draft = shape;
       if (CapRuns(draft, MaxRun(), FRandom)) {
         PruneClues(draft, MaxRun(), FRandom);
-        draft.ApplyTo(FPuzzle);
+        ApplyShape(draft);
         if (CheckArrowWordLayout(FPuzzle).Good()) {
           shape = draft;
           return true;
@@ -107,14 +127,15 @@ class TGenerator {
   bool FillLayout(TLayoutShape& shape) {
     for (int fill = 0; fill < kFillsPerLayout && !ShouldStop(); ++fill) {
       ++FResult.Fills;
-      TSmartFillJob job = PrepareSmartFill(FPuzzle, true);
+      // The grid was just shaped, so there is nothing to clear but the kept letters.
+      TSmartFillJob job = PrepareSmartFill(FPuzzle, false);
       const std::vector<int> scoreOf = AnswerScores(job);
       KeepScoresFrom(job.Problem, scoreOf, FOptions.MinScore);
       TSmartResult result = Solve(job.Problem);
       if (result.Outcome == TSmartOutcome::Filled) {
         RaiseTheLeastScore(job.Problem, scoreOf, result);
         ApplySmartResult(FPuzzle, job, result);
-        const TArrowWordCheck check = CheckArrowWord(FPuzzle, FOptions.MinScore);
+        const TArrowWordCheck check = CheckArrowWord(FPuzzle, FOptions.MinScore, FOptions.Kept);
         if (!check.Good()) {
           throw std::logic_error("a generated grid breaks a rule: " + check.Faults.front());
         }
@@ -192,7 +213,7 @@ class TGenerator {
     for (const TLetterRun& run : runs) {
       TLayoutShape cut = shape;
       if (run.Length() >= 5 && CutRun(cut, run, MaxRun(), FRandom)) {
-        cut.ApplyTo(FPuzzle);
+        ApplyShape(cut);
         if (CheckArrowWordLayout(FPuzzle).Good()) {
           shape = cut;
           return true;
@@ -222,7 +243,40 @@ bool HasAnswerOfLength(const TCrossWordList& list, int letters, int minScore) {
   return false;
 }
 
+// Why the kept cells cannot be kept in a grid of the options' size, or empty.
+std::string WhyNotKept(const TGenerateOptions& options) {
+  for (const TKeptCell& kept : options.Kept) {
+    const TPoint p = kept.Pos;
+    const std::string at = std::to_string(p.X) + "," + std::to_string(p.Y);
+    if (p.X < 0 || p.Y < 0 || p.X >= options.Width || p.Y >= options.Height) {
+      return "the kept cell " + at + " lies outside a grid of " + std::to_string(options.Width) +
+             "x" + std::to_string(options.Height);
+    }
+    const bool frameClue = (p.Y == 0 && p.X % 2 == 0) || (p.X == 0 && p.Y % 2 == 0);
+    if ((p.X == 0 || p.Y == 0) && kept.Clue != frameClue) {
+      return "the kept cell " + at + " would break the clue cells of the top row and left " +
+             "column: a clue cell on every other cell from the corner";
+    }
+  }
+  return "";
+}
+
 }  // namespace
+
+std::vector<TKeptCell> PlacedCells(const TPuzzle& puzzle) {
+  std::vector<TKeptCell> placed;
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
+      const TCell* cell = puzzle.GetCells(x, y);
+      if (cell->CellType() == ct_cross) {
+        placed.push_back({{x, y}, true, u""});
+      } else if (!cell->CellChar().empty()) {
+        placed.push_back({{x, y}, false, cell->CellChar()});
+      }
+    }
+  }
+  return placed;
+}
 
 std::string WhyNoArrowWord(const TCrossWordList& list, const TGenerateOptions& options) {
   const int w = options.Width;
@@ -237,6 +291,10 @@ std::string WhyNoArrowWord(const TCrossWordList& list, const TGenerateOptions& o
     return "a grid of " + std::to_string(w) + "x" + std::to_string(h) +
            " is too small: the letters between the clue cells of its top row and left column "
            "alone are more than 15 % of its letter cells, and each lies in one entry only";
+  }
+  const std::string notKept = WhyNotKept(options);
+  if (!notKept.empty()) {
+    return notKept;
   }
   if (!HasAnswerOfLength(list, 2, options.MinScore)) {
     return "the word list has no answers of 2 letters (scored at least " +

@@ -5,6 +5,8 @@
 // Answers are tried best score first, and a filled layout is filled again without its lowest
 // scored answers while that succeeds, so the least score of the grid is as high as a few fills
 // of the layout make it.
+// Cells the user keeps stay as they are: a kept clue cell is a clue cell of every layout tried,
+// a kept letter cell a letter cell holding its letter, which the answers through it take.
 // Every grid is checked against all rules of nelvo_arrowword_rules.h before it is given out.
 //
 // The same size, word list, least score and seed give the same grid on every machine: the
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "nelvo_arrowword_rules.h"
 
@@ -27,6 +30,7 @@ struct TGenerateOptions {
   int Height = 12;
   uint64_t Seed = 1;
   int MinScore = 0;  // answers scored below it are not used
+  std::vector<TKeptCell> Kept;  // inside the size, and clue cells where the frame has them
 };
 
 // How the caller steers and watches a run from another thread.
@@ -48,6 +52,10 @@ struct TGenerateResult {
 
 constexpr int kMinGenerateSide = 4;
 constexpr int kMaxGenerateSide = 100;
+
+// Every cell of `puzzle` the user has placed something in: its clue cells and the letter cells
+// holding a letter, to be kept by a grid generated in its place.
+std::vector<TKeptCell> PlacedCells(const TPuzzle& puzzle);
 
 // Why no good arrow-word of the options' size can come from `list`, or empty when one may.
 std::string WhyNoArrowWord(const TCrossWordList& list, const TGenerateOptions& options);

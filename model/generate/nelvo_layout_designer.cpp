@@ -75,7 +75,7 @@ std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p) {
   if (TryPlaceClue(shape, p)) {
     return {p};
   }
-  if (!InsideFrame(shape, p) || shape.IsClue(p)) {
+  if (!InsideFrame(shape, p) || shape.IsClue(p) || shape.IsFixed(p)) {
     return {};
   }
   for (bool across : {true, false}) {
@@ -99,7 +99,8 @@ std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p) {
 }
 
 bool TryPlaceClue(TLayoutShape& shape, TPoint p) {
-  if (!InsideFrame(shape, p) || shape.IsClue(p) || !LeavesNoSingleCell(shape, p)) {
+  if (!InsideFrame(shape, p) || shape.IsClue(p) || shape.IsFixed(p) ||
+      !LeavesNoSingleCell(shape, p)) {
     return false;
   }
   shape.SetClue(p, true);
@@ -163,7 +164,7 @@ void PruneClues(TLayoutShape& shape, int maxRun, TSeededRandom& random) {
   std::vector<TPoint> inside;
   for (int y = 1; y < shape.Height(); ++y) {
     for (int x = 1; x < shape.Width(); ++x) {
-      if (shape.IsClue({x, y})) {
+      if (shape.IsClue({x, y}) && !shape.IsFixed({x, y})) {
         inside.push_back({x, y});
       }
     }

@@ -10,8 +10,8 @@
 #include "nelvo_layout_shape.h"
 #include "nelvo_seeded_random.h"
 
-// Turns the letter cell `p` inside the frame into a clue cell when that keeps the rules above;
-// whether it did.
+// Turns the letter cell `p` inside the frame into a clue cell when that keeps the rules above
+// and `p` is not fixed; whether it did.
 bool TryPlaceClue(TLayoutShape& shape, TPoint p);
 
 // TryPlaceClue, or where `p` would leave a single letter cell between it and a stop (as next to
@@ -27,5 +27,5 @@ bool CapRuns(TLayoutShape& shape, int maxRun, TSeededRandom& random);
 bool CutRun(TLayoutShape& shape, const TLetterRun& run, int maxRun, TSeededRandom& random);
 
 // Turns back into letter cells the clue cells inside the frame that no run longer than `maxRun`
-// needs, in a seeded order.
+// needs, in a seeded order; fixed ones stay.
 void PruneClues(TLayoutShape& shape, int maxRun, TSeededRandom& random);

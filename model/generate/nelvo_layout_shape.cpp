@@ -3,7 +3,10 @@
 #include "nelvo_puzzle.h"
 
 TLayoutShape::TLayoutShape(int width, int height)
-    : FWidth(width), FHeight(height), FClue(static_cast<size_t>(width) * height, 0) {
+    : FWidth(width),
+      FHeight(height),
+      FClue(static_cast<size_t>(width) * height, 0),
+      FFixed(static_cast<size_t>(width) * height, 0) {
   for (int x = 0; x < width; x += 2) {
     SetClue({x, 0}, true);
   }

@@ -33,6 +33,10 @@ class TLayoutShape {
   bool IsStop(int x, int y) const;
   bool IsClue(TPoint p) const { return IsStop(p.X, p.Y); }
   void SetClue(TPoint p, bool clue);
+  // A fixed cell keeps its type: the designer neither places a clue cell on it nor takes one
+  // away (the cells the user keeps).
+  void Fix(TPoint p) { FFixed[Index(p)] = 1; }
+  bool IsFixed(TPoint p) const { return FFixed[Index(p)] != 0; }
   // The letter cells met from (x, y) on in steps of (dx, dy) before a stop.
   int RunFrom(int x, int y, int dx, int dy) const;
   // The run through the letter cell `p` along a row (across) or a column.
@@ -46,8 +50,11 @@ class TLayoutShape {
   void ApplyTo(TPuzzle& puzzle) const;
 
  private:
+  size_t Index(TPoint p) const { return static_cast<size_t>(p.Y) * FWidth + p.X; }
+
   int FWidth;
   int FHeight;
   int FClues = 0;
   std::vector<char> FClue;  // [y * width + x]
+  std::vector<char> FFixed;  // [y * width + x]
 };

@@ -59,6 +59,44 @@ TEST_F(CliGenerate, AListThatCannotFillEndsStoppedWithoutWriting) {
   EXPECT_FALSE(Exists("out.plo"));
 }
 
+// The letters (and clue cells, as "") of a layout file, in the order it stores its cells.
+std::vector<std::string> CellChars(const std::string& layout) {
+  static const std::regex cellChar("\"CellChar\" : \"([^\"]*)\"");
+  std::vector<std::string> chars;
+  for (auto it = std::sregex_iterator(layout.begin(), layout.end(), cellChar);
+       it != std::sregex_iterator(); ++it) {
+    chars.push_back((*it)[1]);
+  }
+  return chars;
+}
+
+TEST_F(CliGenerate, KeepKeepsThePlacedCellsOfALayout) {
+  ASSERT_EQ(Generate("10x8", "first.plo", {"--seed", "3"}).ExitCode, 0);
+  const std::vector<std::string> first = CellChars(Read("first.plo"));
+  ASSERT_EQ(first.size(), 80u);
+
+  // Every cell placed: another seed gives the same letters.
+  const CliRun r = Generate("10x8", "kept.plo", {"--seed", "5", "--keep", Path("first.plo")});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err << r.Out;
+  EXPECT_EQ(CellChars(Read("kept.plo")), first);
+
+  const struct {
+    std::vector<std::string> Options;
+    std::string Error;
+  } errors[] = {
+      {{"--keep"}, "--keep wants a layout file"},
+      {{"--keep", Path("first.plo"), "--seed", "5"}, "lies outside a grid of 9x8"},
+  };
+  for (const auto& e : errors) {
+    const CliRun bad = Generate("9x8", "bad.plo", e.Options);
+    EXPECT_EQ(bad.ExitCode, 2) << e.Error;
+    EXPECT_NE(bad.Err.find(e.Error), std::string::npos) << bad.Err;
+  }
+  const CliRun overKept = Generate("10x8", "first.plo", {"--keep", Path("first.plo")});
+  EXPECT_EQ(overKept.ExitCode, 2);
+  EXPECT_FALSE(Exists("bad.plo"));
+}
+
 TEST_F(CliGenerate, ErrorsWriteNothing) {
   const std::string noPairs = Write("nopairs.cwl", "a,abc\r\n");
   const std::string oddName = Write("words.plo", "a,ab\r\n");  // a word list named as a layout

@@ -174,6 +174,61 @@ TEST_F(Generate, WellScoredAnswersAreChosenWhereTheyFill) {
   EXPECT_EQ(result.Figures.MeanScore, 90.0);
 }
 
+// Cells the user placed, kept by a new grid: a clue cell inside, a picture of clue cells, and
+// the letters of a theme word, all taken from a grid generated before so that they can be kept.
+TEST_F(Generate, KeptCellsAreKept) {
+  ASSERT_EQ(Run(11, 9, 4).Outcome, TGenerateOutcome::Generated);
+  std::vector<TKeptCell> clues;
+  std::vector<TKeptCell> letters;
+  for (int y = 1; y < 9; ++y) {
+    for (int x = 1; x < 11; ++x) {
+      const TCell* cell = FWords.Puzzle.GetCells(x, y);
+      if (cell->CellType() == ct_cross) {
+        clues.push_back({{x, y}, true, u""});
+      } else if (y == 3 || x == 5) {  // a row and a column of letters
+        letters.push_back({{x, y}, false, cell->CellChar()});
+      }
+    }
+  }
+  ASSERT_FALSE(clues.empty());
+  for (const std::vector<TKeptCell>& kept : {clues, letters}) {
+    FWords.Puzzle.LoadCrossWordList(kDefaultWords);  // no word in use
+    TGenerateOptions options;
+    options.Width = 11;
+    options.Height = 9;
+    options.Seed = 9;
+    options.Kept = kept;
+    TGenerateControl bound;
+    bound.Seconds = 120;
+    ASSERT_EQ(GenerateArrowWord(FWords.Puzzle, options, bound).Outcome,
+              TGenerateOutcome::Generated);
+    const TArrowWordCheck check = CheckArrowWord(FWords.Puzzle, 0, kept);
+    EXPECT_TRUE(check.Good()) << Faults(check) << GridText(FWords.Puzzle);
+  }
+}
+
+TEST(ArrowWordRules, AKeptCellNotAsKeptIsAFault) {
+  TestPuzzle p;
+  DrawGrid(p.Puzzle, {u"#.#.#.#.#.", u"..........", u"#.........", u"..........",
+                      u"#.........", u"..........", u"#........."});
+  p.Puzzle.GetCells(3, 3)->SetCellChar(u"IJ");
+  EXPECT_TRUE(CheckArrowWordLayout(p.Puzzle).Good());
+  const std::vector<std::vector<TKeptCell>> wrong = {
+      {{{4, 4}, true, u""}},       // a letter cell
+      {{{3, 3}, false, u"I"}},     // another letter
+      {{{2, 1}, false, u""}},      // an empty letter cell kept empty is kept
+      {{{12, 1}, true, u""}},      // outside
+  };
+  const size_t faults[] = {1, 1, 0, 1};
+  for (size_t i = 0; i < wrong.size(); ++i) {
+    const TArrowWordCheck check = CheckArrowWord(p.Puzzle, 0, wrong[i]);
+    const auto kept = std::count_if(check.Faults.begin(), check.Faults.end(), [](const std::string& f) {
+      return f.starts_with("the kept cell ");
+    });
+    EXPECT_EQ(static_cast<size_t>(kept), faults[i]) << i << "\n" << Faults(check);
+  }
+}
+
 TEST(GenerateStop, AStopEndsARunThatCannotSucceed) {
   // Two-letter answers only: every layout has longer runs, so no fill ever comes.
   TestPuzzle p;
@@ -241,6 +296,19 @@ TEST(GenerateErrors, WhatCanNeverWorkIsSaid) {
   EXPECT_EQ(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
   options.Width = 3;
   EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("4 to 100"), std::string::npos);
+
+  options.Width = 9;
+  options.Kept = {{{9, 2}, true, u""}};
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("the kept cell 9,2 lies outside"),
+            std::string::npos);
+  for (const TKeptCell& breaksTheFrame :
+       {TKeptCell{{1, 0}, true, u""}, TKeptCell{{0, 2}, false, u"A"}}) {
+    options.Kept = {breaksTheFrame};
+    EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("would break the clue cells"),
+              std::string::npos);
+  }
+  options.Kept = {{{0, 1}, false, u"A"}, {{4, 4}, true, u""}};
+  EXPECT_EQ(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
 }
 
 }  // namespace
