@@ -201,7 +201,7 @@ QFrame* TNelvoMain::CreateEditPanel() {
       {"bLoadCWL", "aLoadCWL"},         {"bClearPuzzle", "aClearPuzzle"},
       {"eStopOnFail", "aStopOnFail"},   {"bEditCWL", "aEditCWL"},
       {"bFill", "aFill"},               {"bStop", "aStop"},
-      {"bSmartFill", "aSmartFill"},
+      {"bSmartFill", "aSmartFill"},     {"bGenerate", "aGenerate"},
   };
   int i = 2;  // the cells after the size row
   for (const auto& [name, action] : buttons) {

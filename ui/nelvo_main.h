@@ -14,7 +14,7 @@
 // (nelvo_main_fill.cpp), mouse and keys (nelvo_main_input.cpp), zoom and scrolling
 // (nelvo_main_view.cpp), what is kept between runs (nelvo_main_settings.cpp), printing
 // (nelvo_main_print.cpp), exporting (nelvo_main_export.cpp), the command-line open
-// (nelvo_main_open.cpp) and solving (nelvo_main_solve.cpp).
+// (nelvo_main_open.cpp), solving (nelvo_main_solve.cpp) and generating (nelvo_main_generate.cpp).
 //
 // Every dialog goes through TNelvoDialogs, so the tests answer them.
 #pragma once
@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "generate_dialog.h"
 #include "grid_history.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_document.h"
@@ -48,6 +49,7 @@ class TDesignChecks;
 class TFieldView;
 class TFieldWidget;
 class TFillRun;
+class TGenerateRun;
 class TJobRunner;
 class TMainMenu;
 class TPuzzle;
@@ -204,6 +206,11 @@ class TNelvoMain : public QMainWindow {
   void FillFinished();
   void ReportFillEnd();
 
+  // ---- generating a whole arrow-word (nelvo_main_generate.cpp) ----
+  void GenerateCommand();
+  void ShowGenerateProgress();
+  void GenerateFinished();
+
   // ---- mouse and keys (nelvo_main_input.cpp) ----
   // The virtual-key code of a Qt key (letters, space, editing and arrow keys); -1 for a key
   // outside the key table.
@@ -283,6 +290,9 @@ class TNelvoMain : public QMainWindow {
   TFillRun* FFillRun = nullptr;  // the job, while it is a fill
   bool FSmartFill = false;
   TGridSnapshot FBeforeFill;  // for the fill's undo step
+  TGenerateRun* FGenerateRun = nullptr;  // the job, while it is a generation
+  TGenerateDialog::TChoice FGenerateChoice;  // the last one, offered again
+  bool FGenerateAsked = false;
   bool FCloseRequested = false;
 
   TMainMenu* FMenu = nullptr;

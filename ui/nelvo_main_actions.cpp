@@ -80,6 +80,9 @@ void TNelvoMain::CreateActions() {
   Command(M::mp_puzzle_fill, "aSmartFill", tr("S&mart Fill"), tr("Shift+F5"),
           [this] { FillCommand(true); })
       ->setIconText(tr("Smart fill"));
+  Command(M::mp_puzzle_fill, "aGenerate", tr("&Generate…"), tr("Ctrl+G"),
+          [this] { GenerateCommand(); })
+      ->setIconText(tr("Generate"));
   QAction* stopOnFail = Command(M::mp_puzzle_fill, "aStopOnFail", tr("Stop &on Fail"), {}, [] {});
   stopOnFail->setIconText(tr("Stop on fail"));
   stopOnFail->setCheckable(true);
@@ -175,6 +178,7 @@ void TNelvoMain::UpdateActions() {
       {"aSolveMode", idle},
       {"aFill", mayChange && designing},
       {"aSmartFill", mayChange && designing},
+      {"aGenerate", mayChange && designing},
       {"aSolutionCell", mayChange},
       {"aStopOnFail", !solving},
       {"aStop", !idle},

@@ -1,0 +1,77 @@
+#include "generate_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "nelvo_generator.h"
+
+namespace {
+
+template <class T>
+T* Named(T* widget, const char* name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+QSpinBox* SideBox(QWidget* parent, const char* name, int value) {
+  auto* box = Named(new QSpinBox(parent), name);
+  box->setRange(kMinGenerateSide, kMaxGenerateSide);
+  box->setValue(value);
+  return box;
+}
+
+constexpr int kMaxSeed = std::numeric_limits<int>::max();
+
+}  // namespace
+
+TGenerateDialog::TGenerateDialog(const TChoice& start, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Generate"));
+  auto* form = new QFormLayout;
+  eWidth = SideBox(this, "eWidth", start.Width);
+  eHeight = SideBox(this, "eHeight", start.Height);
+  form->addRow(QStringLiteral("Width"), eWidth);
+  form->addRow(QStringLiteral("Height"), eHeight);
+
+  eSeed = Named(new QSpinBox(this), "eSeed");
+  eSeed->setRange(0, kMaxSeed);
+  eSeed->setValue(static_cast<int>(std::min<uint64_t>(start.Seed, kMaxSeed)));
+  bNewSeed = Named(new QPushButton(QStringLiteral("&New seed"), this), "bNewSeed");
+  bNewSeed->setAutoDefault(false);
+  connect(bNewSeed, &QPushButton::clicked, this, [this] {
+    eSeed->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, kMaxSeed)));
+  });
+  auto* seedRow = new QHBoxLayout;
+  seedRow->addWidget(eSeed, 1);
+  seedRow->addWidget(bNewSeed);
+  form->addRow(QStringLiteral("Seed"), seedRow);
+  eKeep = Named(new QCheckBox(QStringLiteral("Keep the cells already placed"), this), "eKeep");
+  eKeep->setChecked(start.KeepPlaced);
+  form->addRow(QString(), eKeep);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  bOk = Named(buttons->button(QDialogButtonBox::Ok), "bOk");
+  bOk->setText(QStringLiteral("Generate"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(form);
+  column->addWidget(buttons);
+}
+
+TGenerateDialog::TChoice TGenerateDialog::Choice() const {
+  TChoice choice;
+  choice.Width = eWidth->value();
+  choice.Height = eHeight->value();
+  choice.Seed = static_cast<uint64_t>(eSeed->value());
+  choice.KeepPlaced = eKeep->isChecked();
+  return choice;
+}
