@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "cli_command.h"
-#include "cli_files.h"
 #include "cli_options.h"
-#include "cli_warnings.h"
 #include "cli_word_list.h"
 #include "nelvo_fill_run.h"
 #include "nelvo_puzzle.h"

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "cli_command.h"
-#include "cli_files.h"
 #include "cli_options.h"
-#include "cli_warnings.h"
 #include "cli_word_list.h"
 #include "nelvo_generator.h"
 #include "nelvo_ipuz.h"

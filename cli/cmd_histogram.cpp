@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cli_command.h"
-#include "cli_warnings.h"
 #include "cli_word_list.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"

@@ -62,12 +62,13 @@ void TNelvoMain::GenerateCommand() {
   if (FGenerateChoice.KeepPlaced) {
     options.Kept = PlacedCells(Puzzle());
   }
-  const std::string why = WhyNoArrowWord(*Puzzle().CWList(), options);
+  // Asked of the run's copy: its words are all free, as the new grid finds them.
+  auto run = std::make_unique<TGenerateRun>(Puzzle(), options);
+  const std::string why = run->WhyNothing();
   if (!why.empty()) {
     FDialogs.ShowError(this, QString::fromStdString(why), "Nelvo");
     return;
   }
-  auto run = std::make_unique<TGenerateRun>(Puzzle(), options);
   FGenerateRun = run.get();
   FBeforeFill = TGridSnapshot::Take(Puzzle());
   ForgetFillOutcome();

@@ -13,6 +13,10 @@ TGenerateRun::TGenerateRun(const TPuzzle& puzzle, const TGenerateOptions& option
   }
 }
 
+std::string TGenerateRun::WhyNothing() const {
+  return WhyNoArrowWord(*FCopy.Grid().CWList(), FOptions);
+}
+
 void TGenerateRun::Run() {
   TGenerateControl control;
   control.Stop = &FStop;

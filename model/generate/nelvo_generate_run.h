@@ -23,6 +23,8 @@ class TGenerateRun : public TBackgroundJob {
   // The generation; once. An error does not escape: Failed() tells, Error() says which.
   void Run() override;
   void Stop() override { FStop = true; }
+  // Why nothing can come of the run (WhyNoArrowWord on its copy), or empty; before Run.
+  std::string WhyNothing() const;
   // The layouts tried so far; read from any thread.
   int LayoutsTried() const { return FLayouts.load(std::memory_order_relaxed); }
 

@@ -66,7 +66,7 @@ class MainWindowGenerateTest : public MainWindowTest {
   TGenerateDialog::TChoice Offered;
 };
 
-TEST_F(MainWindowGenerateTest, TheSameSeedGivesTheSameGridAndEachIsOneUndoStep) {
+TEST_F(MainWindowGenerateTest, TheSameSeedGivesTheSameGridAsOneUndoStep) {
   UseDefaultList();
   Open();
   WordSquare();
@@ -87,16 +87,18 @@ TEST_F(MainWindowGenerateTest, TheSameSeedGivesTheSameGridAndEachIsOneUndoStep) 
   QAction* undo = Window().History().UndoAction();
   EXPECT_EQ(undo->text(), "&Undo Generate");
 
-  undo->trigger();
-  EXPECT_EQ(GridText(), square);
-  EXPECT_FALSE(Window().Modified());
-  EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
-
+  // Again on the generated grid: its answers are free for the new one, so the same grid comes,
+  // and as nothing changed, no second step.
   Generate(10, 8, 3);
   EXPECT_EQ(Offered.Width, 10);  // the last choice, offered again
   EXPECT_EQ(Offered.Seed, 3u);
   EXPECT_EQ(GridText(), generated);
   EXPECT_EQ(Window().History().Stack().count(), 1);
+
+  undo->trigger();
+  EXPECT_EQ(GridText(), square);
+  EXPECT_FALSE(Window().Modified());
+  EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
   EXPECT_TRUE(FDialogs.Errors().empty());
 }
 
