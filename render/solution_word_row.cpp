@@ -8,6 +8,12 @@
 #include "text_fit.h"
 #include "text_in_rect.h"
 
+namespace {
+
+constexpr TColor kEmptyMarkColor = 0x999999;
+
+}  // namespace
+
 int WordRowHeight(int boxSide) {
   return boxSide * 3 / 2;
 }
@@ -59,6 +65,7 @@ void DrawWordRow(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, 
     cv.Rectangle(box.Left, box.Top, box.Right + 1, box.Bottom + 1);
     cv.SetBrushStyle(bsClear);
     const std::u16string letter = DrawableText(puzzle.Cells(word[i].X, word[i].Y)->CellChar());
+    cv.SetFontColor(letter.empty() ? kEmptyMarkColor : 0);
     DrawTextInRect(cv, letter.empty() ? emptyMark : letter, box);
     DrawSolutionNumber(cv, i + 1, box.Left, box.Top, side);
   }
