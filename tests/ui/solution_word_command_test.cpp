@@ -36,6 +36,11 @@ TEST_F(SolutionWordCommandTest, RowUnderTheGridAndCheckedInSolving) {
   Open();
   WordSquare();
   Fill();
+  // A field area wider than high: the grid takes its height, until the word's row needs some.
+  Window().resize(1400, Window().minimumSizeHint().height());
+  QCoreApplication::processEvents();
+  const int bareHeight = GridRect(Puzzle()).Height();
+  ASSERT_LT(GridRect(Puzzle()).Width(), Window().FieldArea()->parentWidget()->width() - 40);
   EXPECT_EQ(Window().FieldArea()->WordBoxSide(), 0);
   for (TPoint p : {TPoint{3, 3}, TPoint{1, 1}, TPoint{2, 2}}) {  // N, C, R
     Puzzle().SetCurCell(p);
@@ -48,10 +53,11 @@ TEST_F(SolutionWordCommandTest, RowUnderTheGridAndCheckedInSolving) {
     ASSERT_GT(side, 0);
     const TRect last = WordBox(Puzzle(), 3, side, 2);
     EXPECT_GE(last.Top, GridRect(Puzzle()).Bottom);
-    EXPECT_LE(last.Bottom, field.height());
+    EXPECT_LE(last.Bottom, field.parentWidget()->height());  // in view without scrolling
     EXPECT_EQ(field.WordCellAt(last.Left + side / 2, last.Top + side / 2), (TPoint{2, 2}));
   };
   lastBoxUnderTheGrid();
+  EXPECT_LT(GridRect(Puzzle()).Height(), bareHeight);  // the grid made room for the row
   EXPECT_EQ(Window().WordEmptyMark(), u"?");
 
   FDialogs.FileNames = {PathOf("game.pzl")};
