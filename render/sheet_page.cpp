@@ -7,23 +7,54 @@
 #include "nelvo_solution_word.h"
 #include "print_layout.h"
 #include "rounding.h"
+#include "solution_word_row.h"
 #include "text_fit.h"
 #include "text_in_rect.h"
 
 namespace {
 
-// One line of the heading or footer as it is set: its text, letter height in pixels and weight.
+// One line of the heading or footer as it is set: its text, letter height in pixels and weight,
+// and a second text set to the right of the same line (the compact heading's author and date).
 struct TSetLine {
   std::u16string Text;
   int Height = 0;
   bool Bold = false;
+  std::u16string Right;
 };
 
 using TSetLines = std::vector<TSetLine>;
 
+// At least two em spaces between a line's two parts.
+constexpr char16_t kRightPartSpace[] = u"\u2003\u2003";
+
+int PointsToPixels(TCanvas& cv, double points) {
+  return std::max(1, static_cast<int>(points * cv.PixelsPerInch() / 72 + 0.5));
+}
+
 // The smallest letters of the heading and footer: six points.
 int SmallestHeight(TCanvas& cv) {
-  return std::max(1, MulDivRound(6, cv.PixelsPerInch(), 72));
+  return PointsToPixels(cv, 6);
+}
+
+// No ink nearer the paper's edge than about five millimetres, where printers cannot print: the
+// heading and footer may reach into the page's margins down to there, the grid never does.
+int InkMargin(TCanvas& cv) {
+  return PointsToPixels(cv, 14);
+}
+
+// The height at which `text` is no wider than `width`: `height`, or smaller down to six
+// points.
+int HeightToFit(TCanvas& cv, const std::u16string& text, int height, bool bold, int width) {
+  TFontRecall saved(cv);
+  cv.SetFontBold(bold);
+  const int smallest = std::min(height, SmallestHeight(cv));
+  int h = height;
+  cv.SetFontHeight(-h);
+  while (h > smallest && cv.TextWidth(text) > width) {
+    h = std::max(smallest, h * 9 / 10);
+    cv.SetFontHeight(-h);
+  }
+  return h;
 }
 
 // `text` as large as `height` allows and no wider than `width`: the letters shrink down to six
@@ -34,28 +65,35 @@ void SetLine(TCanvas& cv, const std::u16string& raw, int height, bool bold, int 
   if (text.empty()) {
     return;
   }
+  const int h = HeightToFit(cv, text, height, bold, width);
   TFontRecall saved(cv);
   cv.SetFontBold(bold);
-  const int smallest = std::min(height, SmallestHeight(cv));
-  int h = height;
   cv.SetFontHeight(-h);
-  while (h > smallest && cv.TextWidth(text) > width) {
-    h = std::max(smallest, h * 9 / 10);
-    cv.SetFontHeight(-h);
-  }
   for (std::u16string& line : SplitText(cv, text, {0, 0, width, 0})) {
-    out.push_back({std::move(line), h, bold});
+    out.push_back({std::move(line), h, bold, {}});
   }
+}
+
+int LineStep(const TSetLine& line) {
+  return line.Height * 5 / 4;
 }
 
 int BlockHeight(const TSetLines& lines) {
   int total = 0;
   for (const TSetLine& line : lines) {
-    total += line.Height * 5 / 4;
+    total += LineStep(line);
   }
   return total;
 }
 
+// The room a block takes off the page: its lines and a gap of half a line that sets it off
+// from the grid.
+int BlockRoom(const TSetLines& lines) {
+  return lines.empty() ? 0 : BlockHeight(lines) + lines.front().Height / 2;
+}
+
+// The lines from `top` down: a line alone centred in `area`'s width, a line with a right part
+// from the left edge of `area` with the right part against its right edge.
 void DrawLines(TCanvas& cv, const TSetLines& lines, TRect area, int top) {
   TFontRecall saved(cv);
   cv.SetFontColor(0);
@@ -63,15 +101,42 @@ void DrawLines(TCanvas& cv, const TSetLines& lines, TRect area, int top) {
   for (const TSetLine& line : lines) {
     cv.SetFontHeight(-line.Height);
     cv.SetFontBold(line.Bold);
-    const int step = line.Height * 5 / 4;
-    DrawTextInRect(cv, line.Text, {area.Left, top, area.Right, top + step});
+    const int step = LineStep(line);
+    if (line.Right.empty()) {
+      DrawTextInRect(cv, line.Text, {area.Left, top, area.Right, top + step});
+    } else {
+      cv.TextOut(area.Left, top, line.Text);
+      cv.SetFontBold(false);
+      cv.TextOut(area.Right - cv.TextWidth(line.Right), top, line.Right);
+    }
     top += step;
   }
   cv.SetBrushStyle(bsSolid);
 }
 
-TSetLines HeadingLines(TCanvas& cv, const TSheetPage& sheet, TRect area) {
-  // The title's letters are a thirty-sixth of the printable height high, the rest smaller.
+// The width of a line with its right part and the space between them.
+int WidthOf(TCanvas& cv, const TSetLine& line) {
+  TFontRecall saved(cv);
+  cv.SetFontHeight(-line.Height);
+  cv.SetFontBold(line.Bold);
+  return cv.TextWidth(line.Text + kRightPartSpace + line.Right);
+}
+
+std::u16string Joined(const std::vector<std::u16string>& parts) {
+  std::u16string joined;
+  for (const std::u16string& part : parts) {
+    const std::u16string text = DrawableText(part);
+    if (!text.empty()) {
+      joined += (joined.empty() ? u"" : u" \u00B7 ") + text;
+    }
+  }
+  return joined;
+}
+
+// The heading as a stack of centred lines: "Solution" on the answer page, the title, then the
+// author and the date in smaller letters. The title's letters are a thirty-sixth of the
+// printable height high.
+TSetLines StackedHeading(TCanvas& cv, const TSheetPage& sheet, TRect area) {
   const int title = std::max(1, area.Height() / 36);
   const int small = std::max(1, title * 2 / 3);
   TSetLines lines;
@@ -82,6 +147,39 @@ TSetLines HeadingLines(TCanvas& cv, const TSheetPage& sheet, TRect area) {
   SetLine(cv, sheet.Author, small, false, area.Width(), lines);
   SetLine(cv, sheet.Line, small, false, area.Width(), lines);
   return lines;
+}
+
+// The heading on one line, for a grid that needs the page's height: "Solution" and the title
+// in bold at the left, the author and the date at the right, at most eleven points high; when
+// they do not fit side by side even at six points, the two parts on a line each.
+TSetLines CompactHeading(TCanvas& cv, const TSheetPage& sheet, TRect area) {
+  const std::u16string left = Joined({sheet.Solution ? u"Solution" : u"", sheet.Title});
+  const std::u16string right = Joined({sheet.Author, sheet.Line});
+  const int height = std::min(PointsToPixels(cv, 11), std::max(1, area.Height() / 45));
+  TSetLines lines;
+  if (left.empty() || right.empty()) {
+    SetLine(cv, left.empty() ? right : left, height, !left.empty(), area.Width(), lines);
+    return lines;
+  }
+  const int h = HeightToFit(cv, left + kRightPartSpace + right, height, true, area.Width());
+  TFontRecall saved(cv);
+  cv.SetFontHeight(-h);
+  cv.SetFontBold(true);
+  if (cv.TextWidth(left + kRightPartSpace + right) <= area.Width()) {
+    lines.push_back({left, h, true, right});
+    return lines;
+  }
+  SetLine(cv, left, height, true, area.Width(), lines);
+  SetLine(cv, right, height, false, area.Width(), lines);
+  return lines;
+}
+
+// The copyright footer: a sixtieth of the printable height high, eight points at most.
+TSetLines Footer(TCanvas& cv, const TSheetPage& sheet, TRect area) {
+  TSetLines footer;
+  const int height = std::min(PointsToPixels(cv, 8), std::max(1, area.Height() / 70));
+  SetLine(cv, sheet.Copyright, height, false, area.Width(), footer);
+  return footer;
 }
 
 // The outer frame: a line about 1.2 points wide centred on the grid's edge.
@@ -98,29 +196,19 @@ void DrawFrame(TPuzzle& puzzle, TCanvas& cv) {
   cv.SetPenWidth(1);
 }
 
-// The solution word's boxes, each as large as a cell (or smaller, to fit the width), centred
-// under the grid, `gap` below it: the number in the corner, the letter the cell holds.
-void DrawWordBoxes(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, int side,
-                   int top) {
-  const TRect grid = GridRect(puzzle);
-  int x = grid.Left + (grid.Right - grid.Left - side * static_cast<int>(word.size())) / 2;
-  TFontRecall saved(cv);
-  cv.SetPenColor(puzzle.LineColor());
-  cv.SetPenStyle(psSolid);
-  cv.SetPenWidth(1);
-  cv.SetFontHeight(-std::max(1, side * 4 / 5));
-  cv.SetFontBold(false);
-  cv.SetFontColor(0);
-  for (size_t i = 0; i < word.size(); ++i, x += side) {
-    cv.SetBrushStyle(bsSolid);
-    cv.SetBrushColor(0xFFFFFF);
-    cv.Rectangle(x, top, x + side + 1, top + side + 1);
-    cv.SetBrushStyle(bsClear);
-    const std::u16string letter = DrawableText(puzzle.Cells(word[i].X, word[i].Y)->CellChar());
-    DrawTextInRect(cv, letter, {x, top, x + side, top + side});
-    DrawSolutionNumber(cv, static_cast<int>(i) + 1, x, top, side);
-  }
-  cv.SetBrushStyle(bsSolid);
+// Where the grid and its word go on a page with the heading and footer given: the margin
+// rectangle, less the part of the heading and footer that does not fit in the page's margins.
+TRect GridSpace(TCanvas& cv, TRect page, TRect area, int headingRoom, int footerRoom) {
+  const int ink = InkMargin(cv);
+  const int top = std::max(area.Top, page.Top + ink + headingRoom);
+  const int bottom = std::min(area.Bottom, page.Bottom - ink - footerRoom);
+  return {area.Left, top, area.Right, std::max(top + 1, bottom)};
+}
+
+// The grid laid out as large as `space` allows with the word's row under it.
+void LayOutGrid(TPuzzle& puzzle, TCanvas& cv, TRect space, int letters) {
+  DoResize(puzzle, cv,
+           GridAreaAboveWord(space, puzzle.FieldWidth(), puzzle.FieldHeight(), letters));
 }
 
 }  // namespace
@@ -128,37 +216,47 @@ void DrawWordBoxes(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word
 void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& sheet) {
   TGridLayoutRecall screenLayout(puzzle);
   const TRect area = PrintMarginRect(page);
-  const TSetLines heading = HeadingLines(cv, sheet, area);
-  TSetLines footer;
-  SetLine(cv, sheet.Copyright, std::max(1, area.Height() / 70), false, area.Width(), footer);
-  const int headingHeight = BlockHeight(heading) + (heading.empty() ? 0 : area.Height() / 60);
-  const int footerHeight = BlockHeight(footer) + (footer.empty() ? 0 : area.Height() / 60);
-
+  const TSetLines footer = Footer(cv, sheet, area);
   const std::vector<TPoint> word =
       sheet.SolutionWord ? SolutionWordCells(puzzle) : std::vector<TPoint>();
-  // The word's boxes are at most a fifteenth of the height high, and no wider than the page
-  // allows; a gap of half a box sets them off from the grid.
-  int boxSide = word.empty() ? 0
-                             : std::min(area.Height() / 15,
-                                        area.Width() / static_cast<int>(word.size()));
-  const int wordHeight = boxSide * 3 / 2;
+  const int letters = static_cast<int>(word.size());
 
-  const int gridSpace = area.Height() - headingHeight - footerHeight - wordHeight;
-  DoResize(puzzle, cv, {area.Left, area.Top, area.Right, area.Top + std::max(1, gridSpace)});
+  // The stacked heading where the page has room for it beside the grid; where it would make the
+  // grid smaller, the compact one.
+  TSetLines heading = StackedHeading(cv, sheet, area);
+  TRect space = GridSpace(cv, page, area, BlockRoom(heading), BlockRoom(footer));
+  LayOutGrid(puzzle, cv, space, letters);
+  const double stackedCell = puzzle.CellSize();
+  TSetLines compact = CompactHeading(cv, sheet, area);
+  const TRect compactSpace = GridSpace(cv, page, area, BlockRoom(compact), BlockRoom(footer));
+  LayOutGrid(puzzle, cv, compactSpace, letters);
+  if (puzzle.CellSize() > stackedCell + 0.5) {
+    heading = std::move(compact);
+    space = compactSpace;
+  } else {
+    LayOutGrid(puzzle, cv, space, letters);
+  }
+
   const int gridWidth = Round(puzzle.FieldWidth() * puzzle.CellSize());
   const int gridHeight = Round(puzzle.FieldHeight() * puzzle.CellSize());
-  boxSide = std::min(boxSide, Round(puzzle.CellSize()));
-  // The heading, the grid and the word as one block, centred; the grid keeps its cell size.
-  const int left = area.Left + (area.Width() - gridWidth) / 2;
-  const int top = area.Top + (gridSpace - gridHeight) / 2;
-  DrawLines(cv, heading, area, top);
-  DrawLines(cv, footer, area, area.Bottom - BlockHeight(footer));
-  const int gridTop = top + headingHeight;
+  const int boxSide = WordBoxSide(puzzle, letters, space.Width());
+  const int wordHeight = letters > 0 ? WordRowHeight(boxSide) : 0;
+  // The grid and its word centred in their space; the heading right above, the footer at the
+  // foot of the margins or, when the grid reaches into them, right below.
+  const int left = space.Left + (space.Width() - gridWidth) / 2;
+  const int gridTop = space.Top + (space.Height() - gridHeight - wordHeight) / 2;
+  // A heading of one line with a right part spans the grid, or the margins when wider.
+  const bool spansGrid = !heading.empty() && !heading.front().Right.empty() &&
+                         WidthOf(cv, heading.front()) <= gridWidth;
+  DrawLines(cv, heading, spansGrid ? TRect{left, 0, left + gridWidth, 0} : area,
+            gridTop - BlockRoom(heading));
+  const int belowGrid = gridTop + gridHeight + wordHeight + BlockRoom(footer) - BlockHeight(footer);
+  DrawLines(cv, footer, area, std::max(area.Bottom - BlockHeight(footer), belowGrid));
   DoResize(puzzle, cv, {left, gridTop, left + gridWidth, gridTop + gridHeight});
   Draw(puzzle, cv, sheet.Drawing);
   DrawFrame(puzzle, cv);
-  if (!word.empty()) {
-    DrawWordBoxes(puzzle, cv, word, boxSide, gridTop + gridHeight + boxSide / 2);
+  if (letters > 0) {
+    DrawWordRow(puzzle, cv, word, boxSide);
   }
 }
 

@@ -1,8 +1,10 @@
 // The page of a sheet handed on (the puzzle or the solution): a heading block above the grid —
 // title, author and a line for a date or issue number, each sized to the page's width and never
-// over the grid — the grid drawn by the same Draw as the screen inside a heavier outer frame,
-// the solution word's row of numbered boxes under it, and an optional copyright line at the
-// foot. The answer page is headed "Solution".
+// over the grid; stacked where the page has room beside the grid, on one line where the grid
+// needs the page's height — the grid drawn by the same Draw as the screen inside a heavier outer
+// frame, the solution word's row of numbered boxes under it (solution_word_row.h), and an
+// optional copyright line at the foot. The heading and footer may reach into the page's margins,
+// never nearer its edge than printers print. The answer page is headed "Solution".
 #pragma once
 
 #include <string>

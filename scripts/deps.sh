@@ -11,8 +11,9 @@ packages=(
   nlohmann-json3-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
-  # clue texts: the condensed face, and hyphenation with the English and Dutch patterns
-  fonts-dejavu-extra libhyphen-dev hyphen-en-us hyphen-nl
+  # clue texts: the narrow face (the condensed one where it is missing), and hyphenation with
+  # the English and Dutch patterns
+  fonts-liberation fonts-dejavu-extra libhyphen-dev hyphen-en-us hyphen-nl
   # the install test and the Debian package (cpack -G DEB)
   desktop-file-utils shared-mime-info dpkg-dev file
   # the sheet tests read PDF pages back

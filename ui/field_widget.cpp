@@ -8,7 +8,9 @@
 #include "grid_draw.h"
 #include "grid_layout.h"
 #include "nelvo_puzzle.h"
+#include "nelvo_solution_word.h"
 #include "qt_canvas.h"
+#include "solution_word_row.h"
 
 TFieldWidget::TFieldWidget(TPuzzle& puzzle, QWidget* parent) : QWidget(parent), FPuzzle(puzzle) {
   setFocusPolicy(Qt::ClickFocus);
@@ -52,6 +54,29 @@ void TFieldWidget::SetKeyCursor(TPoint cell) {
   update();
 }
 
+void TFieldWidget::SetWordRowWidth(int width) {
+  FWordWidth = width;
+  update();
+}
+
+void TFieldWidget::SetWordEmptyMark(const std::u16string& emptyMark) {
+  if (emptyMark != FWordEmptyMark) {
+    FWordEmptyMark = emptyMark;
+    update();
+  }
+}
+
+int TFieldWidget::WordBoxSide() const {
+  const int letters = static_cast<int>(SolutionWordCells(FPuzzle).size());
+  return FPuzzle.CellSize() > 0 ? ::WordBoxSide(FPuzzle, letters, FWordWidth) : 0;
+}
+
+TPoint TFieldWidget::WordCellAt(int x, int y) const {
+  const std::vector<TPoint> word = SolutionWordCells(FPuzzle);
+  const int at = WordBoxAt(FPuzzle, static_cast<int>(word.size()), WordBoxSide(), {x, y});
+  return at < 0 ? TPoint{-1, -1} : word[at];
+}
+
 void TFieldWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
@@ -64,6 +89,10 @@ void TFieldWidget::paintEvent(QPaintEvent*) {
   Draw(FPuzzle, canvas, options);
   // A clue that a sheet could not show whole is marked where the user can mend it.
   DrawUnfittedMarks(FPuzzle, canvas, unfitted);
+  const std::vector<TPoint> word = SolutionWordCells(FPuzzle);
+  if (!word.empty() && FPuzzle.CellSize() > 0) {
+    DrawWordRow(FPuzzle, canvas, word, WordBoxSide(), FWordEmptyMark);
+  }
   if (FPuzzle.LegalPosition(FKeyCursor) && FPuzzle.CellSize() > 0) {
     const TRect r = CellRect(FPuzzle, FKeyCursor);
     painter.setPen(QPen(palette().color(QPalette::Highlight), 3));

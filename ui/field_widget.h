@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "grid_draw.h"
 #include "nelvo_grid_content.h"
@@ -32,6 +33,14 @@ class TFieldWidget : public QWidget {
   const TCellTint& Faults() const { return FFaults; }
   // The cell the keyboard works on while designing, outlined; {-1, -1} for none.
   void SetKeyCursor(TPoint cell);
+  // The solution word's row of boxes under the grid (solution_word_row.h), for a grid laid out
+  // in an area `width` wide; a box of an empty cell shows `emptyMark`.
+  void SetWordRowWidth(int width);
+  void SetWordEmptyMark(const std::u16string& emptyMark);
+  // The side of the word's boxes with the present layout (0 without a word).
+  int WordBoxSide() const;
+  // The solution-word cell whose box is under (x, y); {-1, -1} for none.
+  TPoint WordCellAt(int x, int y) const;
 
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
@@ -46,4 +55,6 @@ class TFieldWidget : public QWidget {
   TGridContent FTintedContent;  // the grid when the tint was set
   TCellTint FFaults;
   TPoint FKeyCursor{-1, -1};
+  int FWordWidth = 0;
+  std::u16string FWordEmptyMark;
 };

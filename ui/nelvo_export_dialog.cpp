@@ -46,7 +46,8 @@ TExportDialog::TFormat TExportDialog::FormatOf(const QString& fileName) {
   return ext == "ipuz" ? ef_ipuz : ef_none;
 }
 
-TExportDialog::TExportDialog(TFormat format, QWidget* parent) : QDialog(parent) {
+TExportDialog::TExportDialog(TFormat format, bool hasSolutionWord, QWidget* parent)
+    : QDialog(parent) {
   setWindowTitle(QStringLiteral("Export"));
   const TSheetOptions defaults;
   auto* form = new QFormLayout;
@@ -77,6 +78,13 @@ TExportDialog::TExportDialog(TFormat format, QWidget* parent) : QDialog(parent) 
   if (format != ef_ipuz) {
     eGrey = Named(new QCheckBox(QStringLiteral("Clue cells in grey"), this), "eGrey");
     form->addRow(QString(), eGrey);
+    eSolutionWord = Named(new QCheckBox(QStringLiteral("Solution word"), this), "eSolutionWord");
+    eSolutionWord->setChecked(hasSolutionWord);
+    eSolutionWord->setEnabled(hasSolutionWord);
+    if (!hasSolutionWord) {
+      eSolutionWord->setToolTip(QStringLiteral("Mark solution cells to give the grid one"));
+    }
+    form->addRow(QString(), eSolutionWord);
   }
   eTitle = Named(new QLineEdit(this), "eTitle");
   eAuthor = Named(new QLineEdit(this), "eAuthor");
@@ -119,6 +127,7 @@ TSheetOptions TExportDialog::Options() const {
         eOrientation->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
   }
   options.GreyClueCells = eGrey != nullptr && eGrey->isChecked();
+  options.SolutionWord = eSolutionWord == nullptr || eSolutionWord->isChecked();
   options.Title = eTitle->text().trimmed();
   options.Author = eAuthor->text().trimmed();
   if (eLine != nullptr) {
@@ -165,7 +174,12 @@ void TExportDialog::LoadChoices() {
   for (QSpinBox* box : {eWidth, eHeight}) {
     Restore(*settings, box, [](QSpinBox* b, const QVariant& v) { b->setValue(v.toInt()); });
   }
-  Restore(*settings, eGrey, [](QCheckBox* b, const QVariant& v) { b->setChecked(v.toBool()); });
+  for (QCheckBox* box : {eGrey, eSolutionWord}) {
+    // A switch without a choice (no solution word) stays off.
+    if (box != nullptr && box->isEnabled()) {
+      Restore(*settings, box, [](QCheckBox* b, const QVariant& v) { b->setChecked(v.toBool()); });
+    }
+  }
   for (QLineEdit* edit : {eTitle, eAuthor, eLine, eCopyright}) {
     Restore(*settings, edit, [](QLineEdit* e, const QVariant& v) { e->setText(v.toString()); });
   }
@@ -180,7 +194,11 @@ void TExportDialog::SaveChoices() const {
   for (const QSpinBox* box : {eWidth, eHeight}) {
     Store(*settings, box, [](const QSpinBox* b) { return b->value(); });
   }
-  Store(*settings, eGrey, [](const QCheckBox* b) { return b->isChecked(); });
+  for (const QCheckBox* box : {eGrey, eSolutionWord}) {
+    if (box != nullptr && box->isEnabled()) {
+      Store(*settings, box, [](const QCheckBox* b) { return b->isChecked(); });
+    }
+  }
   for (const QLineEdit* edit : {eTitle, eAuthor, eLine, eCopyright}) {
     Store(*settings, edit, [](const QLineEdit* e) { return e->text(); });
   }

@@ -1,6 +1,7 @@
 // The small options dialog of File > Export…: it asks what the chosen format can use — the
 // sheet (puzzle or answer, for PDF also both on two pages; not for ipuz, which holds both), for
-// PDF the page size and orientation, for PNG and SVG the size in pixels, grey clue cells — and
+// PDF the page size and orientation, for PNG and SVG the size in pixels, grey clue cells, the
+// solution word's boxes — and
 // the heading (title, author, a line for the date or issue) and a copyright footer. Its
 // choices are kept in the user's settings when it is accepted and offered again next time.
 #pragma once
@@ -24,7 +25,8 @@ class TExportDialog : public QDialog {
   // The format of `fileName` by its extension (in any case); ef_none for any other.
   static TFormat FormatOf(const QString& fileName);
 
-  explicit TExportDialog(TFormat format, QWidget* parent = nullptr);
+  // `hasSolutionWord`: the grid has a solution word, which the sheet may show or leave out.
+  explicit TExportDialog(TFormat format, bool hasSolutionWord = false, QWidget* parent = nullptr);
 
   TSheetOptions Options() const;
 
@@ -35,6 +37,8 @@ class TExportDialog : public QDialog {
   QSpinBox* eWidth = nullptr;
   QSpinBox* eHeight = nullptr;
   QCheckBox* eGrey = nullptr;  // clue cells in grey
+  // The solution word's row of boxes: on by default, off and disabled without a word.
+  QCheckBox* eSolutionWord = nullptr;
   QLineEdit* eTitle = nullptr;
   QLineEdit* eAuthor = nullptr;
   QLineEdit* eLine = nullptr;  // date or issue number

@@ -28,12 +28,14 @@
 #include "nelvo_dialogs.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
+#include "nelvo_solution_word.h"
 #include "nelvo_utils.h"
 #include "nelvo_wordlist.h"
 #include "job_runner.h"
 #include "main_menu.h"
 #include "smart_fill_options.h"
 #include "solution_word_command.h"
+#include "solution_word_row.h"
 #include "solve_panel.h"
 #include "word_list_location.h"
 
@@ -280,15 +282,31 @@ void TNelvoMain::SetState(int v) {
 void TNelvoMain::FormResize() {
   const QRect area = pFieldView->LayoutArea();
   const TRect r = WindowFieldRect({0, 0, area.width(), area.height()});
-  pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(Puzzle(), cv, r); });
+  // A solution word gets its row of boxes under the grid, as on the sheets.
+  FLaidOutWordLetters = static_cast<int>(SolutionWordCells(Puzzle()).size());
+  const TRect gridArea =
+      GridAreaAboveWord(r, Puzzle().FieldWidth(), Puzzle().FieldHeight(), FLaidOutWordLetters);
+  pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(Puzzle(), cv, gridArea); });
+  pField->SetWordRowWidth(r.Width());
+  const int wordHeight = FLaidOutWordLetters > 0 ? WordRowHeight(pField->WordBoxSide()) : 0;
   // The widget reaches as far as the grid with the same margin, so it scrolls no further.
   const TRect grid = GridRect(Puzzle());
-  pFieldView->SetGridExtent(
-      QSize(grid.Right + area.width() - r.Right, grid.Bottom + area.height() - r.Bottom));
+  pFieldView->SetGridExtent(QSize(grid.Right + area.width() - r.Right,
+                                  grid.Bottom + wordHeight + area.height() - r.Bottom));
   Repaint();
 }
 
+std::u16string TNelvoMain::WordEmptyMark() const {
+  // While designing the row spells the word so far; a solver fills the boxes in.
+  return State() == kPlayState ? std::u16string() : std::u16string(u"?");
+}
+
 void TNelvoMain::Repaint() {
+  if (static_cast<int>(SolutionWordCells(Puzzle()).size()) != FLaidOutWordLetters) {
+    FormResize();  // which repaints
+    return;
+  }
+  pField->SetWordEmptyMark(WordEmptyMark());
   pField->update();
   if (FDesignChecks != nullptr) {
     FDesignChecks->Update(State() != kPlayState);

@@ -82,6 +82,8 @@ class TNelvoMain : public QMainWindow {
   const QString& CWLFileName() const { return FDoc->WordListFile(); }
   TWordList* WordPicker() const { return FWordList; }
   TFieldWidget* FieldArea() const { return pField; }
+  // What a box of the solution word's row shows for an empty cell in the present mode.
+  std::u16string WordEmptyMark() const;
   // The scroll area around the field widget, with the zoom.
   TFieldView* FieldView() const { return pFieldView; }
   // The menu bar and tool bar; every command is one of its actions.
@@ -301,6 +303,7 @@ class TNelvoMain : public QMainWindow {
   TFieldView* pFieldView = nullptr;
   TFieldWidget* pField = nullptr;  // inside pFieldView
   TPoint FShownCell{-1, -1};       // the selected cell last scrolled into view
+  int FLaidOutWordLetters = 0;     // the solution word's length the grid was laid out for
   TPoint FKeyCursor{-1, -1};       // the cell the arrow keys and Space work on while designing
   QFrame* pEdit = nullptr;
   QLineEdit* eFieldWidth = nullptr;

@@ -1,6 +1,7 @@
 // The file commands, the word list and its editor, clearing and checking.
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <exception>
 #include <string>
 #include <vector>
@@ -234,5 +235,9 @@ void TNelvoMain::ClearPuzzleCommand() {
 void TNelvoMain::CheckCommand() {
   Puzzle().Check();
   Repaint();
+  const QString word = SolutionWordVerdict(CheckSolutionWord(Puzzle()));
+  if (!word.isEmpty()) {
+    statusBar()->showMessage(word);
+  }
   ShowIfSolved();
 }

@@ -8,6 +8,7 @@
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
+#include "nelvo_solution_word.h"
 #include "puzzle_export.h"
 #include "vek_files.h"
 
@@ -30,7 +31,7 @@ void TNelvoMain::ExportCommand() {
     return;
   }
   FExportFileName = name;
-  TExportDialog dialog(format, this);
+  TExportDialog dialog(format, !SolutionWordCells(Puzzle()).empty(), this);
   if (FDialogs.ExecModal(dialog) != QDialog::Accepted) {
     return;
   }

@@ -214,6 +214,13 @@ void TNelvoMain::PlayMouseDown(int x, int y) {
   if (HitCell(Puzzle(), {x, y}, cellPos, ix) != nullptr) {
     Puzzle().PlayCell(cellPos, ix);
     Repaint();
+    return;
+  }
+  // A box of the solution word stands for its cell.
+  const TPoint wordCell = pField->WordCellAt(x, y);
+  if (wordCell.X >= 0) {
+    Puzzle().PlayCell(wordCell, 0);
+    Repaint();
   }
 }
 

@@ -32,7 +32,7 @@ void MarkSolutionCell(TNelvoMain& window) {
   const TPoint cell = TargetCell(window);
   window.History().Record(QObject::tr("Mark Solution Cell"),
                           [&] { ToggleSolutionCell(window.Puzzle(), cell); });
-  window.FieldArea()->update();
+  window.FormResize();  // the grid makes room for the word's row, or takes it back
 }
 
 }  // namespace

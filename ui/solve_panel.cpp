@@ -75,6 +75,22 @@ QString SolvedNotice(long long seconds, int revealed) {
   return QString("Solved, %1.\r\n\r\nEvery letter is right (%2).").arg(letters, time);
 }
 
+QString SolutionWordVerdict(const TWordCheck& check) {
+  switch (check.Verdict) {
+    case TWordVerdict::NoWord:
+      return {};
+    case TWordVerdict::Unfinished:
+      return QString("Solution word: %1 of %2 letters filled in")
+          .arg(check.Filled)
+          .arg(check.Letters);
+    case TWordVerdict::Right:
+      return QString("Solution word: right");
+    case TWordVerdict::Wrong:
+      return QString("Solution word: not right yet");
+  }
+  return {};
+}
+
 // ---- the panel ----
 
 TSolvePanel::TSolvePanel(const TPuzzle& puzzle, QWidget* parent)

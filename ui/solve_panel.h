@@ -39,6 +39,8 @@ class TSolveClock : public QObject {
 
 // The notice of a solved puzzle after `seconds`, counting the letters given away by reveals.
 QString SolvedNotice(long long seconds, int revealed);
+// What Check says of the solution word; empty for a grid without one.
+QString SolutionWordVerdict(const TWordCheck& check);
 
 class TSolvePanel : public QFrame {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include "nelvo_entry_cells.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
+#include "nelvo_solution_word.h"
 
 namespace {
 
@@ -176,4 +177,26 @@ int RevealedLetters(const TPuzzle& puzzle) {
     }
   }
   return count;
+}
+
+TWordCheck CheckSolutionWord(const TPuzzle& puzzle) {
+  const std::vector<TPoint> cells = SolutionWordCells(puzzle);
+  TWordCheck check;
+  if (cells.empty()) {
+    return check;
+  }
+  const TLetterGrid right = SolutionLetters(puzzle);
+  bool allRight = true;
+  for (const TPoint& p : cells) {
+    const std::u16string& typed = puzzle.Cells(p.X, p.Y)->CellChar();
+    check.Filled += typed.empty() ? 0 : 1;
+    // A cell no answer runs through has no right letter, so the word cannot be right.
+    const std::u16string& letter = right[p.Y][p.X];
+    allRight = allRight && !letter.empty() && typed == letter;
+  }
+  check.Letters = static_cast<int>(cells.size());
+  check.Verdict = check.Filled < check.Letters ? TWordVerdict::Unfinished
+                  : allRight                   ? TWordVerdict::Right
+                                               : TWordVerdict::Wrong;
+  return check;
 }

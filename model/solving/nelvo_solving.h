@@ -49,3 +49,13 @@ int RevealedLetters(const TPuzzle& puzzle);
 bool IsSolved(const TPuzzle& puzzle);
 // Takes Check's right and wrong marks off every cell; a selection stays.
 void ClearCheckMarks(TPuzzle& puzzle);
+
+// The solution word checked against the answers' letters: the grid has no word, some of its
+// cells are still empty, or all are filled and spell it right or not.
+enum class TWordVerdict { NoWord, Unfinished, Right, Wrong };
+struct TWordCheck {
+  TWordVerdict Verdict = TWordVerdict::NoWord;
+  int Letters = 0;  // the word's length
+  int Filled = 0;   // its cells that hold a letter
+};
+TWordCheck CheckSolutionWord(const TPuzzle& puzzle);

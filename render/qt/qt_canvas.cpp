@@ -51,8 +51,10 @@ void TQtCanvas::ApplyFont() {
   font.setPixelSize(std::max(1, std::abs(Font().Height)));
   font.setBold(Font().Bold);
   if (Font().Condensed) {
+    // The narrow face sets a clue word of a dozen letters on one line of a 10 mm cell at six
+    // points, where the condensed one must break it.
     font.setFamilies(
-        {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+        {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
     // Without ligatures a clue's words stay searchable in a PDF ("ffi" is three letters).
     font.setStyleStrategy(QFont::PreferNoShaping);
   }

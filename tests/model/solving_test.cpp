@@ -6,6 +6,7 @@
 
 #include "model_test_util.h"
 #include "nelvo_progress.h"
+#include "nelvo_solution_word.h"
 #include "nelvo_solving.h"
 #include "vek_error.h"
 #include "vek_files.h"
@@ -127,6 +128,36 @@ TEST_F(SolvingTest, SolvedNeedsEveryLetterOfEveryAnswer) {
 
   TestPuzzle empty;  // letter cells only: nothing to solve
   EXPECT_FALSE(IsSolved(empty.Puzzle));
+}
+
+// Check's verdict on the solution word: unfinished while one of its cells is empty, then right
+// or wrong; a grid without a word has none.
+TEST_F(SolvingTest, SolutionWordIsCheckedOnceAllItsCellsAreFilled) {
+  EXPECT_EQ(CheckSolutionWord(P()).Verdict, TWordVerdict::NoWord);
+  for (TPoint p : {TPoint{3, 3}, TPoint{1, 2}, TPoint{2, 1}}) {  // N, A, A
+    ToggleSolutionCell(P(), p);
+  }
+  struct Case {
+    std::u16string n, a1, a2;
+    TWordVerdict verdict;
+    int filled;
+  } cases[] = {
+      {u"", u"", u"", TWordVerdict::Unfinished, 0},
+      {u"N", u"", u"A", TWordVerdict::Unfinished, 2},
+      {u"N", u"A", u"A", TWordVerdict::Right, 3},
+      {u"N", u"A", u"IJ", TWordVerdict::Wrong, 3},
+      {u"n", u"A", u"A", TWordVerdict::Wrong, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.n + c.a1 + c.a2));
+    P().Cells(3, 3)->SetCellChar(c.n);
+    P().Cells(1, 2)->SetCellChar(c.a1);
+    P().Cells(2, 1)->SetCellChar(c.a2);
+    const TWordCheck check = CheckSolutionWord(P());
+    EXPECT_EQ(check.Verdict, c.verdict);
+    EXPECT_EQ(check.Letters, 3);
+    EXPECT_EQ(check.Filled, c.filled);
+  }
 }
 
 TEST_F(SolvingTest, ProgressFileRoundTripKeepsLettersAndTime) {

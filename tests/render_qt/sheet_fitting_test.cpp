@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -95,5 +96,32 @@ TEST(SheetFitting, EveryClueOfTheExamplesWholeOrReportedAndAtLeastSixPoints) {
       smallest = std::min(smallest, m.captured(2).toDouble() - m.captured(1).toDouble());
     }
     EXPECT_GE(smallest, 6.0);
+  }
+}
+
+// A heading costs no clue: every clue that fits the bare sheet of an example fits it with a
+// title, author, date line and copyright footer too, in either orientation.
+TEST(SheetFitting, AHeadingMakesNoClueOfTheExamplesUnfit) {
+  for (const char* grid : {"filled_20x15.plo", "filled_17x12.plo", "filled_12x10.plo"}) {
+    for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+      SCOPED_TRACE(std::string(grid) +
+                   (orientation == QPageLayout::Landscape ? " landscape" : " portrait"));
+      auto puzzle = LoadGrid(grid);
+      TSheetOptions options;
+      options.ChooseOrientation = false;
+      options.Orientation = orientation;
+      TUnfittedClues bare;
+      SheetFile(*puzzle, options, TSheetFormat::Pdf, &bare);
+      options.Title = "The Big Weekend Arrow-Word Puzzle";
+      options.Author = "Jan de Vries";
+      options.Line = "Issue 42, March 2026";
+      options.Copyright = "(c) 2026 Nelvo Puzzles";
+      TUnfittedClues headed;
+      SheetFile(*puzzle, options, TSheetFormat::Pdf, &headed);
+      for (const TUnfittedClue& clue : headed) {
+        EXPECT_NE(std::find(bare.begin(), bare.end(), clue), bare.end())
+            << Utf16ToUtf8(clue.Text);
+      }
+    }
   }
 }

@@ -52,3 +52,28 @@ TEST(ExportDialog, KeepsTheChoicesOfAnAcceptedExport) {
   EXPECT_EQ(image.eWidth->value(), TSheetOptions().ImageSize.width());
   EXPECT_EQ(image.eTitle->text(), "Weekend");
 }
+
+// The solution-word switch: on for a grid with a word and kept as chosen; off and disabled for
+// a grid without one, whatever was kept.
+TEST(ExportDialog, SolutionWordSwitchFollowsTheGrid) {
+  EnsureTestApp();
+  OpenUserSettings()->remove("Export");
+  {
+    TExportDialog first(TExportDialog::ef_pdf, true);
+    ASSERT_NE(first.eSolutionWord, nullptr);
+    EXPECT_TRUE(first.eSolutionWord->isEnabled());
+    EXPECT_TRUE(first.Options().SolutionWord);
+    first.eSolutionWord->setChecked(false);
+    first.accept();
+  }
+  TExportDialog again(TExportDialog::ef_svg, true);
+  EXPECT_FALSE(again.Options().SolutionWord);
+
+  TExportDialog without(TExportDialog::ef_pdf, false);
+  EXPECT_FALSE(without.eSolutionWord->isEnabled());
+  EXPECT_FALSE(without.eSolutionWord->isChecked());
+  without.accept();
+  TExportDialog withAgain(TExportDialog::ef_png, true);
+  EXPECT_FALSE(withAgain.eSolutionWord->isChecked());  // the disabled switch stored nothing
+  EXPECT_EQ(TExportDialog(TExportDialog::ef_ipuz, true).eSolutionWord, nullptr);
+}

@@ -111,7 +111,7 @@ TEST_F(CliExport, SvgTextEscapedWithGenericFonts) {
   EXPECT_EQ(svg.find("Tom & Jerry"), std::string::npos);
   EXPECT_EQ(svg.find("\x01"), std::string::npos);
   EXPECT_EQ(svg.find("\"Sans Serif\""), std::string::npos);
-  EXPECT_NE(svg.find("font-family=\"'DejaVu Sans Condensed', sans-serif\""), std::string::npos);
+  EXPECT_NE(svg.find("font-family=\"'Liberation Sans Narrow', sans-serif\""), std::string::npos);
 }
 
 }  // namespace
