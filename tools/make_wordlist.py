@@ -292,8 +292,9 @@ def edit_distance(a, b):
 
 
 def british(word):
-    """The word with British and American spellings made one (MOULT, MOLT; AETHER, ETHER)."""
-    return word.replace("ou", "o").replace("ae", "e").replace("oe", "e").replace("ise", "ize")
+    """The word with British and American spellings made one (MOULT, MOLT; SULPHATE, SULFATE)."""
+    return (word.replace("ou", "o").replace("ae", "e").replace("oe", "e").replace("ise", "ize")
+            .replace("ph", "f"))
 
 
 def shares_stem(answer, clue, expansion=False):
@@ -318,10 +319,13 @@ def shares_stem(answer, clue, expansion=False):
         shorter = min(len(w), len(answer))
         if len(common) >= 5 or (shorter >= 4 and len(common) >= shorter - 1):
             return True
-        if 4 <= shorter <= 6 and edit_distance_at_most_one(w, answer):
+        if 4 <= shorter and edit_distance_at_most_one(w, answer):  # SPATIAL / spacial
             return True
         # Spelling variants: FIBER / fibre, CREDO / creed.
         if 4 <= shorter <= 6 and len(common) >= 3 and edit_distance(w, answer) <= 2:
+            return True
+        # Forms of one short root: ERRING / error.
+        if shorter >= 5 and shorter <= 6 and len(common) >= 3 and edit_distance(w, answer) <= 3:
             return True
         # Same word behind a different prefix: INBOARD / outboard.
         suffix = len(os.path.commonprefix([w[::-1], answer[::-1]]))
@@ -345,17 +349,38 @@ def tidy(text):
 DANGLING_END = re.compile(r"\b(of|to|for|in|on|with|by|from|at|a|an|the|and|or|as)$", re.I)
 
 
+# Words no puzzle prints ("Bare-ass" for PEELED).
+VULGAR_CLUE = re.compile(r"\b(ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|"
+                         r"bastard\w*|screw)\b", re.I)
+
+
 def fits_cell(clue, shortest=4):
     return (shortest <= len(clue) <= MAX_CLUE_CHARS and len(clue.split()) <= MAX_CLUE_WORDS
-            and not BAD_CLUE.search(clue) and not DANGLING_END.search(clue))
+            and not BAD_CLUE.search(clue) and not DANGLING_END.search(clue)
+            and not VULGAR_CLUE.search(clue))
 
 
 # ---------------------------------------------------------------- clue making
 
+WEAK = 10.0  # the cost of a clue that is likely a loose fit; an answer with no better one is left out
+
+
+def names(gloss, term):
+    """Whether a definition names the head word of a term, in some form (BOAT in "boats")."""
+    head = letters_only(re.split(r"[ _\-]", term)[-1])
+    if len(head) < 3:
+        return False
+    stem = head[:max(4, len(head) - 3)]
+    return any(w.startswith(stem) for w in re.findall(r"[a-z]+", gloss.lower()))
+
+
 class ClueMaker:
     def __init__(self, synsets, senses, words, upper):
         self.synsets, self.senses, self.words, self.upper = synsets, senses, words, upper
-        self.pos_of = {}  # (answer, clue) -> the part of speech of the clue's sense
+        # (answer, clue) -> the part of speech of the clue's sense ("name" for a named one) and
+        # the rank of that sense among the answer's
+        self.pos_of = {}
+        self.weak = set()  # (answer, clue) of clues that are likely a loose fit
 
     def level(self, phrase):
         """Familiarity of a clue phrase: the level of its rarest word."""
@@ -366,20 +391,25 @@ class ClueMaker:
         return worst
 
     def means_first(self, lemma, key):
-        """Whether a solver reading the lemma thinks of this sense: one of its first two, or one
-        used at least a quarter as often as its most used one ("Pass" is no clue for DIE)."""
+        """Whether a solver reading the lemma thinks of this sense: its first, or one used at
+        least a quarter as often as its most used one ("Pass" is no clue for DIE)."""
         senses = self.senses.get(lemma.lower(), [])
         for rank, (count, _, _, sense_key) in enumerate(senses):
             if sense_key == key:
-                return rank <= 1 or (count > 0 and 4 * count >= senses[0][0])
+                return rank == 0 or (count > 0 and 4 * count >= senses[0][0])
         return True
 
-    def first_lemma(self, key, skip_vague=True):
+    def first_lemma(self, key, skip_vague=True, gloss=None):
+        """The first lemma of the synset that fits a cell and means this sense first; with a
+        definition, the one it names comes first ("Look" for DEKKO, "a quick look")."""
         syn = self.synsets.get(key)
         if not syn:
             return None
         fallback = None
-        for lemma in syn.lemmas:
+        lemmas = syn.lemmas
+        if gloss:
+            lemmas = sorted(lemmas, key=lambda l: not names(gloss, l))
+        for lemma in lemmas:
             text = lemma.replace("_", " ")
             if skip_vague and text.lower() in VAGUE_PARENTS:
                 return None
@@ -432,9 +462,15 @@ class ClueMaker:
         if instance:
             self.add_instance_clues(add, syn, instance)
         for p in parents[:2]:
-            text = self.first_lemma(p[1])
+            text = self.first_lemma(p[1], gloss=syn.gloss)
             if text:
-                add(2.0 + self.level(text) / 200 + (0.3 if " " in text else 0.0), text)
+                # A parent the definition names is what the answer is ("a small rounded boat":
+                # CORACLE, "Small boat"); one it does not name is often a loose fit ("Friend"
+                # for ROOMMATE, "Develop" for SENESCE).
+                # A parent of two words is specific enough to be right ("Skeletal muscle").
+                named = " " in text or any(names(syn.gloss, l) for l in self.synsets[p[1]].lemmas)
+                add((2.0 if named else WEAK) + self.level(text) / 200 + (0.3 if " " in text else 0.0),
+                    text)
         if syn.pos == "a":
             for sym, target, src, _ in syn.pointers:
                 if sym == "!" and (src == 0 or letters_only(syn.lemmas[src - 1]) == answer):
@@ -501,6 +537,8 @@ class ClueMaker:
             found = self.candidates(answer, syn, forms[0])
             if found:
                 score, clue = min(found)
+                if score >= WEAK:
+                    self.weak.add((answer, clue))
                 if common_word and forms[0] != answer:
                     score += 1.5  # BARBER is a hairdresser before he is a composer
                 # Extra clues only for senses a solver knows as well as the first.
@@ -508,7 +546,7 @@ class ClueMaker:
                 # The sense a solver knows first wins unless another sense is as common.
                 rare = count * 4 < top
                 best.append((score + 0.9 * rank + (2.0 if rare else 0.0) - min(count, 20) / 40,
-                             rank, common, clue, syn.pos))
+                             rank, common, clue, "name" if instance_of(syn) else syn.pos))
         best.sort()
         chosen = []
         for score, rank, common, clue, pos in best:
@@ -519,7 +557,7 @@ class ClueMaker:
                 continue
             if all(c.upper() != clue.upper() for c in chosen):
                 chosen.append(clue)
-                self.pos_of[(answer, clue)] = pos
+                self.pos_of[(answer, clue)] = (pos, rank)
         return chosen
 
 
@@ -628,6 +666,7 @@ def build(count):
                                            [c for c in clues if c != FUNCTION_WORDS[a]][:1])
         elif a in FUNCTION_WORDS:
             clues = clues or [FUNCTION_WORDS[a]]
+        clues = [c for c in clues if (a, c) not in maker.weak]
         if not clues:
             continue
         short = len(a) <= 3
@@ -682,6 +721,10 @@ def plural_clue(clue, words):
     return tidy(" ".join(pieces[:-1] + [last]))
 
 
+# Plurals only of nouns at least this familiar.
+PLURAL_MIN_SCORE = 30
+
+
 def add_plurals(entries, scores, maker, words):
     """Plurals of the list's common nouns, clued by the plural of their noun clue (TREES, "Woody
     plants"), for the answers a grid needs with an S at the end."""
@@ -690,13 +733,14 @@ def add_plurals(entries, scores, maker, words):
         clues_of.setdefault(answer, []).append(clue)
     added = []
     for answer, clues in clues_of.items():
-        if (scores[answer] < 60 or len(answer) >= MAX_LEN - 1 or len(answer) <= 2
-                or answer.endswith(ABSTRACT_ENDINGS)):
+        if (scores[answer] < PLURAL_MIN_SCORE or len(answer) >= MAX_LEN - 1 or len(answer) <= 2
+                or answer.endswith(ABSTRACT_ENDINGS + ("ward",))):
             continue
-        many = plural(answer, words)
+        many = plural(answer, words) if not re.search("[^s]s$", answer) else None  # SHUCKSES
         if not many or many in scores or "ij" in many:
             continue
-        found = [plural_clue(c, words) for c in clues if maker.pos_of.get((answer, c)) == "n"]
+        # Only the sense a solver knows first: TRIPPERS are no "Stumblers".
+        found = [plural_clue(c, words) for c in clues if maker.pos_of.get((answer, c)) == ("n", 0)]
         found = [c for c in found if c and fits_cell(c) and not shares_stem(many, c)
                  and maker.level(c) <= RARE_CLUE_LEVEL]
         if not found:
