@@ -58,6 +58,9 @@ VAGUE_PARENTS = {
     "secretion", "literature", "substitution", "organic compound", "compound", "chemical compound",
     "physical condition", "maker", "time period", "period", "period of time", "creator",
     "psychologist", "disorder", "upset",
+    # Ranks of the living world: "Class" tells nothing of GNETOPSIDA.
+    "class", "subclass", "superclass", "order", "suborder", "superorder", "family", "subfamily",
+    "superfamily", "genus", "subgenus", "phylum", "subphylum", "division", "taxonomic group",
 }
 
 # A word with such a sense stays out of a puzzle for the whole family.
@@ -95,6 +98,42 @@ FUNCTION_WORDS = {
 # Words whose WordNet clue names a sense a solver does not think of first.
 OVERRIDES = {
     "pool": "Billiards", "tao": "The Way", "pantie": "Underwear",
+    # Short answers a fill uses most, clued by the sense a solver knows (DIE is no "Pass").
+    "ace": "Expert", "act": "Deed", "age": "Era", "aim": "Goal", "ant": "Colony insect",
+    "ark": "Noah's boat", "ash": "Fire residue", "ate": "Dined", "bat": "Cricket club",
+    "bee": "Honey maker", "beg": "Plead", "bit": "Small piece", "boa": "Constrictor",
+    "bow": "Archer's weapon", "bug": "Insect", "bye": "Farewell", "cab": "Taxi", "cod": "Food fish",
+    "cot": "Camp bed", "cow": "Dairy animal", "cub": "Young bear", "cue": "Prompt",
+    "cup": "Mug", "dab": "Small amount", "dew": "Morning moisture", "die": "Pass away",
+    "dig": "Excavate", "dim": "Faint", "din": "Racket", "doe": "Female deer", "dot": "Speck",
+    "dug": "Excavated", "eel": "Slippery fish", "elf": "Pixie", "emu": "Flightless bird",
+    "end": "Finish", "eve": "Day before", "eye": "Organ of sight", "fan": "Admirer",
+    "fig": "Sweet fruit", "fin": "Flipper", "fir": "Conifer", "fly": "Winged insect",
+    "fog": "Mist", "fox": "Sly animal", "fry": "Cook in fat", "gap": "Opening", "gel": "Jelly",
+    "gem": "Jewel", "gin": "Juniper spirit", "gum": "Chewy sweet", "guy": "Fellow",
+    "hen": "Female fowl", "hip": "Trendy", "hop": "Skip", "hue": "Shade", "hug": "Embrace",
+    "hum": "Drone", "hut": "Shack", "ice": "Frozen water", "imp": "Rascal", "ink": "Pen fluid",
+    "irk": "Annoy", "ivy": "Climbing plant", "jam": "Preserve", "jar": "Glass container",
+    "jaw": "Mandible", "jet": "Airliner", "jug": "Pitcher", "key": "Lock opener",
+    "lad": "Boy", "lap": "Circuit", "lay": "Put down", "led": "Guided", "lid": "Cover",
+    "lie": "Fib", "lip": "Mouth edge", "log": "Tree trunk", "lot": "Parcel", "mad": "Insane",
+    "map": "Chart", "maw": "Gullet", "mix": "Blend", "mob": "Crowd", "mud": "Mire",
+    "mug": "Tankard", "nag": "Pester", "nap": "Doze", "net": "Mesh", "nib": "Pen point",
+    "nod": "Sign of assent", "nun": "Sister", "nut": "Kernel", "oaf": "Lout",
+    "oak": "Acorn tree", "oar": "Paddle", "ode": "Poem", "oil": "Crude", "one": "Unity",
+    "orb": "Sphere", "owe": "Be in debt", "owl": "Night bird", "pad": "Cushion",
+    "pal": "Buddy", "pat": "Light tap", "pay": "Wages", "peg": "Tent pin", "pen": "Writing tool",
+    "pet": "Tame animal", "pig": "Swine", "pin": "Fastener", "pit": "Hole", "ply": "Layer",
+    "pod": "Seed case", "pop": "Burst", "pot": "Cooking vessel", "pub": "Tavern",
+    "ram": "Male sheep", "rap": "Knock", "rib": "Chest bone", "rim": "Edge", "rip": "Tear",
+    "rob": "Burgle", "rod": "Pole", "rub": "Massage", "rug": "Mat", "run": "Sprint",
+    "sag": "Droop", "sap": "Tree juice", "sat": "Was seated", "saw": "Cutting tool",
+    "shy": "Timid", "sir": "Knight's title", "ski": "Snow runner", "sky": "Heavens",
+    "sow": "Plant", "sum": "Total", "tag": "Label", "tan": "Bronze", "tap": "Faucet",
+    "ten": "Decade", "tip": "Gratuity", "top": "Summit", "tow": "Haul", "tug": "Yank",
+    "two": "Couple", "van": "Delivery vehicle", "vat": "Tank", "wag": "Joker", "wax": "Polish",
+    "web": "Spider's trap", "win": "Triumph", "woe": "Sorrow", "yak": "Tibetan ox", "yap": "Bark",
+    "yew": "Conifer",
 }
 
 # Two- and three-letter answers a solver meets in every puzzle, besides the function words.
@@ -121,7 +160,8 @@ TAXONOMY_CLUE = re.compile(r"\b(genus|family|order|class|phylum|subfamily|subord
 
 # Clues that are not clues.
 BAD_CLUE = re.compile(r"[^A-Za-z' .\-]|^(a|an|the|used|of|in|or|and|to|for|relating|being|having|"
-                      r"characterized|capable|someone|something|one|any)\b", re.I)
+                      r"characterized|capable|someone|something|one|any|especially|usually|"
+                      r"often|sometimes|typically|formerly|chiefly|mainly|mostly|esp)\b", re.I)
 
 
 def read_lines(path, encoding="latin-1"):
@@ -251,6 +291,12 @@ def edit_distance(a, b):
     return row[-1]
 
 
+def british(word):
+    """The word with British and American spellings made one (MOULT, MOLT; SULPHATE, SULFATE)."""
+    return (word.replace("ou", "o").replace("ae", "e").replace("oe", "e").replace("ise", "ize")
+            .replace("ph", "f"))
+
+
 def shares_stem(answer, clue, expansion=False):
     """Whether the clue gives the answer away: the answer, a part of it or a variant of it.
 
@@ -273,16 +319,23 @@ def shares_stem(answer, clue, expansion=False):
         shorter = min(len(w), len(answer))
         if len(common) >= 5 or (shorter >= 4 and len(common) >= shorter - 1):
             return True
-        if 4 <= shorter <= 6 and edit_distance_at_most_one(w, answer):
+        if 4 <= shorter and edit_distance_at_most_one(w, answer):  # SPATIAL / spacial
             return True
         # Spelling variants: FIBER / fibre, CREDO / creed.
         if 4 <= shorter <= 6 and len(common) >= 3 and edit_distance(w, answer) <= 2:
+            return True
+        # Forms of one short root: ERRING / error.
+        if shorter >= 5 and shorter <= 6 and len(common) >= 3 and edit_distance(w, answer) <= 3:
             return True
         # Same word behind a different prefix: INBOARD / outboard.
         suffix = len(os.path.commonprefix([w[::-1], answer[::-1]]))
         if suffix >= 4 and min(len(w), len(answer)) - suffix <= 3:
             return True
         if len(w) >= 4 and len(os.path.commonprefix([root(w), root(answer)])) >= 4:
+            return True
+        spelled = british(w) != w or british(answer) != answer
+        if spelled and len(w) >= 4 and len(answer) >= 4 and len(
+                os.path.commonprefix([british(root(w)), british(root(answer))])) >= 4:
             return True
     return False
 
@@ -296,16 +349,38 @@ def tidy(text):
 DANGLING_END = re.compile(r"\b(of|to|for|in|on|with|by|from|at|a|an|the|and|or|as)$", re.I)
 
 
+# Words no puzzle prints ("Bare-ass" for PEELED).
+VULGAR_CLUE = re.compile(r"\b(ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|"
+                         r"bastard\w*|screw)\b", re.I)
+
+
 def fits_cell(clue, shortest=4):
     return (shortest <= len(clue) <= MAX_CLUE_CHARS and len(clue.split()) <= MAX_CLUE_WORDS
-            and not BAD_CLUE.search(clue) and not DANGLING_END.search(clue))
+            and not BAD_CLUE.search(clue) and not DANGLING_END.search(clue)
+            and not VULGAR_CLUE.search(clue))
 
 
 # ---------------------------------------------------------------- clue making
 
+WEAK = 10.0  # the cost of a clue that is likely a loose fit; an answer with no better one is left out
+
+
+def names(gloss, term):
+    """Whether a definition names the head word of a term, in some form (BOAT in "boats")."""
+    head = letters_only(re.split(r"[ _\-]", term)[-1])
+    if len(head) < 3:
+        return False
+    stem = head[:max(4, len(head) - 3)]
+    return any(w.startswith(stem) for w in re.findall(r"[a-z]+", gloss.lower()))
+
+
 class ClueMaker:
     def __init__(self, synsets, senses, words, upper):
         self.synsets, self.senses, self.words, self.upper = synsets, senses, words, upper
+        # (answer, clue) -> the part of speech of the clue's sense ("name" for a named one) and
+        # the rank of that sense among the answer's
+        self.pos_of = {}
+        self.weak = set()  # (answer, clue) of clues that are likely a loose fit
 
     def level(self, phrase):
         """Familiarity of a clue phrase: the level of its rarest word."""
@@ -315,17 +390,35 @@ class ClueMaker:
             worst = max(worst, lv)
         return worst
 
-    def first_lemma(self, key, skip_vague=True):
+    def means_first(self, lemma, key):
+        """Whether a solver reading the lemma thinks of this sense: its first, or one used at
+        least a quarter as often as its most used one ("Pass" is no clue for DIE)."""
+        senses = self.senses.get(lemma.lower(), [])
+        for rank, (count, _, _, sense_key) in enumerate(senses):
+            if sense_key == key:
+                return rank == 0 or (count > 0 and 4 * count >= senses[0][0])
+        return True
+
+    def first_lemma(self, key, skip_vague=True, gloss=None):
+        """The first lemma of the synset that fits a cell and means this sense first; with a
+        definition, the one it names comes first ("Look" for DEKKO, "a quick look")."""
         syn = self.synsets.get(key)
         if not syn:
             return None
-        for lemma in syn.lemmas:
+        fallback = None
+        lemmas = syn.lemmas
+        if gloss:
+            lemmas = sorted(lemmas, key=lambda l: not names(gloss, l))
+        for lemma in lemmas:
             text = lemma.replace("_", " ")
             if skip_vague and text.lower() in VAGUE_PARENTS:
                 return None
-            if fits_cell(tidy(text)):
-                return text
-        return None
+            common = self.words.get(text.lower(), UNKNOWN_LEVEL) <= 35
+            if fits_cell(tidy(text), 3 if common else 4):
+                if self.means_first(lemma, key):
+                    return text
+                fallback = fallback or text
+        return fallback
 
     def candidates(self, answer, syn, lemma_form):
         """(score, clue) pairs for one sense; lower scores are better."""
@@ -333,7 +426,8 @@ class ClueMaker:
 
         def add(score, text, expansion=False):
             clue = tidy(text)
-            if (fits_cell(clue, 3 if expansion else 4)
+            common = self.words.get(clue.lower(), UNKNOWN_LEVEL) <= 35  # "Day", not "24 hours"
+            if (fits_cell(clue, 3 if expansion or common else 4)
                     and not shares_stem(answer, clue, expansion)):
                 out.append((round(score, 3), clue))
 
@@ -358,6 +452,8 @@ class ClueMaker:
                 continue
             if l.replace("_", " ").lower() in VAGUE_PARENTS:
                 continue
+            if not self.means_first(l, syn.key):
+                continue
             lv = self.level(l)
             multi = 0.3 if "_" in l or "-" in l else 0.0
             add((1.0 if lv <= 50 else 3.0) + lv / 200 + multi, l)
@@ -366,9 +462,15 @@ class ClueMaker:
         if instance:
             self.add_instance_clues(add, syn, instance)
         for p in parents[:2]:
-            text = self.first_lemma(p[1])
+            text = self.first_lemma(p[1], gloss=syn.gloss)
             if text:
-                add(2.0 + self.level(text) / 200 + (0.3 if " " in text else 0.0), text)
+                # A parent the definition names is what the answer is ("a small rounded boat":
+                # CORACLE, "Small boat"); one it does not name is often a loose fit ("Friend"
+                # for ROOMMATE, "Develop" for SENESCE).
+                # A parent of two words is specific enough to be right ("Skeletal muscle").
+                named = " " in text or any(names(syn.gloss, l) for l in self.synsets[p[1]].lemmas)
+                add((2.0 if named else WEAK) + self.level(text) / 200 + (0.3 if " " in text else 0.0),
+                    text)
         if syn.pos == "a":
             for sym, target, src, _ in syn.pointers:
                 if sym == "!" and (src == 0 or letters_only(syn.lemmas[src - 1]) == answer):
@@ -376,11 +478,6 @@ class ClueMaker:
                     # Antonyms are often the same word negated: TOPPED / topless.
                     if text and len(os.path.commonprefix([text.lower(), answer])) < 3:
                         add(2.2 + self.level(text) / 200, "Not " + text)
-            for sym, target, _, _ in syn.pointers:
-                if sym == "&":
-                    text = self.first_lemma(target, skip_vague=False)
-                    if text:
-                        add(2.4 + self.level(text) / 200, text)
         gloss = self.short_gloss(syn.gloss)
         if gloss:
             add(3.5 + self.level(gloss) / 200, gloss)
@@ -417,16 +514,8 @@ class ClueMaker:
         text = gloss.split(";")[0]
         text = re.sub(r"\([^)]*\)", "", text).strip()
         text = re.sub(r"^(a|an|the)\s+", "", text, flags=re.I)
-        words = text.split()
-        if not words or len(words) <= MAX_CLUE_WORDS:
-            return text
-        cut = {"that", "which", "who", "whose", "where", "when", "usually", "especially",
-               "often", "typically", "as", "by", "from", "with", "for", "in", "on", "or",
-               "and", "having", "being", "into", "at"}
-        for i in range(2, MAX_CLUE_WORDS + 1):
-            if words[i].lower() in cut:
-                return " ".join(words[:i])
-        return None
+        # A definition cut short says something else ("Not provided" for UNVENTED).
+        return text if len(text.split()) <= MAX_CLUE_WORDS else None
 
     def clues(self, answer):
         """Up to MAX_CLUES clues of different senses, the best first."""
@@ -448,6 +537,8 @@ class ClueMaker:
             found = self.candidates(answer, syn, forms[0])
             if found:
                 score, clue = min(found)
+                if score >= WEAK:
+                    self.weak.add((answer, clue))
                 if common_word and forms[0] != answer:
                     score += 1.5  # BARBER is a hairdresser before he is a composer
                 # Extra clues only for senses a solver knows as well as the first.
@@ -455,10 +546,10 @@ class ClueMaker:
                 # The sense a solver knows first wins unless another sense is as common.
                 rare = count * 4 < top
                 best.append((score + 0.9 * rank + (2.0 if rare else 0.0) - min(count, 20) / 40,
-                             rank, common, clue))
+                             rank, common, clue, "name" if instance_of(syn) else syn.pos))
         best.sort()
         chosen = []
-        for score, rank, common, clue in best:
+        for score, rank, common, clue, pos in best:
             # A short answer with two clues could stand twice in one grid.
             if len(chosen) == (1 if len(answer) <= 3 else MAX_CLUES):
                 break
@@ -466,6 +557,7 @@ class ClueMaker:
                 continue
             if all(c.upper() != clue.upper() for c in chosen):
                 chosen.append(clue)
+                self.pos_of[(answer, clue)] = (pos, rank)
         return chosen
 
 
@@ -494,15 +586,44 @@ def answer_forms(answer, senses, synsets):
     return forms
 
 
-def answer_score(answer, familiar, forms, clues, words):
+def abbreviates(short, long):
+    """Whether SHORT is written for LONG: its letters in order, the first one first, and not the
+    beginning of it (DKL for dekaliter, MPH for miles per hour; DOC is a word of its own)."""
+    long = letters_only(long)
+    if len(long) < len(short) + 2 or long[0] != short[0] or long.startswith(short[:2]):
+        return False
+    rest = iter(long[1:])
+    return all(c in rest for c in short[1:])
+
+
+def is_abbreviation(answer, forms, senses, synsets):
+    """An abbreviation or symbol: WordNet writes it in capitals only (AG, BA, NASA), or its most
+    used sense is a shortening of another name of the same thing (DKL, MPH)."""
+    if forms and not any(f == answer for f in forms):
+        if len(answer) <= 3 or all(f.isupper() for f in forms):
+            return True
+    first = senses.get(answer, [])[:1]
+    syn = synsets.get(first[0][3]) if first else None
+    unspoken = len(answer) == 2 or not re.search("[aeiou]", answer)  # a word has a vowel
+    return bool(syn) and unspoken and len(answer) <= 4 and any(
+        abbreviates(answer, l) for l in syn.lemmas)
+
+
+# Two- and three-letter answers no list of common short words names, by SCOWL level: a solver
+# meets the familiar ones in every other puzzle, the rare ones hardly ever.
+SHORT_CAP = ((35, 60), (50, 50), (60, 40), (70, 30))
+
+
+def answer_score(answer, familiar, forms, clues, words, abbreviation):
     """0 to 100: how familiar the answer is and how fair it is as an answer."""
     level, usage = familiar[0], -familiar[1]
     score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))]
     score += min(8, 2 * math.log2(1 + usage))
     lower = answer in FUNCTION_WORDS or answer in words or any(f == answer for f in forms)
-    if not lower:
-        symbol = any(f.isupper() or (len(f) <= 3 and f[1:] != f[1:].lower()) for f in forms)
-        score -= 30 if symbol else 15  # abbreviations and symbols; proper names
+    if abbreviation:
+        score -= 30
+    elif not lower:
+        score -= 15  # proper names
     if answer.endswith("s") and level >= 60 and (answer[:-1] in words or answer[:-2] in words):
         score -= 8  # the plural of a rare word
     if clues and TAXONOMY_CLUE.search(clues[0]):
@@ -510,8 +631,10 @@ def answer_score(answer, familiar, forms, clues, words):
     if len(answer) <= 3:
         if answer in FUNCTION_WORDS or answer in COMMON_SHORT:
             score = max(score, 80)
+        elif abbreviation or not lower:
+            score = min(score, 20)
         else:
-            score = min(score, 40 if lower else 20)
+            score = min(score, next((cap for lv, cap in SHORT_CAP if level <= lv), 20))
     return max(1, min(100, int(round(score))))
 
 
@@ -538,24 +661,96 @@ def build(count):
             clues = [OVERRIDES[a]]
         else:
             clues = maker.clues(a)
-        if a in FUNCTION_WORDS and a not in ("can", "ox", "ad", "em", "en"):
+        if a in FUNCTION_WORDS and a not in ("can", "ox"):
             clues = [FUNCTION_WORDS[a]] + ([] if len(a) <= 3 else
                                            [c for c in clues if c != FUNCTION_WORDS[a]][:1])
         elif a in FUNCTION_WORDS:
             clues = clues or [FUNCTION_WORDS[a]]
+        clues = [c for c in clues if (a, c) not in maker.weak]
         if not clues:
             continue
         short = len(a) <= 3
         # A clue in rare words helps no solver: take a more familiar answer instead.
         if a not in FUNCTION_WORDS and maker.level(clues[0]) > (80 if short else RARE_CLUE_LEVEL):
             continue
+        clues = clues[:1] + [c for c in clues[1:] if maker.level(c) <= RARE_CLUE_LEVEL]
         if taken >= count and not (short and answers[a][0] <= 80):
             continue
         taken += 1
-        scores[a] = answer_score(a, answers[a], answer_forms(a, senses, synsets), clues, words)
+        forms = answer_forms(a, senses, synsets)
+        abbreviation = a not in FUNCTION_WORDS and a not in COMMON_SHORT and is_abbreviation(
+            a, forms, senses, synsets)
+        scores[a] = answer_score(a, answers[a], forms, clues, words, abbreviation)
         for clue in clues:
             entries.append((clue, a))
+    add_plurals(entries, scores, maker, words)
     return entries, scores
+
+
+# Nouns of a quality or a field, whose plurals nobody writes (KINDNESSES, PHYSICS).
+ABSTRACT_ENDINGS = ("ness", "ity", "ism", "ics", "ship", "hood", "ence", "ance", "sis", "tion",
+                    "ment", "ing", "dom", "ogy", "phy")
+
+
+def plural(word, words):
+    """The regular plural of a noun as SCOWL spells it, or None (MAN, MOUSE and mass nouns have
+    none here: SCOWL's MANS is a verb)."""
+    if word.endswith(("man", "child", "foot", "tooth", "mouse", "goose", "ese", "fish")):
+        return None
+    if re.search(r"(s|x|z|ch|sh)$", word):
+        forms = [word + "es"]
+    elif re.search(r"[^aeiou]y$", word):
+        forms = [word[:-1] + "ies"]
+    else:
+        forms = [word + "s"]
+    return next((f for f in forms if words.get(f, UNKNOWN_LEVEL) <= RARE_CLUE_LEVEL), None)
+
+
+def plural_clue(clue, words):
+    """The clue of a plural: its last word in the plural, when that is its head noun."""
+    pieces = clue.split()
+    if len(pieces) > 2 or TAXONOMY_CLUE.search(clue) or not clue[1:].islower():
+        return None
+    if any(p.lower() in ("of", "in", "for", "not", "to", "with", "and", "or") for p in pieces):
+        return None
+    if pieces[-1].lower().endswith(ABSTRACT_ENDINGS):
+        return None  # "Clownings"
+    last = plural(pieces[-1].lower(), words)
+    if not last:
+        return None
+    return tidy(" ".join(pieces[:-1] + [last]))
+
+
+# Plurals only of nouns at least this familiar.
+PLURAL_MIN_SCORE = 30
+
+
+def add_plurals(entries, scores, maker, words):
+    """Plurals of the list's common nouns, clued by the plural of their noun clue (TREES, "Woody
+    plants"), for the answers a grid needs with an S at the end."""
+    clues_of = {}
+    for clue, answer in entries:
+        clues_of.setdefault(answer, []).append(clue)
+    added = []
+    for answer, clues in clues_of.items():
+        if (scores[answer] < PLURAL_MIN_SCORE or len(answer) >= MAX_LEN - 1 or len(answer) <= 2
+                or answer.endswith(ABSTRACT_ENDINGS + ("ward",))):
+            continue
+        many = plural(answer, words) if not re.search("[^s]s$", answer) else None  # SHUCKSES
+        if not many or many in scores or "ij" in many:
+            continue
+        # Only the sense a solver knows first: TRIPPERS are no "Stumblers".
+        found = [plural_clue(c, words) for c in clues if maker.pos_of.get((answer, c)) == ("n", 0)]
+        found = [c for c in found if c and fits_cell(c) and not shares_stem(many, c)
+                 and maker.level(c) <= RARE_CLUE_LEVEL]
+        if not found:
+            continue
+        level = words[many]
+        score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))] - 6
+        added.append((many, min(score, scores[answer] - 4), found))
+    for many, score, found in added:
+        scores[many] = max(1, score)
+        entries.extend((c, many) for c in found)
 
 
 def encode_scores(scores):
