@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "cli_options.h"
 #include "vek_files.h"
 
 bool TakeWordListOption(const std::vector<std::string>& args, size_t& i,
@@ -25,7 +26,7 @@ void RequireWordListOptionFiles(const CliWordListOptions& options) {
   }
   std::error_code error;
   if (!std::filesystem::is_regular_file(options.Scores, error)) {
-    throw std::runtime_error("scores file not found: '" + options.Scores + "'");
+    throw std::runtime_error("scores file not found: '" + QuotedName(options.Scores) + "'");
   }
 }
 
