@@ -10,14 +10,12 @@
 // in use during the call, less those in use before it, also as a multiple of the file's size.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
+#include "bench_grid.h"
 #include "counted_new.h"
-#include "nelvo_crossword.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_puzzle.h"
-#include "vek_utils.h"
 
 namespace {
 
@@ -27,35 +25,12 @@ TPuzzleSetup NoWordList() {
   return setup;
 }
 
-void MakeGrid(TPuzzle& puzzle, int side) {
-  puzzle.SetSize(side, side);
-  std::mt19937 random(20261216);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      const bool clue = (x == 0 && y % 2 == 0) || (y == 0 && x % 2 == 0) || random() % 5 == 0;
-      puzzle.GetCells(x, y)->SetCellType(clue ? ct_cross : ct_text);
-    }
-  }
-  puzzle.ConfigureCells();
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      TCell* cell = puzzle.GetCells(x, y);
-      for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-        TCrossWord* entry = cell->GetCrossWord(k);
-        entry->Description = u"Clue of entry " + Utf8ToUtf16(std::to_string(random() % 100000));
-        entry->Solution = std::u16string(static_cast<size_t>(entry->NumCells), u'E');
-        entry->usedcount = 1;
-      }
-    }
-  }
-}
-
 const std::string& GridText(int side) {
   static std::string texts[1001];
   std::string& text = texts[side];
   if (text.empty()) {
     TPuzzle puzzle(NoWordList());
-    MakeGrid(puzzle, side);
+    MakeBenchGrid(puzzle, side, false);
     text = IpuzText(puzzle);
   }
   return text;
@@ -83,7 +58,7 @@ void Report(benchmark::State& state, size_t fileBytes, long long peak) {
 void BM_WriteIpuz(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   TPuzzle puzzle(NoWordList());
-  MakeGrid(puzzle, side);
+  MakeBenchGrid(puzzle, side, false);
   long long peak = 0;
   size_t bytes = 0;
   for (auto _ : state) {
@@ -95,8 +70,7 @@ void BM_WriteIpuz(benchmark::State& state) {
   Report(state, bytes, peak);
 }
 
-void BM_ReadIpuz(benchmark::State& state) {
-  const std::string& text = GridText(static_cast<int>(state.range(0)));
+void ReadAndReport(benchmark::State& state, const std::string& text) {
   long long peak = 0;
   for (auto _ : state) {
     TPuzzle puzzle(NoWordList());
@@ -107,16 +81,12 @@ void BM_ReadIpuz(benchmark::State& state) {
   Report(state, text.size(), peak);
 }
 
+void BM_ReadIpuz(benchmark::State& state) {
+  ReadAndReport(state, GridText(static_cast<int>(state.range(0))));
+}
+
 void BM_ReadIgnored(benchmark::State& state) {
-  const std::string text = IgnoredText(static_cast<int>(state.range(0)));
-  long long peak = 0;
-  for (auto _ : state) {
-    TPuzzle puzzle(NoWordList());
-    const long long before = StartPeak();
-    ReadIpuz(puzzle, text);
-    peak = gPeakBytes.load() - before;
-  }
-  Report(state, text.size(), peak);
+  ReadAndReport(state, IgnoredText(static_cast<int>(state.range(0))));
 }
 
 }  // namespace

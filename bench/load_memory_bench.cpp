@@ -14,11 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench_grid.h"
 #include "counted_new.h"
-#include "nelvo_crossword.h"
 #include "nelvo_puzzle.h"
 #include "vek_json_value.h"
 #include "vek_utils.h"
@@ -35,29 +34,7 @@ std::u16string LayoutFile(int side) {
     TPuzzleSetup setup;
     setup.ReadDefaultList = false;
     TPuzzle puzzle(setup);
-    puzzle.SetSize(side, side);
-    std::mt19937 random(20261216);
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) {
-        const bool clue = (x == 0 && y % 2 == 0) || (y == 0 && x % 2 == 0) || random() % 5 == 0;
-        puzzle.GetCells(x, y)->SetCellType(clue ? ct_cross : ct_text);
-      }
-    }
-    puzzle.ConfigureCells();
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) {
-        TCell* cell = puzzle.GetCells(x, y);
-        if (cell->CellType() == ct_text) {
-          cell->SetCellChar(std::u16string(1, static_cast<char16_t>(u'A' + random() % 26)));
-        }
-        for (int k = 0; k < cell->CrossWords->Count(); ++k) {
-          TCrossWord* entry = cell->GetCrossWord(k);
-          entry->Description = u"Clue of entry " + Utf8ToUtf16(std::to_string(random() % 100000));
-          entry->Solution = std::u16string(static_cast<size_t>(entry->NumCells), u'E');
-          entry->usedcount = 1;
-        }
-      }
-    }
+    MakeBenchGrid(puzzle, side, true);
     puzzle.SaveToFile(Utf8ToUtf16(path.string()));
   }
   return Utf8ToUtf16(path.string());

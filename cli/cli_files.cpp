@@ -43,29 +43,29 @@ void RequireWordListFile(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status)) {
-    throw std::runtime_error("word list not found: '" + path + "'");
+    throw std::runtime_error("word list not found: '" + QuotedName(path) + "'");
   }
   if (!std::filesystem::is_regular_file(status)) {
-    throw std::runtime_error("word list is not a file: '" + path + "'");
+    throw std::runtime_error("word list is not a file: '" + QuotedName(path) + "'");
   }
 }
 
 void RefuseWritingOverWordList(const std::string& out, const std::string& words) {
   std::error_code error;  // a file that does not exist yet is no other file
   if (std::filesystem::equivalent(out, words, error)) {
-    throw std::runtime_error("OUT is the word list '" + words + "'");
+    throw std::runtime_error("OUT is the word list '" + QuotedName(words) + "'");
   }
 }
 
 void CheckOutputFile(const std::string& out, const std::vector<std::string>& inputs) {
   for (const std::string& input : inputs) {
     if (SameFile(out, input)) {
-      throw std::runtime_error("OUT is the input file '" + input +
+      throw std::runtime_error("OUT is the input file '" + QuotedName(input) +
                                "'; give the output another name");
     }
   }
   if (ReadOnlyFile(out)) {
-    throw std::runtime_error("OUT exists and is read-only; it is not replaced: '" + out + "'");
+    throw std::runtime_error("OUT exists and is read-only; it is not replaced: '" + QuotedName(out) + "'");
   }
 }
 
@@ -78,5 +78,5 @@ void RequireOutputExtension(const std::string& out, const std::vector<std::strin
     }
     names += (i == 0 ? "" : i + 1 == extensions.size() ? " or " : ", ") + extensions[i];
   }
-  throw std::runtime_error("OUT must end in " + names + ": '" + out + "'");
+  throw std::runtime_error("OUT must end in " + names + ": '" + QuotedName(out) + "'");
 }

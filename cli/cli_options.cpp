@@ -2,7 +2,16 @@
 
 #include <regex>
 
+#include "vek_files.h"
 #include "vek_utils.h"
+
+std::string QuotedName(const std::string& path) {
+  return PathToNative(QuotedPath(PathFromNative(path)));
+}
+
+std::string QuotedArgument(const std::string& arg) {
+  return PathToNative(QuotedInput(PathFromNative(arg)));
+}
 
 bool ParseImageSize(const std::string& text, int& width, int& height) {
   static const std::regex pattern("([0-9]{1,6})x([0-9]{1,6})");

@@ -5,6 +5,11 @@
 
 constexpr int kMaxImageSide = 20000;
 
+// A file name or another argument quoted in an error line: at most 80 characters of it (see
+// QuotedPath and QuotedInput), its bytes as they were typed.
+std::string QuotedName(const std::string& path);
+std::string QuotedArgument(const std::string& arg);
+
 // "WIDTHxHEIGHT", each 1 to kMaxImageSide; false for anything else.
 bool ParseImageSize(const std::string& text, int& width, int& height);
 // The extension of the file name of `path`, dot included, lower-cased; empty when it has none.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli_files.h"
+#include "cli_options.h"
 #include "cli_warnings.h"
 #include "vek_files.h"
 
@@ -27,7 +28,7 @@ void RequireWordListOptionFiles(const CliWordListOptions& options) {
   }
   std::error_code error;
   if (!std::filesystem::is_regular_file(options.Scores, error)) {
-    throw std::runtime_error("scores file not found: '" + options.Scores + "'");
+    throw std::runtime_error("scores file not found: '" + QuotedName(options.Scores) + "'");
   }
 }
 

@@ -31,10 +31,12 @@ const char kExportHelp[] =
     "The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the\n"
     "answer sheet, headed \"Solution\", every letter, taken from the clue entries' solutions.\n"
     "--title, --author and --line (a date or issue number) make the heading above the grid\n"
-    "(--title and --author also name the ipuz file's title and author; an ipuz FILE gives its\n"
-    "own title, author, copyright and notes where the options name none); --copyright a line\n"
-    "at the foot; --grey prints the clue cells grey. A grid with a solution word gets a row of\n"
-    "numbered boxes under it (filled in on the answer sheet) unless --no-solution-word.\n"
+    "(--title and --author also name the ipuz file's title and author); --copyright a line at\n"
+    "the foot (and the ipuz file's copyright). Where an option names none, FILE's own title,\n"
+    "author and copyright are used (an ipuz file's, or those a layout kept from one); an ipuz\n"
+    "OUT also keeps FILE's notes. --grey prints the clue cells grey. A grid with a solution\n"
+    "word gets a row of numbered boxes under it (filled in on the answer sheet) unless\n"
+    "--no-solution-word.\n"
     "A clue text that does not fit its cell even hyphenated and at 6 points is reported on a\n"
     "stderr line 'warning: clue ...'.\n"
     "PDF, PNG and SVG need nelvo-cli built with the desktop program. A clue entry that runs\n"
@@ -104,7 +106,7 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
       }
       TextOption(request, arg) = value;
     } else if (arg.starts_with("--")) {
-      return "unknown option '" + arg + "'";
+      return "unknown option '" + QuotedArgument(arg) + "'";
     } else {
       files.push_back(arg);
     }
@@ -115,13 +117,22 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
   return "";
 }
 
-// The grid of FILE, and the texts an ipuz FILE names (title, author, copyright, notes).
+// The grid of FILE, and the texts it names (title, author, copyright, notes).
 TIpuzInfo LoadAnyGrid(TPuzzle& puzzle, const std::string& file) {
   if (IsIpuzFileName(PathFromNative(file))) {
-    return LoadIpuzFile(puzzle, PathFromNative(file)).Info;
+    LoadIpuzFile(puzzle, PathFromNative(file));
+  } else {
+    puzzle.LoadFromFile(PathFromNative(file));
   }
-  puzzle.LoadFromFile(PathFromNative(file));
-  return {};
+  return puzzle.Info();
+}
+
+// What an option names replaces what FILE names.
+void TakeOption(std::u16string& text, std::string& option) {
+  if (!option.empty()) {
+    text = Utf8ToUtf16(option);
+  }
+  option = Utf16ToUtf8(text);
 }
 
 int RunExport(const std::vector<std::string>& args) {
@@ -136,7 +147,7 @@ int RunExport(const std::vector<std::string>& args) {
   const bool ipuz = request.Extension == ".ipuz";
   if (!ipuz && request.Extension != ".pdf" && request.Extension != ".png" &&
       request.Extension != ".svg") {
-    return CliError("OUT must end in .pdf, .png, .svg or .ipuz: '" + request.Out + "'");
+    return CliError("OUT must end in .pdf, .png, .svg or .ipuz: '" + QuotedName(request.Out) + "'");
   }
   if (!ipuz && SheetWriter() == nullptr) {
     return CliError("this nelvo-cli was built without the desktop program and writes no " +
@@ -148,16 +159,10 @@ int RunExport(const std::vector<std::string>& args) {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
-  // What the options name replaces what FILE names.
   TIpuzInfo info = LoadAnyGrid(puzzle, files[0]);
-  if (!request.Title.empty()) {
-    info.Title = Utf8ToUtf16(request.Title);
-  }
-  if (!request.Author.empty()) {
-    info.Author = Utf8ToUtf16(request.Author);
-  }
-  request.Title = Utf16ToUtf8(info.Title);
-  request.Author = Utf16ToUtf8(info.Author);
+  TakeOption(info.Title, request.Title);
+  TakeOption(info.Author, request.Author);
+  TakeOption(info.Copyright, request.Copyright);
   if (ipuz) {
     SaveIpuzFile(puzzle, PathFromNative(request.Out), info,
                  [](const std::u16string& warning) {

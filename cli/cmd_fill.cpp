@@ -117,7 +117,7 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
     } else if (TakeWordListOption(args, i, options.WordList)) {
       continue;
     } else if (args[i].starts_with("--")) {
-      return "unknown option '" + args[i] + "'";
+      return "unknown option '" + QuotedArgument(args[i]) + "'";
     } else {
       files.push_back(args[i]);
     }

@@ -101,7 +101,7 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
     } else if (TakeWordListOption(args, i, parsed.WordList)) {
       continue;
     } else if (arg.starts_with("--")) {
-      return "unknown option '" + arg + "'";
+      return "unknown option '" + QuotedArgument(arg) + "'";
     } else {
       plain.push_back(arg);
     }
@@ -116,7 +116,7 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
   parsed.Out = plain[2];
   const std::string extension = FileExtension(parsed.Out);
   if (extension != ".plo" && extension != ".pzl" && extension != ".ipuz") {
-    return "OUT must end in .plo, .pzl or .ipuz: '" + parsed.Out + "'";
+    return "OUT must end in .plo, .pzl or .ipuz: '" + QuotedName(parsed.Out) + "'";
   }
   return "";
 }

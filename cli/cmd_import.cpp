@@ -1,16 +1,34 @@
 // nelvo-cli import: an arrow-word ipuz file made into a Nelvo layout file.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
 #include "cli_files.h"
 #include "nelvo_ipuz.h"
+#include "nelvo_progress.h"
 #include "cli_options.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
 #include "vek_utils.h"
 
 namespace {
+
+// The solver's progress of the file, with a warning for each letter left out.
+TSolvingProgress SavedProgress(const TPuzzle& puzzle, const TLetterGrid& saved) {
+  std::vector<TPoint> leftOut;
+  TSolvingProgress progress = ProgressFromLetters(puzzle, saved, &leftOut);
+  for (TPoint p : leftOut) {
+    std::fprintf(stderr,
+                 "warning: the saved letter \"%s\" of cell [%d, %d] is no letter of the puzzle "
+                 "and is left out of the solving progress\n",
+                 Utf16ToUtf8(QuotedInput(saved[p.Y][p.X])).c_str(), p.X, p.Y);
+  }
+  return progress;
+}
 
 const char kImportHelp[] =
     "usage: nelvo-cli import IN.ipuz OUT.plo|OUT.pzl\n"
@@ -23,6 +41,10 @@ const char kImportHelp[] =
     "error. A file that does not map onto a Nelvo grid, or would lose something on the way (a\n"
     "clue that is not a text, an answer the solution contradicts), is refused with a message\n"
     "naming the clue or cell. No word list is read.\n"
+    "A solver's progress in IN (its \"saved\" letters) is written beside OUT as the solving\n"
+    "progress file OUT.progress, which Nelvo offers to resume when OUT is opened for solving;\n"
+    "a saved letter no player could have typed there is left out with a stderr line\n"
+    "'warning: <message>'.\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
@@ -35,11 +57,27 @@ int RunImport(const std::vector<std::string>& args) {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
-  LoadIpuzFile(puzzle, PathFromNative(args[0]));
+  const TIpuzContent content = LoadIpuzFile(puzzle, PathFromNative(args[0]));
+  const std::u16string out = PathFromNative(args[1]);
+  std::optional<TSolvingProgress> progress;
+  if (HasLetters(content.Saved)) {
+    const std::string progressFile = PathToNative(ProgressFileFor(out));
+    CheckOutputFile(progressFile, {args[0]});
+    std::error_code error;
+    if (std::filesystem::exists(progressFile, error) &&
+        !std::filesystem::is_regular_file(progressFile, error)) {
+      return CliError("the solving progress file is not a file: '" + QuotedName(progressFile) +
+                      "'");
+    }
+    progress = SavedProgress(puzzle, content.Saved);
+  }
   if (FileExtension(args[1]) == ".pzl") {
-    puzzle.SavePuzzleToFile(PathFromNative(args[1]));
+    puzzle.SavePuzzleToFile(out);
   } else {
-    puzzle.SaveToFile(PathFromNative(args[1]));
+    puzzle.SaveToFile(out);
+  }
+  if (progress) {
+    SaveProgressToFile(*progress, ProgressFileFor(out));
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_options.h"
 #include "vek_error.h"
 #include "vek_files.h"
 
@@ -68,5 +69,5 @@ int main(int argc, char* argv[]) {
       }
     }
   }
-  return CliError("unknown command '" + args[0] + "' (see nelvo-cli --help)");
+  return CliError("unknown command '" + QuotedArgument(args[0]) + "' (see nelvo-cli --help)");
 }

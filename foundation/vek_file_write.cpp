@@ -109,7 +109,7 @@ void WriteFileAtomic(const std::u16string& path, const std::string& bytes) {
   if (fd < 0) {
     const int error = LastError();
     // The temporary file is ours, not the user's: the message names the file asked for.
-    throw EFileError(u"Cannot write file \"" + path + u"\". " + Reason(error));
+    throw EFileError(u"Cannot write file \"" + QuotedPath(path) + u"\". " + Reason(error));
   }
   int error = 0;
   if (!WriteAll(fd, bytes) || !KeepPermissions(fd, target) || ::fsync(fd) != 0) {
@@ -126,5 +126,5 @@ void WriteFileAtomic(const std::u16string& path, const std::string& bytes) {
     return;
   }
   std::remove(temp.c_str());
-  throw EFileError(u"Cannot write file \"" + path + u"\". " + Reason(error));
+  throw EFileError(u"Cannot write file \"" + QuotedPath(path) + u"\". " + Reason(error));
 }

@@ -22,7 +22,7 @@ void ReadFilePieces(const std::u16string& path, const std::function<void(size_t)
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(PathToNative(path).c_str(), "rb"),
                                           std::fclose);
   if (f == nullptr) {
-    throw EFileError(u"Cannot open file \"" + path + u"\". " + Utf8ToUtf16(std::strerror(errno)));
+    throw EFileError(u"Cannot open file \"" + QuotedPath(path) + u"\". " + Utf8ToUtf16(std::strerror(errno)));
   }
   struct stat st {};
   if (::fstat(fileno(f.get()), &st) == 0 && S_ISREG(st.st_mode)) {
@@ -38,7 +38,7 @@ void ReadFilePieces(const std::u16string& path, const std::function<void(size_t)
   const int error = errno;
   f.reset();
   if (failed) {
-    throw EFileError(u"Cannot read file \"" + path + u"\". " + Utf8ToUtf16(std::strerror(error)));
+    throw EFileError(u"Cannot read file \"" + QuotedPath(path) + u"\". " + Utf8ToUtf16(std::strerror(error)));
   }
 }
 

@@ -252,7 +252,7 @@ std::u16string JsonDecode(std::u16string_view s) {
   }
   if (t.size() < 2 || t.back() != u'"') {
     const std::u16string body = t.substr(1);
-    throw EJsonException(u"Missing \" after '" + TrimText(body) + u"'", t,
+    throw EJsonException(u"Missing \" after '" + QuotedInput(TrimText(body)) + u"'", t,
                          static_cast<int>(body.size()));
   }
   return JsonUnescape(std::u16string_view(t).substr(1, t.size() - 2));

@@ -271,7 +271,7 @@ void TJsonValue::ExtractM2DD(TM2DD& m) const {
 // the text as the writer lays it out, whatever line breaks the file had.
 void TJsonValue::LoadFromFile(const std::u16string& fnm) {
   if (!FileExists(fnm)) {
-    throw EFileError(u"File does not exist: '" + fnm + u"'");
+    throw EFileError(u"File does not exist: '" + QuotedPath(fnm) + u"'");
   }
   Clear();
   std::u16string text;

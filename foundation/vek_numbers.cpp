@@ -39,7 +39,7 @@ bool TryStrToInt(const std::u16string& s, int32_t& value) {
 int32_t StrToInt(const std::u16string& s) {
   int32_t value = 0;
   if (!TryStrToInt(s, value)) {
-    throw EVekError(u"'" + s + u"' is not a valid integer value");
+    throw EVekError(u"'" + QuotedInput(s) + u"' is not a valid integer value");
   }
   return value;
 }
@@ -52,7 +52,7 @@ double StrToFloat(const std::u16string& s) {
   const bool plainStart = !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
   const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (!plainStart || ec != std::errc() || end != last) {
-    throw EVekError(u"'" + s + u"' is not a valid floating point value");
+    throw EVekError(u"'" + QuotedInput(s) + u"' is not a valid floating point value");
   }
   return value;
 }

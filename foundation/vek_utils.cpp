@@ -124,3 +124,41 @@ std::u16string IntToStr(long long value) {
   std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
 }
+
+namespace {
+
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+}  // namespace
+
+std::u16string QuotedInput(const std::u16string& text) {
+  if (text.size() <= kQuoteLimit) {
+    return text;
+  }
+  size_t cut = kQuoteLimit;
+  if (IsHighSurrogate(text[cut - 1])) {
+    --cut;  // not half a character
+  }
+  return text.substr(0, cut) + u"...";
+}
+
+std::u16string QuotedPath(const std::u16string& path) {
+  if (path.size() <= kQuoteLimit) {
+    return path;
+  }
+  size_t head = kQuoteLimit / 2;
+  size_t tail = path.size() - (kQuoteLimit - head);
+  if (IsHighSurrogate(path[head - 1])) {
+    --head;
+  }
+  if (IsLowSurrogate(path[tail])) {
+    ++tail;
+  }
+  return path.substr(0, head) + u"..." + path.substr(tail);
+}

@@ -35,6 +35,13 @@ std::u16string LowerCaseAscii(std::u16string s);
 
 std::u16string IntToStr(long long value);
 
+// Input quoted in an error line: at most kQuoteLimit characters of it. QuotedInput keeps the
+// start and marks the cut with "..." at the end; QuotedPath keeps both ends (the folder's start
+// and the file name) with "..." between. A character is never cut in half.
+constexpr size_t kQuoteLimit = 80;
+std::u16string QuotedInput(const std::u16string& text);
+std::u16string QuotedPath(const std::u16string& path);
+
 // UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; so does a lone surrogate on the way
 // out, which has no UTF-8 form (its three-byte form is refused by strict readers).
 std::u16string Utf8ToUtf16(std::string_view s);

@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "nelvo_puzzle.h"
-#include "vek_error.h"
+#include "fuzz_support.h"
 #include "vek_json.h"
 
 namespace {
@@ -18,26 +17,17 @@ std::u16string Document(const TPuzzle& puzzle) {
   return v->AsString();
 }
 
-TPuzzleSetup NoWordList() {
-  TPuzzleSetup setup;
-  setup.ReadDefaultList = false;
-  return setup;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   TPuzzle puzzle(NoWordList());
-  const TField before = puzzle.Field();
-  try {
+  const bool read = ReadAllOrNothing(puzzle, [&] {
     TJsonValue document;
     document.LoadFromBytes(bytes);
     puzzle.SetAsJson(&document);
-  } catch (const EVekError&) {
-    if (puzzle.Field() != before) {
-      std::abort();  // loading is all or nothing: the same cells are still in place
-    }
+  });
+  if (!read) {
     return 0;
   }
   const std::u16string loaded = Document(puzzle);

@@ -6,32 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz_support.h"
 #include "nelvo_ipuz.h"
-#include "nelvo_puzzle.h"
-#include "vek_error.h"
 #include "vek_utils.h"
-
-namespace {
-
-TPuzzleSetup NoWordList() {
-  TPuzzleSetup setup;
-  setup.ReadDefaultList = false;
-  return setup;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   TPuzzle puzzle(NoWordList());
-  const TField before = puzzle.Field();
   TIpuzContent content;
-  try {
-    content = ReadIpuz(puzzle, bytes);
-  } catch (const EVekError&) {
-    if (puzzle.Field() != before) {
-      std::abort();  // reading is all or nothing
-    }
+  if (!ReadAllOrNothing(puzzle, [&] { content = ReadIpuz(puzzle, bytes); })) {
     return 0;
   }
   const std::string written = IpuzText(puzzle, content.Info);

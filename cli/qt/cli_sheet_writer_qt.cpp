@@ -54,7 +54,7 @@ std::vector<std::string> WriteSheet(const TPuzzle& puzzle, const CliSheetRequest
   TUnfittedClues unfitted;
   const QByteArray bytes = SheetFile(puzzle, options, format, &unfitted);
   if (bytes.isEmpty()) {
-    throw EVekError(u"could not draw '" + PathFromNative(request.Out) + u"'");
+    throw EVekError(u"could not draw '" + QuotedPath(PathFromNative(request.Out)) + u"'");
   }
   WriteFileAtomic(PathFromNative(request.Out), bytes.toStdString());
   std::vector<std::string> messages;

@@ -30,7 +30,7 @@ int RunRender(const std::vector<std::string>& args) {
       size = QSize(width, height);
       ++i;
     } else if (args[i].starts_with("--")) {
-      return CliError("unknown option '" + args[i] + "'");
+      return CliError("unknown option '" + QuotedArgument(args[i]) + "'");
     } else {
       files.push_back(args[i]);
     }
@@ -40,7 +40,7 @@ int RunRender(const std::vector<std::string>& args) {
   }
   const std::string ext = FileExtension(files[1]);
   if (ext != ".png" && ext != ".svg" && ext != ".pdf") {
-    return CliError("OUT must end in .png, .svg or .pdf: '" + files[1] + "'");
+    return CliError("OUT must end in .png, .svg or .pdf: '" + QuotedName(files[1]) + "'");
   }
 
   CheckOutputFile(files[1], {files[0]});
@@ -60,7 +60,7 @@ int RunRender(const std::vector<std::string>& args) {
     bytes = PuzzlePdf(puzzle);
   }
   if (bytes.isEmpty()) {
-    return CliError("could not draw '" + files[1] + "'");
+    return CliError("could not draw '" + QuotedName(files[1]) + "'");
   }
   WriteFileAtomic(PathFromNative(files[1]), bytes.toStdString());
   return 0;

@@ -25,14 +25,8 @@
 #include "nelvo_puzzle.h"
 #include "nelvo_sheets.h"
 
-// The optional texts of an ipuz file (left out when empty). Each member has its initializer, so
-// that a caller may name only those it has: {.Title = ..., .Author = ...}.
-struct TIpuzInfo {
-  std::u16string Title{};
-  std::u16string Author{};
-  std::u16string Copyright{};
-  std::u16string Notes{};
-};
+// The optional texts of an ipuz file (left out when empty): the puzzle's own (TPuzzle::Info).
+using TIpuzInfo = TPuzzleInfo;
 
 // What an ipuz file holds beside the grid.
 struct TIpuzContent {
@@ -48,8 +42,9 @@ std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info = {},
 void SaveIpuzFile(const TPuzzle& puzzle, const std::u16string& fnm, const TIpuzInfo& info = {},
                   const TIpuzWarning& warn = {});
 
-// Replaces the grid of `puzzle` by the one of `text`; the line colour, the drawing rectangle,
-// the word list and the current-cell position stay.
+// Replaces the grid of `puzzle` by the one of `text`, and its title, author, copyright and notes
+// by the file's; the line colour, the drawing rectangle, the word list and the current-cell
+// position stay.
 TIpuzContent ReadIpuz(TPuzzle& puzzle, const std::string& text);
 TIpuzContent LoadIpuzFile(TPuzzle& puzzle, const std::u16string& fnm);
 

@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "nelvo_puzzle.h"
@@ -20,7 +22,6 @@ namespace {
 using json = nlohmann::json;
 
 constexpr char16_t kArrowWordKind[] = u"http://ipuz.org/crossword/arrowword";
-constexpr size_t kQuoteLimit = 80;
 
 // A whole number given in any JSON form (2, 2.0, 2e0); nullopt for anything else.
 std::optional<int64_t> WholeNumber(double value) {
@@ -29,6 +30,21 @@ std::optional<int64_t> WholeNumber(double value) {
   }
   return static_cast<int64_t>(value);
 }
+
+// The top-level members of a kind, by their names in the file.
+template <typename T>
+struct TNamedMember {
+  const char* Name;
+  T TIpuzDocument::*Member;
+};
+
+constexpr TNamedMember<TIpuzGrid> kGrids[] = {{"puzzle", &TIpuzDocument::Puzzle},
+                                               {"solution", &TIpuzDocument::Solution},
+                                               {"saved", &TIpuzDocument::Saved}};
+constexpr TNamedMember<TIpuzText> kTexts[] = {{"title", &TIpuzDocument::Title},
+                                               {"author", &TIpuzDocument::Author},
+                                               {"copyright", &TIpuzDocument::Copyright},
+                                               {"notes", &TIpuzDocument::Notes}};
 
 // The walk through the document that both passes share: where each event stands.
 class TIpuzWalk : public nlohmann::json_sax<json> {
@@ -168,36 +184,29 @@ class TSecondPass : public TIpuzWalk {
     return true;
   }
 
+  // Hands the clues of every list, in order, to the document.
+  void TakeClues() {
+    for (std::vector<TIpuzClueItem>& list : FLists) {
+      std::move(list.begin(), list.end(), std::back_inserter(FDoc.Clues));
+    }
+    FLists.clear();
+  }
+
  private:
   enum class TPlace { Ignored, Text, Block, Grid, Row, Cell, CellMember, CellShape, ClueList,
                       Clue, ClueMember, Coordinate, CellPoint, PointCoordinate, OrderPoint,
                       OrderCoordinate };
 
-  TIpuzGrid* GridOf(const std::string& name) const {
-    if (name == "puzzle") {
-      return &FDoc.Puzzle;
-    }
-    if (name == "solution") {
-      return &FDoc.Solution;
-    }
-    if (name == "saved") {
-      return &FDoc.Saved;
-    }
-    return nullptr;
-  }
+  TIpuzGrid* GridOf(const std::string& name) const { return MemberNamed(kGrids, name); }
+  TIpuzText* TextOf(const std::string& name) const { return MemberNamed(kTexts, name); }
 
-  TIpuzText* TextOf(const std::string& name) const {
-    if (name == "title") {
-      return &FDoc.Title;
-    }
-    if (name == "author") {
-      return &FDoc.Author;
-    }
-    if (name == "copyright") {
-      return &FDoc.Copyright;
-    }
-    if (name == "notes") {
-      return &FDoc.Notes;
+  // The document's member that the table names `name`; null for a name it does not hold.
+  template <typename T, size_t N>
+  T* MemberNamed(const TNamedMember<T> (&table)[N], const std::string& name) const {
+    for (const TNamedMember<T>& member : table) {
+      if (name == member.Name) {
+        return &(FDoc.*member.Member);
+      }
     }
     return nullptr;
   }
@@ -250,7 +259,7 @@ class TSecondPass : public TIpuzWalk {
       if (d == 3 && ObjectAt(2) && !ObjectAt(3)) {
         return TPlace::Clue;
       }
-      if (d == 4 && ObjectAt(4) && !FDoc.Clues.empty() && FClueOpen) {
+      if (d == 4 && ObjectAt(4) && FClueOpen) {
         return TPlace::ClueMember;
       }
       if (d == 5 && ObjectAt(4) && !ObjectAt(5) && FClueOpen) {
@@ -282,14 +291,18 @@ class TSecondPass : public TIpuzWalk {
       } else if (TIpuzText* text = TextOf(k)) {
         *text = TIpuzText{};
       } else if (k == "clues") {
-        FDoc.Clues.clear();
+        FLists.clear();
+        FListOf.clear();
+        FClueCount = 0;
       } else if (k == kIpuzSolutionOrderMember) {
         FDoc.SolutionOrderGiven = true;
         FDoc.SolutionOrder.clear();
         FDoc.SolutionOrderValid = true;
       }
+    } else if (d == 2 && KeyAt(1) == "clues" && ObjectAt(2)) {
+      StartClueList(k);
     } else if (d == 4 && KeyAt(1) == "clues" && FClueOpen) {
-      TIpuzClueItem& clue = FDoc.Clues.back();
+      TIpuzClueItem& clue = CurrentClue();
       if (k == "clue") {
         clue.Clue = TIpuzText{};
       } else if (k == "answer") {
@@ -311,6 +324,31 @@ class TSecondPass : public TIpuzWalk {
   }
 
   TIpuzGrid& CurrentGrid() const { return *GridOf(KeyAt(1)); }
+
+  TIpuzClueItem& CurrentClue() { return FLists[FCurrentList].back(); }
+
+  // A list is kept from its first clue on, so empty lists cost nothing.
+  void StartClueList(const std::string& name) {
+    const auto at = FListOf.find(name);
+    if (at == FListOf.end()) {
+      FCurrentList = kNoList;
+      FListName = name;
+      return;
+    }
+    FClueCount -= FLists[at->second].size();
+    FLists[at->second].clear();
+    FCurrentList = at->second;
+  }
+
+  TIpuzClueItem& NewClue() {
+    if (FCurrentList == kNoList) {
+      FCurrentList = FLists.size();
+      FListOf.emplace(std::move(FListName), FCurrentList);
+      FLists.emplace_back();
+    }
+    ++FClueCount;
+    return FLists[FCurrentList].emplace_back();
+  }
 
   TIpuzCell& CurrentCell() const {
     const size_t row = static_cast<size_t>(IndexAt(2));
@@ -405,12 +443,11 @@ class TSecondPass : public TIpuzWalk {
         TakeCoordinate(FDoc.SolutionOrder.back(), FDoc.SolutionOrderValid, number);
         break;
       case TPlace::Clue:
-        if (FDoc.Clues.size() >= FMaxClues) {
+        if (FClueCount >= FMaxClues) {
           throw EVekError(u"The ipuz file has more clues than its " + IntToStr(FDoc.Width) +
                           u" × " + IntToStr(FDoc.Height) + u" cells can hold");
         }
-        FDoc.Clues.emplace_back();
-        FDoc.Clues.back().IsObject = kind == TIpuzText::Object;
+        NewClue().IsObject = kind == TIpuzText::Object;
         FClueOpen = kind == TIpuzText::Object;
         FClueDepth = Depth() + 1;
         break;
@@ -418,12 +455,12 @@ class TSecondPass : public TIpuzWalk {
         TakeClueMember(kind, s, number);
         break;
       case TPlace::Coordinate:
-        TakeCoordinate(FDoc.Clues.back().Location, FDoc.Clues.back().LocationValid, number);
+        TakeCoordinate(CurrentClue().Location, CurrentClue().LocationValid, number);
         break;
       case TPlace::CellPoint: {
-        TIpuzClueItem& clue = FDoc.Clues.back();
+        TIpuzClueItem& clue = CurrentClue();
         if (clue.Cells.size() >= FMaxRun) {
-          throw EVekError(u"The ipuz clue " + IntToStr(static_cast<long long>(FDoc.Clues.size())) +
+          throw EVekError(u"The ipuz clue " + IntToStr(static_cast<long long>(FClueCount)) +
                           u" has more cells than a row or column of the grid");
         }
         clue.Cells.emplace_back();
@@ -433,7 +470,7 @@ class TSecondPass : public TIpuzWalk {
         break;
       }
       case TPlace::PointCoordinate:
-        TakeCoordinate(FDoc.Clues.back().Cells.back(), FDoc.Clues.back().CellsValid, number);
+        TakeCoordinate(CurrentClue().Cells.back(), CurrentClue().CellsValid, number);
         break;
       case TPlace::ClueList:
       case TPlace::Ignored:
@@ -442,7 +479,7 @@ class TSecondPass : public TIpuzWalk {
   }
 
   void TakeClueMember(TIpuzText::TKind kind, const std::string* s, std::optional<double>) {
-    TIpuzClueItem& clue = FDoc.Clues.back();
+    TIpuzClueItem& clue = CurrentClue();
     const std::string& k = KeyAt(4);
     if (k == "clue") {
       SetText(clue.Clue, kind, s);
@@ -477,6 +514,15 @@ class TSecondPass : public TIpuzWalk {
   }
 
   TIpuzDocument& FDoc;
+  // The lists of "clues" in the order their names first appear; a name given again empties its
+  // list, as other JSON readers take the last of duplicate keys (each clue is dropped at most
+  // once, so this stays linear).
+  std::vector<std::vector<TIpuzClueItem>> FLists;
+  std::map<std::string, size_t> FListOf;
+  static constexpr size_t kNoList = static_cast<size_t>(-1);
+  size_t FCurrentList = kNoList;
+  std::string FListName;  // of the current list while it has no clue
+  size_t FClueCount = 0;
   size_t FMaxClues;
   size_t FMaxRun;
   bool FClueOpen = false;
@@ -528,17 +574,6 @@ int Dimension(std::optional<double> value, const std::u16string& name) {
 
 }  // namespace
 
-std::u16string QuotedInput(const std::u16string& text) {
-  if (text.size() <= kQuoteLimit) {
-    return text;
-  }
-  size_t cut = kQuoteLimit;
-  if (cut > 0 && text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) {
-    --cut;  // not half a character
-  }
-  return text.substr(0, cut) + u"...";
-}
-
 void CheckIpuzSize(uintmax_t bytes) {
   if (bytes > kMaxIpuzBytes) {
     throw EVekError(u"The ipuz file is " + IntToStr(static_cast<long long>(bytes >> 20)) +
@@ -568,5 +603,6 @@ TIpuzDocument ReadIpuzDocument(std::string_view bytes) {
   }
   TSecondPass second(doc);
   json::sax_parse(text, &second);
+  second.TakeClues();
   return doc;
 }

@@ -63,7 +63,8 @@ struct TIpuzDocument {
   TIpuzGrid Puzzle;
   TIpuzGrid Solution;
   TIpuzGrid Saved;
-  std::vector<TIpuzClueItem> Clues;  // every list of "clues", in file order
+  // The clues of every list of "clues", in file order; a list named twice gives its last.
+  std::vector<TIpuzClueItem> Clues;
   TIpuzText Title;
   TIpuzText Author;
   TIpuzText Copyright;
@@ -81,5 +82,3 @@ TIpuzDocument ReadIpuzDocument(std::string_view bytes);
 // Raises the error for a file of `bytes` bytes that is too big to be read.
 void CheckIpuzSize(uintmax_t bytes);
 
-// `text` for an error line: at most 80 characters, cut ones marked with "...".
-std::u16string QuotedInput(const std::u16string& text);

@@ -325,12 +325,13 @@ TIpuzContent ReadIpuz(TPuzzle& puzzle, const std::string& text) {
   // The entries are not derived again: that would drop the clues.
   std::swap(puzzle.Field(), grid.Field());
   puzzle.SetSolutionCells(std::move(solutionWord));
+  puzzle.SetInfo(content.Info);
   return content;
 }
 
 TIpuzContent LoadIpuzFile(TPuzzle& puzzle, const std::u16string& fnm) {
   if (!FileExists(fnm)) {
-    throw EVekError(u"File does not exist: '" + fnm + u"'");
+    throw EVekError(u"File does not exist: '" + QuotedPath(fnm) + u"'");
   }
   // A file too big to read is refused before its bytes are in memory.
   std::error_code error;

@@ -138,6 +138,7 @@ TJsonValue* TPuzzle::AsJson() const {
     rows.release();
   }
   WriteSolutionWord(*this, *v);
+  WritePuzzleInfo(FInfo, *v);
   return v.release();
 }
 
@@ -151,6 +152,7 @@ void TPuzzle::SetAsJson(const TJsonValue* v) {
   rect.Top = IntegerMember(v, u"Rect.Top");
   rect.Bottom = IntegerMember(v, u"Rect.Bottom");
   std::vector<TPoint> solutionCells = ReadSolutionWord(*v);
+  TPuzzleInfo info = ReadPuzzleInfo(*v);
 
   // Rows are made as they are read, so a document that fails early costs little.
   TFieldGuard fresh;
@@ -171,6 +173,7 @@ void TPuzzle::SetAsJson(const TJsonValue* v) {
   FLineColor = static_cast<TColor>(lineColor);
   FRect = rect;
   FSolutionCells = std::move(solutionCells);
+  FInfo = std::move(info);
 }
 
 void TPuzzle::SaveToFile(const std::u16string& fnm) {

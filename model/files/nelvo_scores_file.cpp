@@ -65,7 +65,7 @@ void ParseScoresLine(std::u16string_view line, size_t number, TScoresFile& file)
   long long score = 0;
   if (semicolon == std::u16string_view::npos || answer.empty() ||
       !ParseScore(Trimmed(line.substr(semicolon + 1)), score)) {
-    file.Warnings.push_back(LineWarning(number, u"not ANSWER;SCORE: " + std::u16string(line)));
+    file.Warnings.push_back(LineWarning(number, u"not ANSWER;SCORE: " + QuotedInput(std::u16string(line))));
     return;
   }
   if (score < TWordScores::kMinScore || score > TWordScores::kMaxScore) {

@@ -16,6 +16,7 @@
 #include "nelvo_cell.h"
 #include "nelvo_crossword.h"
 #include "nelvo_crosswordlist.h"
+#include "nelvo_puzzle_info.h"
 #include "nelvo_scores_file.h"
 #include "nelvo_types.h"
 #include "vek_obj.h"
@@ -117,6 +118,10 @@ class TPuzzle : public TVekObj {
   const std::vector<TPoint>& SolutionCells() const { return FSolutionCells; }
   void SetSolutionCells(std::vector<TPoint> cells) { FSolutionCells = std::move(cells); }
 
+  // ---- title, author, copyright and notes (nelvo_puzzle_info.h) ----
+  const TPuzzleInfo& Info() const { return FInfo; }
+  void SetInfo(TPuzzleInfo info) { FInfo = std::move(info); }
+
   // ---- word list ----
   // Appends `cw` (the list takes it over) and re-sorts the list.
   void AddCrossWord(TCrossWord* cw);
@@ -211,6 +216,7 @@ class TPuzzle : public TVekObj {
   TColor FLineColor = 0;
   TRect FRect;
   std::vector<TPoint> FSolutionCells;
+  TPuzzleInfo FInfo;
   bool FStopOnFail = false;
   int FTextFntSz = 0;
   std::u16string FDefaultWordListFile;

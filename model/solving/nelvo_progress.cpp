@@ -69,7 +69,7 @@ struct TRefusal {
 };
 
 std::u16string LeftAside(const std::u16string& fnm, const std::u16string& reason) {
-  return u"Not a solving progress file: '" + fnm + u"' (" + reason + u"); it is left aside.";
+  return u"Not a solving progress file: '" + QuotedPath(fnm) + u"' (" + reason + u"); it is left aside.";
 }
 
 int32_t IntegerMember(const TJsonValue& document, const std::u16string& name) {
@@ -192,6 +192,42 @@ void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress) {
       }
     }
   }
+}
+
+TSolvingProgress ProgressFromLetters(const TPuzzle& puzzle, const TLetterGrid& letters,
+                                     std::vector<TPoint>* leftOut) {
+  TSolvingProgress progress = CaptureProgress(puzzle, 0);
+  for (auto& row : progress.Letters) {
+    std::fill(row.begin(), row.end(), std::u16string());
+  }
+  const TLetterGrid answers = SolutionLetters(puzzle);
+  for (int y = 0; y < puzzle.FieldHeight() && y < static_cast<int>(letters.size()); ++y) {
+    for (int x = 0; x < puzzle.FieldWidth() && x < static_cast<int>(letters[y].size()); ++x) {
+      if (puzzle.Cells(x, y)->CellType() != ct_text) {
+        continue;
+      }
+      std::u16string letter = UpperCaseAscii(letters[y][x]);
+      if (!IsCellLetter(letter) || !IsLetterOf(letter, answers)) {
+        letter.clear();
+        if (leftOut != nullptr) {
+          leftOut->push_back({x, y});
+        }
+      }
+      progress.Letters[y][x] = letter;
+    }
+  }
+  return progress;
+}
+
+bool HasLetters(const TLetterGrid& letters) {
+  for (const auto& row : letters) {
+    for (const std::u16string& letter : row) {
+      if (!letter.empty()) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "nelvo_solving.h"
 
@@ -33,6 +34,13 @@ TSolvingProgress CaptureProgress(const TPuzzle& puzzle, long long seconds);
 bool ProgressFits(const TPuzzle& puzzle, const TSolvingProgress& progress);
 // Writes the progress's letters into the puzzle's letter cells (which it must fit).
 void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress);
+// The progress of letters a solver saved elsewhere (the "saved" grid of an ipuz file), [y][x],
+// for the puzzle: it fits the puzzle. Letters a to z count as A to Z; a letter no player could
+// have put into its cell is left out, and the cell added to `leftOut` when one is given.
+TSolvingProgress ProgressFromLetters(const TPuzzle& puzzle, const TLetterGrid& letters,
+                                     std::vector<TPoint>* leftOut = nullptr);
+// Whether any cell holds a letter.
+bool HasLetters(const TLetterGrid& letters);
 
 void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm);
 // Raises the file errors, and EVekError, in one line naming the file, for a file over 1 MB, one

@@ -38,6 +38,56 @@ TEST_F(CliIpuz, ExportAndImportRoundTrip) {
   EXPECT_EQ(Read("d.ipuz"), ipuz);
 }
 
+// A three-cell ipuz file: a clue cell and the answer "OK", with its texts and a solver's
+// progress: "o" and a letter that is not the puzzle's.
+const char kSavedIpuz[] = R"({"kind": ["http://ipuz.org/crossword/arrowword#1"],
+  "title": "Fine &amp; dandy", "author": "A. Maker", "copyright": "(c) 2026", "notes": "Easy",
+  "dimensions": {"width": 3, "height": 1}, "puzzle": [["#", 0, 0]],
+  "solution": [["#", "O", "K"]], "saved": [["#", "o", "\u00e9"]],
+  "clues": {"Clues": [{"location": [0, 0], "cells": [[1, 0], [2, 0]], "clue": "Fine"}]}})";
+
+// The texts go into the layout or puzzle file and come back out of it; the progress becomes
+// the puzzle's solving progress file.
+TEST_F(CliIpuz, ImportKeepsTheTextsAndTheSolversProgress) {
+  const std::string in = Write("saved.ipuz", kSavedIpuz);
+  CliRun r = RunCli({"import", in, Path("b.pzl")});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(r.Err,
+            "warning: the saved letter \"\xC3\xA9\" of cell [2, 0] is no letter of the puzzle and is "
+            "left out of the solving progress\n");
+  EXPECT_NE(Read("b.pzl").find("\"Title\" : \"Fine &amp; dandy\""), std::string::npos);
+  const std::string progress = Read("b.pzl.progress");
+  EXPECT_NE(progress.find("\"Letters\" : [\r\n\t\t[\r\n\t\t\t\"\",\r\n\t\t\t\"O\",\r\n\t\t\t\"\"\r\n"),
+            std::string::npos)
+      << progress;
+
+  r = RunCli({"export", Path("b.pzl"), Path("c.ipuz")});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const std::string ipuz = Read("c.ipuz");
+  for (const char* line : {"\"title\": \"Fine &amp; dandy\"", "\"author\": \"A. Maker\"",
+                           "\"copyright\": \"(c) 2026\"", "\"notes\": \"Easy\""}) {
+    EXPECT_NE(ipuz.find(line), std::string::npos) << line << "\n" << ipuz;
+  }
+  // The options name what FILE does not, or name it anew.
+  r = RunCli({"export", Path("b.pzl"), Path("d.ipuz"), "--author", "B", "--copyright", "none"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(Read("d.ipuz").find("\"title\": \"Fine &amp; dandy\",\n  \"author\": \"B\",\n"
+                                "  \"copyright\": \"none\""),
+            std::string::npos);
+
+  // Without progress no progress file; a read-only one is not replaced, and nothing is written.
+  r = RunCli({"import", Path("c.ipuz"), Path("e.plo")});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_FALSE(Exists("e.plo.progress"));
+  Write("f.plo.progress", "mine");
+  std::filesystem::permissions(Path("f.plo.progress"), std::filesystem::perms::owner_read);
+  r = RunCli({"import", in, Path("f.plo")});
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_EQ(r.Err, "error: OUT exists and is read-only; it is not replaced: '" +
+                       Path("f.plo.progress") + "'\n");
+  EXPECT_FALSE(Exists("f.plo"));
+}
+
 TEST_F(CliIpuz, ReportsErrorsAndWritesNothing) {
   const std::string sudoku = Write("sudoku.ipuz", R"({"kind": ["http://ipuz.org/sudoku#1"]})");
   const struct {

@@ -105,6 +105,22 @@ TEST(FileBaseName, Table) {
   }
 }
 
+TEST(Quoted, AtMostEightyCharactersNeverHalfOfOne) {
+  const std::u16string eighty(80, u'a');
+  EXPECT_EQ(QuotedInput(eighty), eighty);
+  EXPECT_EQ(QuotedPath(eighty), eighty);
+  EXPECT_EQ(QuotedInput(eighty + u"b"), eighty + u"...");
+  EXPECT_EQ(QuotedPath(u"/" + eighty + u"/file.plo"),
+            u"/" + std::u16string(39, u'a') + u"..." + std::u16string(31, u'a') + u"/file.plo");
+  // U+1F600 is two 16-bit units: the cut goes before it.
+  const std::u16string emoji = u"\U0001F600";
+  EXPECT_EQ(QuotedInput(std::u16string(79, u'a') + emoji), std::u16string(79, u'a') + u"...");
+  EXPECT_EQ(QuotedPath(std::u16string(39, u'a') + emoji + std::u16string(41, u'b')),
+            std::u16string(39, u'a') + u"..." + std::u16string(40, u'b'));
+  EXPECT_EQ(QuotedPath(std::u16string(50, u'a') + emoji + std::u16string(39, u'b')),
+            std::u16string(40, u'a') + u"..." + std::u16string(39, u'b'));
+}
+
 TEST(AsciiCase, OnlyTheTwentySixLettersChange) {
   EXPECT_EQ(UpperCaseAscii(u"abz\u00e9\u00ff1ij"), u"ABZ\u00e9\u00ff1IJ");
   EXPECT_EQ(LowerCaseAscii(u"ABZ\u00c9\u0130"), u"abz\u00c9\u0130");
