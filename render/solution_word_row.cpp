@@ -4,6 +4,7 @@
 
 #include "grid_draw.h"
 #include "grid_layout.h"
+#include "nelvo_solution_word.h"
 #include "rounding.h"
 #include "text_fit.h"
 #include "text_in_rect.h"
@@ -32,6 +33,12 @@ TRect GridAreaAboveWord(TRect r, int fieldWidth, int fieldHeight, int letters) {
   const double cell = std::min(width / fieldWidth, std::max(boxesAsCells, boxesCapped));
   const int row = WordRowHeight(static_cast<int>(std::min(cell, widestBox)));
   return {r.Left, r.Top, r.Right, std::max(r.Top + 1, r.Bottom - row)};
+}
+
+int DoResizeWithWord(TPuzzle& puzzle, TCanvas& cv, TRect r) {
+  const int letters = static_cast<int>(SolutionWordCells(puzzle).size());
+  DoResize(puzzle, cv, GridAreaAboveWord(r, puzzle.FieldWidth(), puzzle.FieldHeight(), letters));
+  return puzzle.CellSize() > 0 ? WordBoxSide(puzzle, letters, r.Right - r.Left) : 0;
 }
 
 int WordBoxSide(const TPuzzle& puzzle, int letters, int width) {

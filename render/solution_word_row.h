@@ -17,6 +17,10 @@ int WordRowHeight(int boxSide);
 // rest allows needs.
 TRect GridAreaAboveWord(TRect r, int fieldWidth, int fieldHeight, int letters);
 
+// Lays the grid out in `r` (DoResize) with room under it for the row of the grid's solution
+// word; the side of the row's boxes, 0 without a word.
+int DoResizeWithWord(TPuzzle& puzzle, TCanvas& cv, TRect r);
+
 // The side of the word's boxes under the grid as last laid out in an area `width` wide.
 int WordBoxSide(const TPuzzle& puzzle, int letters, int width);
 
