@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cell_colors.h"
 #include "grid_draw.h"
 #include "grid_layout.h"
 #include "nelvo_solution_word.h"
@@ -67,11 +68,13 @@ void DrawWordRow(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, 
   cv.SetFontColor(0);
   for (int i = 0; i < letters; ++i) {
     const TRect box = WordBox(puzzle, letters, side, i);
+    const TCell& cell = *puzzle.Cells(word[i].X, word[i].Y);
+    // The box takes its cell's background, so a selection or Check's verdict shows in it too.
     cv.SetBrushStyle(bsSolid);
-    cv.SetBrushColor(0xFFFFFF);
+    cv.SetBrushColor(CellBgColors(cell));
     cv.Rectangle(box.Left, box.Top, box.Right + 1, box.Bottom + 1);
     cv.SetBrushStyle(bsClear);
-    const std::u16string letter = DrawableText(puzzle.Cells(word[i].X, word[i].Y)->CellChar());
+    const std::u16string letter = DrawableText(cell.CellChar());
     cv.SetFontColor(letter.empty() ? kEmptyMarkColor : 0);
     DrawTextInRect(cv, letter.empty() ? emptyMark : letter, box);
     DrawSolutionNumber(cv, i + 1, box.Left, box.Top, side);

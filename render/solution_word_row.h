@@ -27,8 +27,8 @@ int WordBoxSide(const TPuzzle& puzzle, int letters, int width);
 // The rectangle of box `index` (from 0) of the row.
 TRect WordBox(const TPuzzle& puzzle, int letters, int side, int index);
 
-// The row under the grid as last laid out: in each box its number and the letter its cell holds,
-// or `emptyMark` for an empty cell.
+// The row under the grid as last laid out: each box in its cell's background, with its number
+// and the letter its cell holds, or `emptyMark` for an empty cell.
 void DrawWordRow(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, int side,
                  const std::u16string& emptyMark = {});
 
