@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "cell_colors.h"
 #include "grid_draw.h"
 #include "grid_layout.h"
+#include "nelvo_solution_word.h"
 #include "rounding.h"
 #include "text_fit.h"
 #include "text_in_rect.h"
@@ -34,6 +36,12 @@ TRect GridAreaAboveWord(TRect r, int fieldWidth, int fieldHeight, int letters) {
   return {r.Left, r.Top, r.Right, std::max(r.Top + 1, r.Bottom - row)};
 }
 
+int DoResizeWithWord(TPuzzle& puzzle, TCanvas& cv, TRect r) {
+  const int letters = static_cast<int>(SolutionWordCells(puzzle).size());
+  DoResize(puzzle, cv, GridAreaAboveWord(r, puzzle.FieldWidth(), puzzle.FieldHeight(), letters));
+  return puzzle.CellSize() > 0 ? WordBoxSide(puzzle, letters, r.Right - r.Left) : 0;
+}
+
 int WordBoxSide(const TPuzzle& puzzle, int letters, int width) {
   if (letters <= 0) {
     return 0;
@@ -60,11 +68,13 @@ void DrawWordRow(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, 
   cv.SetFontColor(0);
   for (int i = 0; i < letters; ++i) {
     const TRect box = WordBox(puzzle, letters, side, i);
+    const TCell& cell = *puzzle.Cells(word[i].X, word[i].Y);
+    // The box takes its cell's background, so a selection or Check's verdict shows in it too.
     cv.SetBrushStyle(bsSolid);
-    cv.SetBrushColor(0xFFFFFF);
+    cv.SetBrushColor(CellBgColors(cell));
     cv.Rectangle(box.Left, box.Top, box.Right + 1, box.Bottom + 1);
     cv.SetBrushStyle(bsClear);
-    const std::u16string letter = DrawableText(puzzle.Cells(word[i].X, word[i].Y)->CellChar());
+    const std::u16string letter = DrawableText(cell.CellChar());
     cv.SetFontColor(letter.empty() ? kEmptyMarkColor : 0);
     DrawTextInRect(cv, letter.empty() ? emptyMark : letter, box);
     DrawSolutionNumber(cv, i + 1, box.Left, box.Top, side);

@@ -17,14 +17,18 @@ int WordRowHeight(int boxSide);
 // rest allows needs.
 TRect GridAreaAboveWord(TRect r, int fieldWidth, int fieldHeight, int letters);
 
+// Lays the grid out in `r` (DoResize) with room under it for the row of the grid's solution
+// word; the side of the row's boxes, 0 without a word.
+int DoResizeWithWord(TPuzzle& puzzle, TCanvas& cv, TRect r);
+
 // The side of the word's boxes under the grid as last laid out in an area `width` wide.
 int WordBoxSide(const TPuzzle& puzzle, int letters, int width);
 
 // The rectangle of box `index` (from 0) of the row.
 TRect WordBox(const TPuzzle& puzzle, int letters, int side, int index);
 
-// The row under the grid as last laid out: in each box its number and the letter its cell holds,
-// or `emptyMark` for an empty cell.
+// The row under the grid as last laid out: each box in its cell's background, with its number
+// and the letter its cell holds, or `emptyMark` for an empty cell.
 void DrawWordRow(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, int side,
                  const std::u16string& emptyMark = {});
 

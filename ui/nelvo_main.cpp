@@ -284,11 +284,10 @@ void TNelvoMain::FormResize() {
   const TRect r = WindowFieldRect({0, 0, area.width(), area.height()});
   // A solution word gets its row of boxes under the grid, as on the sheets.
   FLaidOutWordLetters = static_cast<int>(SolutionWordCells(Puzzle()).size());
-  const TRect gridArea =
-      GridAreaAboveWord(r, Puzzle().FieldWidth(), Puzzle().FieldHeight(), FLaidOutWordLetters);
-  pField->WithMeasureCanvas([&](TCanvas& cv) { DoResize(Puzzle(), cv, gridArea); });
+  int boxSide = 0;
+  pField->WithMeasureCanvas([&](TCanvas& cv) { boxSide = DoResizeWithWord(Puzzle(), cv, r); });
   pField->SetWordRowWidth(r.Width());
-  const int wordHeight = FLaidOutWordLetters > 0 ? WordRowHeight(pField->WordBoxSide()) : 0;
+  const int wordHeight = boxSide > 0 ? WordRowHeight(boxSide) : 0;
   // The widget reaches as far as the grid with the same margin, so it scrolls no further.
   const TRect grid = GridRect(Puzzle());
   pFieldView->SetGridExtent(QSize(grid.Right + area.width() - r.Right,

@@ -12,10 +12,12 @@
 
 #include "grid_draw.h"
 #include "grid_layout.h"
+#include "nelvo_solution_word.h"
 #include "print_layout.h"
 #include "qt_canvas.h"
 #include "sheet_page.h"
 #include "sheet_files.h"
+#include "solution_word_row.h"
 
 namespace {
 
@@ -28,8 +30,12 @@ void DrawAsWindow(TPuzzle& puzzle, QPainter& painter, QSize size) {
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   TGridLayoutRecall screenLayout(puzzle);
   TQtCanvas cv(painter);
-  DoResize(puzzle, cv, WindowFieldRect({0, 0, size.width(), size.height()}));
+  const int boxSide =
+      DoResizeWithWord(puzzle, cv, WindowFieldRect({0, 0, size.width(), size.height()}));
   Draw(puzzle, cv);
+  if (boxSide > 0) {
+    DrawWordRow(puzzle, cv, SolutionWordCells(puzzle), boxSide);
+  }
 }
 
 // An image of `size` at 96 pixels per inch, as a screen.

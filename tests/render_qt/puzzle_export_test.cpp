@@ -7,6 +7,7 @@
 
 #include "cell_colors.h"
 #include "grid_layout.h"
+#include "nelvo_solution_word.h"
 #include "qt_canvas.h"
 #include "render/render_fixture.h"
 
@@ -57,6 +58,22 @@ TEST(PuzzleExport, ImageShowsTheGridAsTheWindowDoes) {
   EXPECT_EQ(image.pixelColor(415, 100), QColor(Qt::white));   // right of the grid
   EXPECT_GT(CountInk(image, QRect(11, 11, 98, 38)), 20);      // the across clue
   EXPECT_GT(CountInk(image, QRect(130, 30, 60, 60)), 50);     // the letter I
+}
+
+// With a solution word the image shows its row of boxes under the grid, as the window does:
+// in a 420 x 400 image the 4 x 2 grid keeps its 100-pixel cells and the boxes, each a cell,
+// stand half a cell below it, spelling the word.
+TEST(PuzzleExport, ImageShowsTheSolutionWordUnderTheGrid) {
+  auto puzzle = FilledPuzzle();
+  const QImage bare = RenderPuzzleImage(*puzzle, QSize(420, 400));
+  EXPECT_EQ(CountInk(bare, QRect(0, 215, 420, 185)), 0);
+  ToggleSolutionCell(*puzzle, {1, 0});  // I
+  ToggleSolutionCell(*puzzle, {3, 1});  // O
+  const QImage image = RenderPuzzleImage(*puzzle, QSize(420, 400));
+  EXPECT_EQ(image.pixelColor(110, 150), QColor(Qt::black));  // the same column edge
+  EXPECT_EQ(image.pixelColor(110, 262), QColor(Qt::black));  // the first box's left edge
+  EXPECT_GT(CountInk(image, QRect(135, 270, 40, 60)), 50);   // its letter I
+  EXPECT_GT(CountInk(image, QRect(225, 270, 60, 60)), 50);   // the second box's O
 }
 
 TEST(PuzzleExport, SvgAndPdf) {
