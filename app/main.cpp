@@ -17,7 +17,8 @@ const char kUsage[] =
     "\n"
     "Starts the arrow-word crossword program. FILE, when given, is opened: a layout (.plo) in\n"
     "the edit state, a puzzle (.pzl) in the play state, an ipuz file (.ipuz) in the play state\n"
-    "when every clue has its text, else in the edit state.\n"
+    "when every clue has its text (starting from the letters a solver saved in it), else in\n"
+    "the edit state.\n"
     "\n"
     "  --version  print the version and exit\n"
     "  --help     print this text and exit\n";

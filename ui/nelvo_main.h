@@ -32,6 +32,7 @@
 #include "nelvo_dialogs.h"
 #include "nelvo_document.h"
 #include "nelvo_filler.h"
+#include "nelvo_solving.h"
 #include "nelvo_types.h"
 
 class QAction;
@@ -260,8 +261,9 @@ class TNelvoMain : public QMainWindow {
   QWidget* CreateSolvePanel();
   void AddSolveCommands();
   // The solve mode on the grid as it is now: the panel shows its clues, the clock starts
-  // (from a saved progress when the user resumes).
-  void StartSolving();
+  // (from a saved progress when the user resumes). The solver starts from the letters `saved`
+  // (an ipuz file's progress) when there are any, and the progress file may replace them.
+  void StartSolving(const TLetterGrid& saved = {});
   void StopSolving();
   void OfferResume(long long& seconds);
   // Tab and Shift+Tab while solving; whether the key was used.

@@ -139,10 +139,11 @@ bool TNelvoMain::LoadPuzzleCommand() {
 }
 
 bool TNelvoMain::LoadPuzzle(const QString& name) {
+  TLetterGrid saved;  // an ipuz file's progress
   const bool loaded = RunAndReport([&] {
     if (IsIpuzFileName(QtToU16(name))) {
       // Up for play: the letters are the solver's to find, as in a puzzle file.
-      LoadIpuzFile(Puzzle(), QtToU16(name));
+      saved = LoadIpuzFile(Puzzle(), QtToU16(name)).Saved;
       Puzzle().ClearContent();
     } else {
       Puzzle().LoadFromFile(QtToU16(name));
@@ -156,7 +157,7 @@ bool TNelvoMain::LoadPuzzle(const QString& name) {
     // A puzzle is there to be solved, from the start: the clue list and the clock are its own.
     // One that still lacks clues is designed further.
     if (Puzzle().Filled()) {
-      StartSolving();
+      StartSolving(saved);
     } else {
       FDoc->SetMode(TNelvoDocument::md_design);
     }

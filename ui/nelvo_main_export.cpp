@@ -1,6 +1,9 @@
 // File > Export…: the puzzle or answer sheet as a PDF, PNG or SVG file, or the grid as an ipuz
 // file, with the options of the export dialog.
 #include <QDialog>
+#include <QLineEdit>
+
+#include <utility>
 
 #include "nelvo_dialogs.h"
 #include "nelvo_export_dialog.h"
@@ -17,6 +20,17 @@ namespace {
 const QString kExportFilter =
     "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz";
 
+// The texts the puzzle has (from an ipuz file it came from) replace the dialog's last choices.
+void PrefillExportTexts(TExportDialog& dialog, const TPuzzleInfo& info) {
+  for (auto [edit, text] : {std::pair{dialog.eTitle, &info.Title},
+                            std::pair{dialog.eAuthor, &info.Author},
+                            std::pair{dialog.eCopyright, &info.Copyright}}) {
+    if (edit != nullptr && !text->empty()) {
+      edit->setText(U16ToQt(*text));
+    }
+  }
+}
+
 }  // namespace
 
 void TNelvoMain::ExportCommand() {
@@ -32,14 +46,17 @@ void TNelvoMain::ExportCommand() {
   }
   FExportFileName = name;
   TExportDialog dialog(format, !SolutionWordCells(Puzzle()).empty(), this);
+  PrefillExportTexts(dialog, Puzzle().Info());
   if (FDialogs.ExecModal(dialog) != QDialog::Accepted) {
     return;
   }
   const TSheetOptions options = dialog.Options();
   RunAndReport([&] {
     if (format == TExportDialog::ef_ipuz) {
-      SaveIpuzFile(Puzzle(), QtToU16(name),
-                   {.Title = QtToU16(options.Title), .Author = QtToU16(options.Author)});
+      TIpuzInfo info = Puzzle().Info();
+      info.Title = QtToU16(options.Title);
+      info.Author = QtToU16(options.Author);
+      SaveIpuzFile(Puzzle(), QtToU16(name), info);
       return;
     }
     TSheetFormat sheetFormat = TSheetFormat::Pdf;

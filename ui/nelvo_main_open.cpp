@@ -42,7 +42,9 @@ void TNelvoMain::OpenCommandLineFile() {
 }
 
 void TNelvoMain::OpenCommandLineIpuz(const QString& name) {
-  const bool loaded = RunAndReport([&] { LoadIpuzFile(Puzzle(), QtToU16(name)); });
+  TLetterGrid saved;
+  const bool loaded =
+      RunAndReport([&] { saved = LoadIpuzFile(Puzzle(), QtToU16(name)).Saved; });
   if (loaded) {
     GridReplaced(name, false);  // Save writes a layout, never over the ipuz file
     RememberFile(name, Puzzle().Filled());
@@ -50,6 +52,6 @@ void TNelvoMain::OpenCommandLineIpuz(const QString& name) {
   FormResize();
   // A finished puzzle is there to be solved; a grid without all its clues is still being made.
   if (loaded && Puzzle().Filled()) {
-    StartSolving();
+    StartSolving(saved);
   }
 }

@@ -81,12 +81,15 @@ void TNelvoMain::AddSolveCommands() {
         [this] { RevealAndRepaint(RevealPuzzle); });
 }
 
-void TNelvoMain::StartSolving() {
+void TNelvoMain::StartSolving(const TLetterGrid& saved) {
   ForgetFillOutcome();
   ReleasePicker();
   // The solver starts from an empty grid; the answers come back when solving ends.
   FDoc->KeepGridBeforeSolving();
   Puzzle().ClearContent();
+  if (HasLetters(saved)) {
+    ApplyProgress(Puzzle(), ProgressFromLetters(Puzzle(), saved));
+  }
   FDoc->SetMode(TNelvoDocument::md_solve);
   FDoc->SetProgressModified(false);
   pSolve->show();

@@ -63,6 +63,47 @@ TEST_F(MainWindowPublishTest, LoadPuzzleImportsAnIpuzFileForPlay) {
   EXPECT_EQ(Puzzle().Cells(0, 1)->GetCrossWord(0)->Solution, u"CAT");
 }
 
+// An ipuz file with a solver's progress opens for solving with those letters.
+TEST_F(MainWindowPublishTest, AnIpuzFilesSavedLettersAreTheSolversStart) {
+  Open();
+  const QString name = FilledSquareIpuz();
+  std::string text = ReadFileBytes(QtToU16(name));
+  text.insert(text.find("  \"solution\""), R"(  "saved": [["#", "#", "#", "#"], ["#", "c", "", ""],
+    ["#", "", "R", ""], ["#", "", "", "x"]],
+)");
+  WriteFile("square.ipuz", text.c_str());
+  FDialogs.FileNames = {name};
+  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
+  Child<QToolButton>("bPlay")->click();  // offers Load puzzle: no grid is ready
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  EXPECT_EQ(Window().State(), TNelvoMain::kPlayState);
+  EXPECT_EQ(Letters(1), "C");
+  EXPECT_EQ(Letters(2), "R");
+  EXPECT_EQ(Letters(3), "X");
+}
+
+// The texts of an ipuz file stay with the grid: the export dialog offers them, and an ipuz
+// export writes them back.
+TEST_F(MainWindowPublishTest, AnIpuzFilesTextsAreOfferedOnExport) {
+  Open();
+  WordSquare();
+  Fill();
+  SaveIpuzFile(Puzzle(), QtToU16(PathOf("titled.ipuz")),
+               {.Title = u"Square", .Author = u"A. Maker", .Copyright = u"(c) A", .Notes = u"N"});
+  FDialogs.FileNames = {PathOf("titled.ipuz"), PathOf("again.ipuz")};
+  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
+  Button("bLoadLayout")->click();
+  FDialogs.ModalScript = [](QDialog& dialog) {
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("eTitle")->text(), "Square");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("eAuthor")->text(), "A. Maker");
+    return int(QDialog::Accepted);
+  };
+  Window().Menu().Action("aExport")->trigger();
+  EXPECT_TRUE(FDialogs.Errors().empty());
+  EXPECT_EQ(ReadFileBytes(QtToU16(PathOf("again.ipuz"))),
+            ReadFileBytes(QtToU16(PathOf("titled.ipuz"))));
+}
+
 TEST_F(MainWindowPublishTest, RefusedIpuzFileChangesNothing) {
   Open();
   WordSquare();
