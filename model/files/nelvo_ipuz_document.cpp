@@ -186,8 +186,14 @@ class TSecondPass : public TIpuzWalk {
 
   // Hands the clues of every list, in order, to the document.
   void TakeClues() {
-    for (std::vector<TIpuzClueItem>& list : FLists) {
-      std::move(list.begin(), list.end(), std::back_inserter(FDoc.Clues));
+    if (FLists.size() == 1) {
+      FDoc.Clues.swap(FLists.front());  // the usual file: one list, taken without a copy
+    } else {
+      FDoc.Clues.reserve(FClueCount);
+      for (std::vector<TIpuzClueItem>& list : FLists) {
+        std::move(list.begin(), list.end(), std::back_inserter(FDoc.Clues));
+        std::vector<TIpuzClueItem>().swap(list);
+      }
     }
     FLists.clear();
   }

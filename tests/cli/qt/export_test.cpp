@@ -114,4 +114,21 @@ TEST_F(CliExport, SvgTextEscapedWithGenericFonts) {
   EXPECT_NE(svg.find("font-family=\"'Liberation Sans Narrow', sans-serif\""), std::string::npos);
 }
 
+// A layout that kept the texts of the ipuz file it came from heads its sheet with them, unless
+// an option names another.
+TEST_F(CliExport, SheetsTakeTheLayoutsOwnTitleAndAuthor) {
+  CliRun r = Export({kLayout, Path("a.ipuz"), "--title", "Kept title", "--author", "Kept author"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  r = RunCli({"import", Path("a.ipuz"), Path("a.plo")});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  r = Export({Path("a.plo"), Path("kept.svg")});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(Read("kept.svg").find("<title>Kept title</title>"), std::string::npos);
+  EXPECT_NE(Read("kept.svg").find("Kept author"), std::string::npos);
+  r = Export({Path("a.plo"), Path("other.svg"), "--title", "Other"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(Read("other.svg").find("<title>Other</title>"), std::string::npos);
+  EXPECT_NE(Read("other.svg").find("Kept author"), std::string::npos);
+}
+
 }  // namespace
