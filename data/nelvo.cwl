@@ -21,7 +21,7 @@ Belonging to me,my
 Berkelium,bk
 Biological warfare,bw
 Bismuth,bi
-Bos taurus,ox
+Bovine,ox
 Bromine,br
 Cadmium,cd
 Calcium,ca
@@ -42,11 +42,13 @@ Crosstalk,xt
 Curie,ci
 Curriculum vitae,cv
 Dad,pa
+Direct current,dc
 Disc jockey,dj
 Displaced person,dp
 District attorney,da
 Doctor of Divinity,dd
 Doctor of Optometry,od
+Doctor of Science,ds
 Dysprosium,dy
 Edge tool,ax
 Ego's partner,id
@@ -57,6 +59,7 @@ Elevation,el
 Erbium,er
 Europium,eu
 Exclamation,oh
+Executive department,va
 Exist,be
 Exists,is
 Fecal matter,bm
@@ -68,10 +71,13 @@ Four,iv
 Fourth note,fa
 Francium,fr
 Frequency modulation,fm
+Gadolinium,gd
+Gallium,ga
 General practitioner,gp
 Germanium,ge
 Gigahertz,gc
-Gilbert,gi
+Gilbert,gb
+,gi
 Gold,au
 Gram,gm
 Greek letter,mu
@@ -124,7 +130,8 @@ Megahertz,mc
 Meitnerium,mt
 Mendelevium,md
 Mercury,hg
-Metric linear unit,hm
+Metric linear unit,dm
+,hm
 ,nm
 Metric weight unit,ng
 Military policeman,mp
@@ -150,6 +157,7 @@ Ninety-nine,ic
 Niobium,nb
 Northwest,nw
 Not down,up
+Obstetrics,ob
 Orifice,os
 Otherwise,or
 Ouch,ow
@@ -177,7 +185,6 @@ Rubidium,rb
 Ruthenium,ru
 Samarium,sm
 Santa's laugh,ho
-Sarin,gb
 Scandium,sc
 Seaborgium,sg
 Secret Service,ss
@@ -192,11 +199,9 @@ Six,vi
 Sixth note,la
 Sixty,lx
 Sodium,na
-Soman,gd
 Southwest,sw
 Strontium,sr
 Sturmabteilung,sa
-Tabun,ga
 Tantalum,ta
 Technetium,tc
 Television,tv
@@ -209,6 +214,7 @@ That man,he
 That thing,it
 Therefore,so
 Third note,mi
+Thorium,th
 Thulium,tm
 Tin,sn
 Toward,to
@@ -217,7 +223,6 @@ Two,ii
 Ultraviolet,uv
 United Kingdom,uk
 United Nations,un
-Virginia,va
 Weber,wb
 West Virginia,wv
 While,as
@@ -300,6 +305,7 @@ Barrel,keg
 Barrier,dam
 Basal metabolic rate,bmr
 Basin,cwm
+Battery-acid,zen
 Be in debt,owe
 Be seated,sit
 Beam,ray
@@ -337,7 +343,7 @@ Bustle,ado
 By way of,via
 Call,cry
 Camp bed,cot
-Canid,dog
+Canine,dog
 Cap,tam
 Carry,lug
 Case,kit
@@ -350,6 +356,7 @@ Central processor,cpu
 Cereal,rye
 Cereal grass,oat
 Chart,map
+Chaw,cud
 Chemical element,unq
 Chest,pyx
 Chest bone,rib
@@ -527,7 +534,7 @@ Fastener,pin
 Faucet,tap
 Federal Reserve,frs
 Federal savings bank,fsb
-Felid,cat
+Feline,cat
 Fellow,guy
 Female deer,doe
 Female fowl,hen
@@ -880,12 +887,12 @@ Razz,boo
 Read-only memory,rom
 Realize,see
 Recent or new,neo
-Rechewed food,cud
 Reciprocal ohm,mho
 Reduce,cut
 Reformer,hus
 Repair,fix
-Reptile genus,uta
+Reptile genus,uma
+,uta
 Republican Party,gop
 Resistance unit,ohm
 Return,lob
@@ -898,6 +905,7 @@ Romaine,cos
 Roman deity,dis
 ,nox
 ,ops
+Rotating mechanism,cam
 Royal Air Force,raf
 Rudiment,abc
 Run,lam
@@ -1010,6 +1018,7 @@ Terrestrial time,tdt
 Terrorist group,abb
 ,aum
 ,ela
+,iaa
 ,imu
 ,ira
 ,mak
@@ -1147,6 +1156,7 @@ Ache,hurt
 Acid,paba
 Acidify,sour
 Acoustic device,bell
+Addle-head,loon
 Adherent,sikh
 Adipose tissue,flab
 ,mons
@@ -1165,6 +1175,7 @@ Affirmatives,yeas
 Aforementioned,said
 Afresh,anew
 Aftermath,wake
+Age,dote
 Agency,afrl
 Agenda,fare
 Agile,spry
@@ -1208,7 +1219,6 @@ Amphibian genus,hyla
 Ampule,vial
 Angle,axil
 Angular shapes,zigs
-Animal diseases,pips
 Animal foot,hoof
 Animal group,herd
 Animal order,lari
@@ -1230,6 +1240,7 @@ Anxiety disorder,ptsd
 Apiece,each
 Apostle,jude
 ,levi
+,luke
 Appear,look
 ,seem
 Appendage,fang
@@ -1240,8 +1251,7 @@ Architecture,cisc
 ,risc
 Ardor,elan
 ,zeal
-Area,nave
-,room
+Area,room
 Area unit,acre
 Armadillo,apar
 Army National Guard,arng
@@ -1273,6 +1283,7 @@ Auricular,otic
 Automobiles,cars
 Avatar,rama
 Average,norm
+Avoirdupois unit,dram
 Awful,dire
 Baby bed,crib
 Bachelor of Music,bmus
@@ -1474,6 +1485,8 @@ Calorie-free,lite
 Calyx,hull
 Canary,fink
 Canasta,meld
+Canine,wolf
+Canines,dogs
 Cannabis,hemp
 Canonical hour,sext
 Canvas,tarp
@@ -1518,6 +1531,7 @@ Celebrate,fete
 Celery cabbage,napa
 Celestial body,star
 Celt,gael
+,gaul
 Cereal grasses,oats
 Certainly,sure
 Chalcedony,onyx
@@ -1531,6 +1545,7 @@ Change surface,curl
 Chap,gent
 Character,hero
 ,role
+,rune
 ,type
 Charge per unit,rate
 Chase away,shoo
@@ -1576,6 +1591,7 @@ City,brno
 ,tegu
 ,yafo
 City district,slum
+,soho
 City in China,sian
 ,xian
 Civil wrong,tort
@@ -1633,8 +1649,6 @@ Coil,hank
 Coin,dime
 Coins,sous
 Collapsible shelter,tent
-Collection,magi
-Colloids,sols
 Commiseration,pity
 Common fraction,half
 Common hop,bine
@@ -1676,9 +1690,9 @@ Conifer,miro
 ,pine
 Coniferous tree,nagi
 Conjoin,weld
+Connection,node
 Connective tissue,bone
 Consciousness,self
-Consequence,dent
 Consider,deal
 ,view
 Considerateness,tact
@@ -1771,6 +1785,7 @@ Cure,heal
 Current units,amps
 Curve,arch
 Cut,chop
+,nick
 ,trim
 Cut of meat,loin
 Cymbal,zill
@@ -1868,6 +1883,7 @@ Disturbance,fray
 Doctor of Music,dmus
 Dogged,dour
 Dollar,clam
+Domestic cat,manx
 Domestic help,ayah
 ,maid
 Donkey,moke
@@ -1929,7 +1945,9 @@ Dynasty,liao
 ,ming
 ,qing
 ,sung
+,yuan
 Eat,dine
+,nosh
 ,peck
 Eating disorder,pica
 Eating utensil,fork
@@ -1999,7 +2017,8 @@ Epidemic disease,pest
 Eruption,rash
 Eschew,shun
 Essential oil,atar
-Ethereal,airy
+Ethereal,aery
+,airy
 Ethnic group,igbo
 ,kurd
 Exactly,just
@@ -2015,6 +2034,7 @@ Exchange,cash
 Exchange premium,agio
 Exclusive,sole
 Executive department,usda
+Exercise,yoga
 Exhibition,expo
 Exploit,feat
 Exploiter,user
@@ -2057,7 +2077,7 @@ Fastening,seal
 Fault,flaw
 Fee,toll
 Feel physical pain,ache
-Felids,cats
+Felines,cats
 Fellow,chap
 Female child,girl
 Female horse,mare
@@ -2067,6 +2087,8 @@ Festivity,agon
 Fiber,coir
 ,lint
 Fictional character,iago
+,lear
+,todd
 Field,lawn
 Field mouse,vole
 Fiend,ogre
@@ -2091,6 +2113,7 @@ Fish,hake
 Fish genus,amia
 ,esox
 ,raja
+,zeus
 Fit,suit
 Fix,cook
 ,mend
@@ -2103,6 +2126,7 @@ Flip,toss
 Flit,dart
 Float,raft
 Floater,berg
+Flock,bevy
 Flog,lash
 Floor,loft
 Floor covers,mats
@@ -2116,13 +2140,14 @@ Flute,fife
 Foam,fizz
 Fog,mist
 Fogginess,murk
+Fold,ruga
 Foliage,leaf
 Folksong,fado
 Following,next
 Food product,curd
 ,eggs
 Food shop,deli
-Footgear,boot
+Footwear,boot
 ,geta
 ,shoe
 Foray,raid
@@ -2194,9 +2219,8 @@ Garment,haik
 ,suit
 Garner,earn
 Garrison,fort
-Gases,airs
+Gas burner,etna
 Gasp,pant
-Gathering,bevy
 Gawk,gape
 Gay,braw
 General,saxe
@@ -2207,10 +2231,14 @@ Geographic point,port
 Geographical area,elam
 ,gaza
 ,juda
+,leon
 ,midi
 ,najd
 ,nejd
+,ruhr
+Geographical region,zone
 Geological formation,cave
+Geological time,aeon
 Geological times,eons
 Gerbil,jird
 German botanist,cohn
@@ -2252,7 +2280,6 @@ Gossips,gabs
 Grain,rice
 Grain sorghum,milo
 Gramineous plant,reed
-Grapheme,rune
 Grass,munj
 Grassland,veld
 Grave,tomb
@@ -2292,7 +2319,7 @@ Halt,stop
 Hand,fist
 ,mitt
 Hand tools,awls
-Handgrip,haft
+Handle,haft
 ,hilt
 Harangue,rant
 Harnessed antelope,guib
@@ -2343,6 +2370,7 @@ Honey,dear
 Hood,thug
 Hook,soak
 Hoop,tire
+,tyre
 Horde,host
 Hormone,acth
 Horny structure,claw
@@ -2383,6 +2411,7 @@ Image,icon
 Impose,levy
 Impressionable,waxy
 Impulse,whim
+Incision,dent
 Inclination,bent
 Incline,tend
 Inclined plane,ramp
@@ -2435,7 +2464,8 @@ Invoke,damn
 Iota,whit
 Irritation,snit
 Isinglass,mica
-Island,guam
+Island,cebu
+,guam
 ,maui
 ,oahu
 ,saba
@@ -2499,7 +2529,8 @@ Labyrinthian,mazy
 Lacking sensation,numb
 Lager beer,bock
 Lairs,dens
-Lake,pond
+Lake,erie
+,pond
 ,tarn
 Lamentation,wail
 Land,cape
@@ -2514,6 +2545,7 @@ Law,rico
 Lawman,narc
 Leader,duce
 ,imam
+Leadership,rome
 Leaf,page
 Leaflet,cusp
 Lean,tilt
@@ -2673,7 +2705,6 @@ Mind,nous
 Mineral,opal
 ,spar
 ,talc
-Minerals,ores
 Minimal brain damage,adhd
 Mire,quag
 Miscarry,fail
@@ -2825,6 +2856,7 @@ Not oral,anal
 Not other,same
 Not poor,rich
 Not pro,anti
+Not reflecting light,matt
 Not right,left
 Not sad,glad
 Not shallow,deep
@@ -2857,7 +2889,6 @@ Nutrient,food
 ,yolk
 Nuts,daft
 O level,gcse
-Obeahs,obis
 Obligation,debt
 Observe,note
 Occupy,fill
@@ -2889,6 +2920,7 @@ Organized religion,cult
 Orifice,anus
 ,rima
 Orthodox sleep,nrem
+Ostentation,ritz
 Outdoor game,golf
 Outer garment,coat
 ,izar
@@ -2912,7 +2944,6 @@ Parrot,lory
 Parrots,keas
 Particle,atom
 ,mote
-Particles,ions
 Particulate matter,dust
 Partition,wall
 Pass over,skip
@@ -2928,6 +2959,7 @@ Patch,plot
 Patriarch,noah
 Pattern,form
 ,grid
+Paying,paid
 Peak,acme
 Pear,bosc
 Peel,flay
@@ -2949,7 +2981,6 @@ Phone line,wats
 Photographic film,reel
 Physical structure,body
 Physicians,docs
-Piddles,pees
 Piece,beam
 ,part
 ,snip
@@ -2966,7 +2997,6 @@ Pile,heap
 Pilgrim,haji
 Pilgrimage,hadj
 ,hajj
-Pimples,zits
 Pinched,bony
 Pinhead,boob
 Pipit,lark
@@ -2976,9 +3006,7 @@ Pitch,toss
 Pitched battle,ivry
 ,jena
 ,zama
-Place,holy
-,spot
-,zone
+Place,spot
 Plant fiber,flax
 ,hemp
 ,jute
@@ -2992,10 +3020,10 @@ Plant tissue,pith
 Platform,deck
 Play,busk
 Plexus,rete
-Plica,ruga
 Plug,bung
 Plug away,slog
 Plunge,dive
+,duck
 Pocket bread,pita
 Podium,dais
 Poet,bard
@@ -3031,14 +3059,14 @@ Pressure unit,torr
 Prevalent,rife
 Prevaricator,liar
 Prickly pear,tuna
-Priest,lama
+Priest,ezra
+,lama
 Prig,snob
 ,snot
 Primary,main
 Primates,apes
 Princess,dido
 Principle,yang
-Prison,nick
 Product,ware
 ,work
 Profligate,roue
@@ -3194,6 +3222,7 @@ Root,taro
 Root vegetable,beet
 Root word,stem
 Roster,rota
+Rotate,birl
 Round shape,cone
 Royal line,york
 Rub,wipe
@@ -3215,6 +3244,7 @@ Sabin vaccine,topv
 Sacred text,gita
 ,laws
 Sacred writing,veda
+Saddle horse,arab
 Saddle horses,duns
 Saddle sore,gall
 Sailing vessel,brig
@@ -3258,7 +3288,6 @@ Seat,buns
 ,prat
 ,tush
 Seawards,asea
-Sebaceous cysts,wens
 Secret Service,usss
 Secret plan,plot
 Secret society,klan
@@ -3356,7 +3385,6 @@ Smoke,fume
 ,puff
 Smooth,rake
 Smooth-tongued,glib
-Snack,nosh
 Snob,prig
 Snouts,nebs
 Snow,crud
@@ -3419,7 +3447,6 @@ Spill,slop
 Spill the beans,blab
 Spindly,lank
 Spiral,coil
-Spiritual being,aeon
 Spit,spew
 ,spue
 Spleen,lien
@@ -3489,6 +3516,7 @@ Subject,area
 Subordinates,cogs
 Subscribe,sign
 Subunit,cent
+,fils
 Succulent,aloe
 Sucker,fool
 Suffer,lose
@@ -3697,7 +3725,8 @@ Underside,sole
 Unfortunate person,jinx
 Unfortunately,alas
 Unit of time,hour
-University,yale
+University,penn
+,yale
 Unmake,undo
 Unmannerly,rude
 Unnerve,faze
@@ -3785,7 +3814,8 @@ Way out,exit
 Weakling,wuss
 Weaponry,arms
 Weapons,guns
-Weaverbird,baya
+Wearing footgear,shod
+Weaver,baya
 Web browser,lynx
 Wedge,shim
 Weekday,tues
@@ -3936,6 +3966,7 @@ Air currents,gusts
 Air mattresses,lilos
 Airfoil,flaps
 Airport,drome
+Albatross,goony
 Alcohol,hooch
 ,kumis
 Alcoholic drinks,brews
@@ -3944,7 +3975,6 @@ Aldehyde-alcohol,aldol
 Alders,alnus
 Alien,metic
 Alimentary paste,penne
-Alimentary pastes,zitis
 Alkyl radical,ethyl
 Alliaceous plant,chive
 Allow,grant
@@ -4037,7 +4067,6 @@ Archipelago,belau
 ,pelew
 Ardent,fiery
 Area,choir
-Areas,naves
 Argentine soldier,peron
 Arithmetic operation,times
 Armadillo,poyou
@@ -4084,7 +4113,6 @@ Aspen poplar,abele
 Aspirin,bayer
 Assassin,bravo
 Assay,elisa
-Assemblage,crowd
 Assembly,coven
 ,forum
 Assert,swear
@@ -4171,7 +4199,6 @@ Base hit,homer
 Baseball equipment,mound
 Baseball mitt,glove
 Baseball teams,clubs
-Basin,laver
 Bask,enjoy
 Basket,creel
 Basketball,hoops
@@ -4221,6 +4248,7 @@ Besieging,siege
 Bestir,rouse
 Bestow,bless
 Bevel,miter
+,splay
 Beverage,cider
 ,cyder
 Big,large
@@ -4273,6 +4301,7 @@ Bland,vapid
 Blanket,manta
 Blast,crump
 ,smash
+Blate,bleat
 Blazing,glary
 Bleached,faded
 ,washy
@@ -4283,7 +4312,6 @@ Block,anvil
 ,chock
 Block of metal,ingot
 Blockage,ileus
-Blockages,plugs
 Blockhead,dunce
 Blocking,parry
 Blocks,cakes
@@ -4318,6 +4346,7 @@ Bode,augur
 Bodily cavity,celom
 Bodily fluid,blood
 ,chyle
+,ichor
 ,lymph
 ,serum
 Body,ulama
@@ -4332,7 +4361,6 @@ Body parts,lobes
 ,rumps
 ,shins
 Body substance,linin
-Body wastes,barfs
 Bogus,phony
 Bone,hyoid
 ,ilium
@@ -4368,7 +4396,6 @@ Bottle,cruet
 Bottoms,heels
 Botulinum toxin,botox
 Bouffant,puffy
-Boulder clays,tills
 Boules,buhls
 Bound,limit
 Boundaries,edges
@@ -4388,7 +4415,6 @@ Braces,skegs
 Bract,glume
 Braid,plait
 ,tress
-Branchia,ceras
 Brashness,glitz
 Brass instrument,bugle
 Brawny,hefty
@@ -4439,7 +4465,6 @@ Building,hotel
 Building material,brick
 Bulb,onion
 Bulge,mogul
-Bullas,blebs
 Bully,great
 ,nifty
 ,rowdy
@@ -4493,7 +4518,6 @@ Cakes,babas
 Calamari,squid
 Calcite,chalk
 Calcium blocker,calan
-Calcium hydrates,limes
 Calculating machine,quipu
 Calf,dogie
 Caliph,kalif
@@ -4506,6 +4530,7 @@ Canaries,finks
 Candlewood,cirio
 Candy,fudge
 ,taffy
+Canines,wolfs
 Canoe,kayak
 Canonical hour,nones
 ,terce
@@ -4557,6 +4582,7 @@ Categories,kinds
 ,sorts
 Category,class
 Catkin,ament
+Cattle,devon
 Cattle farm,ranch
 Caught or fixed,stuck
 Cause to change,alter
@@ -4574,8 +4600,6 @@ Cerulean,azure
 Chains,irons
 Chalcedony,agate
 Chalice,grail
-Chamfer,splay
-Champaign,llano
 Chancels,bemas
 Chancy,dicey
 Change integrity,decay
@@ -4586,6 +4610,7 @@ Chap,bloke
 Char,snuff
 Character,fibre
 Character printer,telex
+Characters,runes
 Chartered,hired
 Chasm,abysm
 ,abyss
@@ -4612,7 +4637,6 @@ Chic,smart
 Chicken,capon
 Chide,scold
 Chiefs,capos
-Chilblains,kibes
 Child,bairn
 ,kiddy
 Chilling,scary
@@ -4628,8 +4652,8 @@ Chock,sprag
 Chocolate,cocoa
 Chocolate tree,cacao
 Choice,prime
+Chomp,munch
 Choose,elect
-Chordophones,harps
 Choreographer,laban
 Christian,titus
 Christian martyr,vitus
@@ -4662,6 +4686,8 @@ City,assur
 ,brunn
 ,dubai
 ,fargo
+,gorki
+,gorky
 ,ilion
 ,jaffa
 ,jidda
@@ -4671,8 +4697,11 @@ City,assur
 ,leeds
 ,porto
 ,pusan
+,salem
 ,tabuk
 ,taegu
+,trent
+,utica
 City districts,slums
 City in Brazil,belem
 ,natal
@@ -4699,7 +4728,8 @@ Clappers,bones
 Clarified butters,ghees
 Classical music,opera
 ,rondo
-Claw,talon
+Claw,chela
+,talon
 Clay,adobe
 ,argil
 Clean,preen
@@ -4717,6 +4747,7 @@ Cloaks,togas
 Cloth,khadi
 ,khaki
 Cloth covering,skirt
+Clothe,dress
 Clover fern,nardo
 Clowning,prank
 Club,guild
@@ -4781,6 +4812,7 @@ Common viper,adder
 Commoners,plebs
 Communion table,altar
 Community,aleut
+,biome
 ,ummah
 Community in Negroid,xhosa
 Compartment,stall
@@ -4834,6 +4866,8 @@ Consist,dwell
 Consonant,velar
 Constellation,aries
 ,cetus
+,draco
+,indus
 ,lepus
 ,libra
 ,mensa
@@ -4886,10 +4920,13 @@ Costly,pricy
 Cotton,gauze
 Couches,sofas
 Cougars,pumas
-Council,synod
+Council,lyons
+,synod
 Country,haiti
 ,malta
+,nauru
 ,palau
+,samoa
 Country house,dacha
 Couple,mates
 Courageous,brave
@@ -4949,6 +4986,7 @@ Crybabies,wimps
 Crying,tears
 Crystal,twins
 Ctenophore,beroe
+Cuckoo,goose
 Cuckoos,bozos
 Cult,craze
 ,furor
@@ -5042,7 +5080,6 @@ Deep brown,umber
 Defame,libel
 Defect,fault
 Deference,props
-Deficiencies,lacks
 Deformation,shear
 Deformity,varus
 Defrost,deice
@@ -5061,7 +5098,6 @@ Demonstrate,prove
 Denims,jeans
 Dens,lairs
 Deposits,lodes
-Depressions,funks
 Deprive,strip
 Descendant,scion
 Descriptors,forms
@@ -5140,7 +5176,6 @@ Disgrace,odium
 ,shame
 Dish,adobo
 ,bitok
-,curry
 ,pasta
 ,viand
 Dish the dirt,bruit
@@ -5187,7 +5222,6 @@ Dork,schmo
 Dormouse,lerot
 Double,duple
 Double reeds,oboes
-Double salts,alums
 Double-chinned,jowly
 Dough,clams
 Dozens,heaps
@@ -5237,7 +5271,6 @@ Dumps,mopes
 Duplicator,mimeo
 Dusk,gloam
 Dusky,swart
-Dusts,junks
 Dutch old master,bosch
 ,steen
 Dwarf,nanus
@@ -5276,7 +5309,6 @@ Edges,brims
 ,luffs
 Edgy,jumpy
 ,nervy
-Edible fats,lards
 Edible fruit,ackee
 ,berry
 ,grape
@@ -5391,13 +5423,13 @@ Entire,total
 Entry,debut
 Environs,parts
 Epic poem,iliad
-Epidemic diseases,pests
 Episode,idyll
 Equally,alike
 Equate,liken
 Equine,zebra
 Era,epoch
 Erectile organ,penis
+Ermine,stoat
 Erose,jaggy
 Error,fault
 Espouse,adopt
@@ -5411,6 +5443,7 @@ Establish,found
 Estimate,gauge
 ,judge
 Ethnic group,azeri
+,tajik
 Ethnic minority,maori
 ,mayas
 Eucalyptus tree,marri
@@ -5449,6 +5482,7 @@ Expiate,atone
 Explanation,gloss
 Exploitation,using
 Exploits,feats
+Explorer,cabot
 Explosive devices,bombs
 Express,utter
 Express joy,laugh
@@ -5470,6 +5504,7 @@ Fabric,baize
 ,lisle
 ,ninon
 ,pique
+,plush
 ,rayon
 ,satin
 ,scrim
@@ -5539,7 +5574,6 @@ Fern genus,todea
 Fetus,teras
 Fiber,oakum
 Fiber bundle,nerve
-Fibers,coirs
 Fibre,loofa
 Fiction,novel
 Fictional character,babar
@@ -5560,12 +5594,12 @@ Figure,digit
 Figure of speech,trope
 Figure out,solve
 Filament,hypha
+,pilus
 Filch,snarf
 ,swipe
 Fillip,bonus
 Film,movie
 Filth,skank
-Filum,pilus
 Fin,quint
 Finales,codas
 Finances,funds
@@ -5598,6 +5632,7 @@ Fish genus,alosa
 ,tinca
 ,triga
 Fishing line,trawl
+Fishnet,seine
 Fissure,hilum
 ,hilus
 Fit,match
@@ -5624,7 +5659,6 @@ Flimflam,bunco
 Flirt,dally
 Float,drift
 Floater,spots
-Floaters,bergs
 Flock,covey
 Flog,slash
 Flooded,awash
@@ -5640,7 +5674,6 @@ Flower child,hippy
 Flower stalk,scape
 Flowering plant,dicot
 Fluffy,downy
-Fluid,ichor
 Flume,gulch
 Fluorescein,eosin
 Flutes,fifes
@@ -5664,9 +5697,8 @@ Fool,chump
 ,patsy
 Foolishness,folly
 Football,rugby
-Footgear,flats
-Footgears,boots
 Footing,terms
+Footwear,flats
 Forays,raids
 Force,brunt
 ,impel
@@ -5686,9 +5718,7 @@ Formation,flank
 Fortune teller,sibyl
 Forty-seven,xlvii
 Forty-three,xliii
-Fosses,moats
 Fossil,fogey
-Fossil fuels,coals
 Fossils,dodos
 Foul,fetid
 ,funky
@@ -5713,6 +5743,7 @@ French composer,bizet
 ,dukas
 ,ibert
 ,lulli
+,lully
 ,ravel
 ,satie
 French diplomat,genet
@@ -5741,7 +5772,6 @@ Friend,amigo
 ,damon
 Fries,chips
 Frighten,scare
-Frights,fears
 Frigid,gelid
 ,polar
 Fringe benefits,perks
@@ -5750,8 +5780,6 @@ Frogman,diver
 Frogs,toads
 Frontiersman,boone
 Frosting,icing
-Frosts,hoars
-,rimes
 Frothing,foamy
 Froths,foams
 Frown,scowl
@@ -5764,8 +5792,8 @@ Fruit tree,guava
 ,mango
 ,peach
 Fruit trees,akees
+Frumpy,dowdy
 Fry,saute
-Fuels,cokes
 Fugitive,fleer
 Fully developed,grown
 Fungal infection,favus
@@ -5777,10 +5805,8 @@ Funny,comic
 Fur,lapin
 ,otter
 Furbelow,jabot
-Furies,rages
 Furious,angry
 Furnaces,kilns
-Furs,minks
 Furze,gorse
 Fuse,immix
 Fuss,tizzy
@@ -5790,6 +5816,7 @@ Gait,strut
 Gaits,paces
 Gallant,dandy
 Gallantry,valor
+Galley,cuddy
 Gallinaceous birds,guans
 Gambits,ploys
 Gambling,wager
@@ -5843,7 +5870,9 @@ Geographical area,golan
 ,north
 ,nubia
 ,slask
+,sudan
 ,sumer
+,thule
 Geological formation,beach
 ,cliff
 ,delta
@@ -5874,6 +5903,7 @@ Giant,jotun
 Giant armadillo,tatou
 Gibes,barbs
 Giddy,dizzy
+Gill,ceras
 Giraffe,okapi
 Girl,fille
 ,missy
@@ -5934,7 +5964,6 @@ Grant,award
 Granted,given
 Granular,mealy
 Granuloma,gumma
-Graphemes,runes
 Grass,brome
 ,munja
 Grassland,veldt
@@ -5990,6 +6019,7 @@ Gymnosperm genus,abies
 ,tsuga
 Gypsum,gesso
 Habit,frock
+Habitation,aerie
 Hack driver,cabby
 Hackneyed,banal
 Hadron,meson
@@ -6012,10 +6042,10 @@ Hammock,knoll
 Hand,hooks
 ,manus
 Hand tool,auger
-Handgrips,hafts
-,hilts
 Handkerchief,hanky
 Handle,treat
+Handles,hafts
+,hilts
 Hands,fists
 ,mitts
 Hanging,arras
@@ -6026,6 +6056,7 @@ Harassed,vexed
 Hard wheat,durum
 Hard worker,slave
 Hardship,rigor
+Harnessed antelope,nyala
 Harps,lyres
 Harpy,vixen
 Harvest,glean
@@ -6054,7 +6085,6 @@ Heat,broil
 Heatedly,hotly
 Heathen,pagan
 Heave,surge
-Hebdomads,weeks
 Held dear,loved
 Heller,haler
 Hello,howdy
@@ -6064,6 +6094,7 @@ Helper,uncle
 Hemorrhagic fever,ebola
 Hemp,abaca
 Hen,biddy
+,layer
 Herb,dagga
 ,galax
 ,orach
@@ -6111,7 +6142,6 @@ Hollows,dells
 Holy man,fakir
 ,faqir
 ,saint
-Holy terrors,brats
 Home base,plate
 Hominid,human
 Honey badger,ratel
@@ -6140,7 +6170,6 @@ Howdy,hello
 ,hullo
 However,still
 Huddle,cower
-Huffs,miffs
 Hulk,tower
 ,whale
 Human being,wight
@@ -6151,7 +6180,6 @@ Hump,bulge
 Hundred thousands,lakhs
 Hunt,poach
 Hunting dog,hound
-Hurts,harms
 Husband,hubby
 Hushed,muted
 Husk,shuck
@@ -6172,6 +6200,7 @@ Illumination units,luxes
 Illusionists,seers
 Imaginary being,witch
 Imaginary place,annwn
+,hades
 Imaging,dream
 Imitate,mimic
 Immediate allergy,atopy
@@ -6278,11 +6307,9 @@ Italic language,latin
 Item,piece
 Itinerant,gipsy
 ,gypsy
-Ivories,tusks
 Ivory,pearl
 Ivy-covered,ivied
 Jackpot,kitty
-Jaegers,skuas
 Jaggy,erose
 Jail,pokey
 Jamborees,galas
@@ -6302,6 +6329,7 @@ Jests,jokes
 Jet,spirt
 ,spurt
 Jewel,pearl
+Jeweled,beady
 Jewelled headdress,tiara
 Jewelry,bling
 Jinni,eblis
@@ -6332,7 +6360,6 @@ Juniper,retem
 Jurist,mufti
 Juristic,jural
 Juryman,juror
-K particles,kaons
 Kebab,kabob
 Keeping,hands
 Kerbs,curbs
@@ -6347,7 +6374,8 @@ Kilometer,klick
 Kin group,folks
 Kin groups,clans
 Kindling,spunk
-King,edwin
+King,bruce
+,edwin
 ,herod
 ,james
 ,pepin
@@ -6356,7 +6384,6 @@ Kingdom,fungi
 Kink,crick
 ,wrick
 Kink up,frizz
-Kinks,ricks
 Kitchen range,stove
 Kitchen utensil,ricer
 Knees,genus
@@ -6393,6 +6420,7 @@ Larceny,petty
 Large integer,crore
 ,dozen
 ,fifty
+,forty
 ,sixty
 Large integers,thous
 Large intestine,colon
@@ -6400,6 +6428,7 @@ Large person,fatso
 Lariat,lasso
 ,reata
 ,riata
+Larva,nymph
 Later,after
 Lathery,sudsy
 Laughing,riant
@@ -6426,7 +6455,6 @@ Least sandpiper,stint
 Leather,mocha
 ,suede
 Leather strip,thong
-Leathers,roans
 Leave out,elide
 Leaven,yeast
 Leavers,goers
@@ -6543,7 +6571,6 @@ Machete,panga
 Machine,motor
 Mackerel sharks,makos
 Mad,crazy
-Magic spells,hexes
 Magnifying glass,loupe
 Magnitude relation,ratio
 Maidenhead,hymen
@@ -6649,8 +6676,6 @@ Mergansers,smews
 Merge,unify
 ,unite
 Merrymaking,jinks
-Meshwork,snood
-,tulle
 Mesons,pions
 Metal moneys,coins
 Methane series,amine
@@ -6665,7 +6690,6 @@ Mettle,nerve
 Miaows,meows
 Microphones,mikes
 Midget,dwarf
-Miffs,huffs
 Military force,enemy
 Military vehicles,tanks
 Milkshakes,malts
@@ -6675,8 +6699,6 @@ Mimeograph,roneo
 Mimicry,apery
 Mineral,emery
 ,fluor
-Minerals,opals
-,spars
 Minor planet,sedna
 Minor tranquilizer,serax
 Miraculous food,manna
@@ -6725,7 +6747,6 @@ Monocot genus,carex
 Monotone,drone
 Monstrosity,freak
 Mood,peeve
-Moods,sulks
 Mopes,dumps
 Moral principle,ethic
 Morasses,mires
@@ -6787,7 +6808,6 @@ Muster out,demob
 Musty,moldy
 Myna,minah
 Mythical being,creon
-,golem
 ,helen
 ,jason
 ,laius
@@ -6807,7 +6827,6 @@ Nation,eelam
 ,swiss
 Native bear,koala
 Nativity,birth
-Natural depressions,vales
 Natural elevation,ridge
 Natural language,hmong
 Natural objects,nests
@@ -6822,10 +6841,11 @@ Nerd,dweeb
 Nerds,swots
 ,wonks
 Nerve fiber,axone
-Nerve fibers,axons
 Nervous disorder,ataxy
 Nest,nidus
 Net,brail
+,snood
+,tulle
 Netted,webby
 Netting,gauze
 Nettle rash,hives
@@ -6833,7 +6853,6 @@ Neural structure,brain
 Neutral,inert
 New World flycatcher,pewee
 Niche,apsis
-Niches,apses
 Nightclubs,dives
 Nightstick,billy
 Nimble,agile
@@ -6954,6 +6973,7 @@ Obscure,bedim
 ,vague
 Obsess,haunt
 Obstruct,stymy
+Occupy,crowd
 Occurring by chance,lucky
 Oceanographer,ekman
 Octet,eight
@@ -6964,6 +6984,7 @@ Odor,smell
 Offense,crime
 Official,macer
 ,timer
+,usher
 Ogre,fiend
 Oily,soapy
 Oink,grunt
@@ -7051,12 +7072,12 @@ Park,green
 Parlance,idiom
 Parody,spoof
 Parrot,macaw
-Participant,groom
+Participant,bride
+,groom
 Particle,boson
 ,grain
 ,prion
 Particle accelerator,linac
-Particles,motes
 Particular situation,shoes
 Particulate matters,dusts
 Party,brawl
@@ -7099,6 +7120,8 @@ Peers,dukes
 ,earls
 Pen,quill
 Penalty,mulct
+Peninsula,katar
+,qatar
 Peon,navvy
 Pepper tree,molle
 Perambulators,prams
@@ -7160,6 +7183,7 @@ Pike,vouge
 Pile,stack
 Pilfer,filch
 Pilgrim,hadji
+,hajji
 Piling,spile
 ,stilt
 Pill,bolus
@@ -7181,14 +7205,13 @@ Pitched battle,boyne
 ,pydna
 ,somme
 ,valmy
-Place,layer
-,mecca
+Place,mecca
 Placeholder,proxy
-Places,zones
 Plague,beset
 ,chevy
 ,chivy
 ,harry
+Plain,llano
 Plait,braid
 Plane figure,conic
 Plank,board
@@ -7291,7 +7314,6 @@ Pouts,moues
 Practiced,adept
 Prance,strut
 Prayer,shema
-Precious metals,golds
 Precious stone,jewel
 Precipitate,sleet
 Precipitation,virga
@@ -7301,6 +7323,7 @@ Preserves,jelly
 President,adams
 ,dubya
 ,nixon
+,tyler
 Press,grind
 Pressure unit,barye
 Pressure units,torrs
@@ -7343,7 +7366,6 @@ Pronged,tined
 Prongs,tines
 Propel,throw
 Prophet,manes
-,moses
 Proportional font,roman
 Proposition,lemma
 Proprietor,owner
@@ -7385,12 +7407,11 @@ Pup,whelp
 Purchaser,buyer
 Purgative,aloes
 Purl,sough
+Purple,mauve
 Purple pea,hovea
-Purpleness,mauve
 Pursuit,quest
 Pus,pansa
 Push forward,barge
-Pustules,pocks
 Quantity of paper,quire
 Quarter round,ovolo
 Quartz,topaz
@@ -7492,7 +7513,6 @@ Religious person,hindu
 Religious song,carol
 Religious songs,hymns
 Relish,gusto
-Relishes,zests
 Reluctant,loath
 Rely,trust
 Remain firm,stand
@@ -7537,7 +7557,8 @@ Rhyme,verse
 Rib,costa
 Richly,amply
 Rickety,shaky
-Ridge,esker
+Ridge,arete
+,esker
 ,ledge
 ,raphe
 Ridges,dunes
@@ -7549,7 +7570,8 @@ Ringworm,tinea
 Rise,scend
 Risk,peril
 Rite,vigil
-River,niger
+River,congo
+,niger
 ,pecos
 ,volga
 River horse,hippo
@@ -7585,6 +7607,7 @@ Rooms,suite
 Roost,perch
 Root words,stems
 Roots,taros
+Rotate,birle
 Rotten,lousy
 Roughage,fiber
 Roughly,about
@@ -7598,6 +7621,7 @@ Rubber-base paint,latex
 Rubbish,trash
 Rubicund,ruddy
 Ruff,frill
+,reeve
 Rule,bylaw
 ,canon
 Ruler,hakim
@@ -7622,7 +7646,6 @@ Sacred text,koran
 ,psalm
 ,quran
 ,torah
-Saddle sores,galls
 Sag,droop
 Sail,royal
 Sailing vessel,ketch
@@ -7635,7 +7658,6 @@ Salt,urate
 Salt away,store
 Saltpeter,niter
 ,nitre
-Salts,sodas
 Saltwater,brine
 Saltwater fish,porgy
 ,tunny
@@ -7677,6 +7699,8 @@ Scrawny,boney
 Screech,creak
 Screen,shoji
 Scrimmage,melee
+Script,uigur
+,uygur
 Scripture,bible
 Scroll,whorl
 Scrolls,gyres
@@ -7688,13 +7712,13 @@ Sea poacher,pogge
 Sea-ear,ormer
 Seal,bulla
 Sealant,caulk
-Sealing materials,lutes
 Sealskin tent,tupek
 ,tupik
 Seamount,guyot
 Search,frisk
 ,scour
 Seashore,coast
+Season,curry
 Seat,bench
 ,chair
 ,nates
@@ -7751,7 +7775,6 @@ Sex gland,gonad
 Shabby,ratty
 ,tatty
 Shad,allis
-Shades,tints
 Shadow,umbra
 Shaft,thill
 Shafts,axles
@@ -7770,7 +7793,6 @@ Shears,snips
 Sheath,aglet
 ,theca
 Shedding,moult
-Sheet metals,foils
 Shelter,haven
 Shelters,cotes
 Shenanigans,wiles
@@ -7781,8 +7803,6 @@ Shine,blaze
 ,glint
 Shirt,kurta
 Shocking,lurid
-Shocks,blips
-,dazes
 Shoot,bogey
 Shop,bazar
 ,store
@@ -7805,7 +7825,6 @@ Shrub,elder
 ,toyon
 Shrubs,roses
 Shrunken,wizen
-Shucks,husks
 Shut,close
 Sibylline,vatic
 Sick person,leper
@@ -7916,9 +7935,6 @@ Soft roes,milts
 Soil,gumbo
 ,humus
 Soiled,dirty
-Soils,clays
-,loams
-,marls
 Solder,braze
 Soldier,anzac
 ,jawan
@@ -7981,7 +7997,6 @@ Space,angle
 ,flies
 ,swath
 Spar,sprit
-Spars,masts
 Spasm,cramp
 Spasmodic laryngitis,croup
 Spatter,plash
@@ -7994,7 +8009,6 @@ Speciality,forte
 Speckle,patch
 Specks,mites
 Specter,ghost
-Speech defects,lisps
 Speech pattern,drawl
 Speech sound,glide
 ,vowel
@@ -8049,7 +8063,6 @@ Stall,booth
 Stamp,mould
 Standards,norms
 Stanza,envoi
-Starches,arums
 Staring,agaze
 Starling,mynah
 Stars,novas
@@ -8130,7 +8143,6 @@ Submerge,drown
 Subtraction,minus
 Subunit,paisa
 ,penny
-Subunits,cents
 Subway,metro
 Suffering,agony
 Suffice,serve
@@ -8216,6 +8228,7 @@ Tempest,storm
 Tend,stoke
 Tendon,sinew
 Tenet,dogma
+Tennis player,laver
 Tension,tonus
 Tent,tepee
 Termagant,shrew
@@ -8223,6 +8236,7 @@ Terminal,depot
 Terminate,break
 Terrace,patio
 Terrestrial planet,venus
+Terrier,lhasa
 Territorial division,shire
 Terror,panic
 Terrorist group,asala
@@ -8309,7 +8323,6 @@ Towns,burgs
 Toxin,ricin
 Toy dogs,pekes
 Toys,dolls
-Tract,oasis
 Tractor,dozer
 Trade,craft
 Trade name,brand
@@ -8400,7 +8413,6 @@ Twerps,twits
 Twiddle,swirl
 Twig,sprig
 ,withy
-Twinges,pangs
 Twinkle,flash
 Twirl,whirl
 Twit,twerp
@@ -8429,6 +8441,7 @@ US ballplayer,aaron
 ,paige
 US biochemist,ochoa
 ,tatum
+US capitalist,astor
 US chemist,flory
 ,gibbs
 ,libby
@@ -8458,6 +8471,7 @@ US explorer,clark
 US film maker,capra
 ,lucas
 ,wyler
+US frontierswoman,burke
 US golfer,hogan
 ,snead
 US impresario,hurok
@@ -8477,6 +8491,7 @@ US nuclear physicist,bethe
 ,mayer
 ,pauli
 US painter,kline
+,moses
 ,shahn
 ,sully
 ,tobey
@@ -8501,9 +8516,11 @@ US prizefighter,louis
 US psychologist,leary
 US religious leader,seton
 US rock star,haley
+,holly
 ,lewis
 US rocket engineer,braun
 US sculptor,segal
+,smith
 US singer,simon
 US slave,vesey
 US songwriter,cohan
@@ -8516,6 +8533,7 @@ US tennis player,evert
 US vaudevillian,burns
 US writer,aiken
 ,alger
+,barth
 ,boyle
 ,harte
 ,hecht
@@ -8550,6 +8568,7 @@ Unpleasant person,cynic
 ,prude
 Unpleasant woman,frump
 Unpleasantly stern,harsh
+Unprogressive,fusty
 Untrimmed,uncut
 Upper class,elite
 Upright,stile
@@ -8619,7 +8638,8 @@ Vine,haoma
 ,kudzu
 Vines,kiwis
 ,somas
-Violin,strad
+Violin,amati
+,strad
 Virile,manly
 Virtue,merit
 Virus,phage
@@ -8642,14 +8662,14 @@ Volume,album
 Vomit,retch
 Vowel,schwa
 Wacky,silly
-Wading bird,stork
+Wading bird,heron
+,stork
 Wagerer,taker
 Wagon,lorry
 Wagons,carts
 Waiting line,queue
 Waitress,bunny
 Waive,forgo
-Wales,welts
 Walk,clomp
 ,mince
 ,slink
@@ -8716,7 +8736,6 @@ Weirdo,spook
 Well,oiler
 Well-chosen,happy
 Welt,wheal
-Welts,weals
 Wenches,dames
 West Germanic,dutch
 Wet,dowse
@@ -8759,11 +8778,11 @@ Wind instrument,kazoo
 Winded,blown
 ,pursy
 Windlass,winch
-Window glasses,panes
 Window oyster,capiz
 Winds,gales
 Windy,blowy
-Wine,plonk
+Wine,macon
+,plonk
 ,tokay
 Wine palm,kitul
 Wing-shaped,alary
@@ -8790,9 +8809,6 @@ Wood nymph,dryad
 Wooden shoe,sabot
 Woodland,silva
 ,sylva
-Woods,burls
-,poons
-,teaks
 Woodwind,flute
 Woody plant,lupin
 Woody plants,trees
@@ -8816,7 +8832,6 @@ Writer,grimm
 ,joyce
 ,wells
 Writers,poets
-Writing papers,ollas
 Writing style,genre
 ,prose
 Written record,entry
@@ -8824,7 +8839,6 @@ Wrong,amiss
 Wry faces,pouts
 Yammer,wrawl
 Year,annum
-Yeasts,barms
 Yellow-brown,amber
 Yokels,hicks
 Young bird,chick
@@ -8908,7 +8922,7 @@ Advertisement,prevue
 Advertiser,touter
 Advise,notify
 Advisory board,kashag
-Advocator,maoist
+Advocate,maoist
 Affable,genial
 Affair,matter
 Affection,philia
@@ -8916,6 +8930,7 @@ Affectionately,dearly
 Affirmation,avowal
 Affirmer,avower
 Affix,append
+Afghan,pathan
 Afghan leader,masoud
 Afloat,adrift
 Afoul,fouled
@@ -8944,6 +8959,8 @@ Airless,stuffy
 Airliner,airbus
 Alarm,dismay
 Alarm bell,tocsin
+Albatross,gooney
+,goonie
 Alcohol,hootch
 ,rotgut
 ,sterol
@@ -8976,7 +8993,6 @@ Alloy,alnico
 ,tambac
 ,tombac
 ,tombak
-Alloys,steels
 Alluvial deposit,placer
 Ally,friend
 Almost,nearly
@@ -9000,6 +9016,7 @@ Amino acid,serine
 Amount of time,period
 Amphetamine,bennie
 Amphibian genus,alytes
+Amphibious assault,tarawa
 Amplifiers,masers
 Amply,richly
 Amulet,grigri
@@ -9014,7 +9031,8 @@ Angel,seraph
 Angle,dogleg
 Angular unit,oxtant
 ,radian
-Animal,female
+Animal,darter
+,female
 ,molter
 ,mutant
 ,stayer
@@ -9101,9 +9119,6 @@ Arbitrariness,whimsy
 Arbitrate,liaise
 Arbours,bowers
 Arcade,loggia
-Arcanum,cabala
-,kabala
-,qabala
 Arch,instep
 Archbishop,anselm
 Archer,bowman
@@ -9119,7 +9134,6 @@ Argumentation,debate
 Aristocracy,gentry
 Armadillo,peludo
 Armatures,rotors
-Armistices,truces
 Armor plate,cuisse
 ,gorget
 ,greave
@@ -9174,6 +9188,7 @@ Articulate,phrase
 Articulation,sandhi
 Artificial,unreal
 Artificial language,antido
+,latino
 ,novial
 ,pidgin
 Artillery,cannon
@@ -9186,7 +9201,6 @@ Ascertain,ensure
 Ask over,invite
 Aspen poplars,abeles
 Assassins,bravos
-Assemblages,crowds
 Assemblies,covens
 Assert,affirm
 Assign,impute
@@ -9195,12 +9209,12 @@ Assistant,deputy
 ,helper
 Associate,relate
 Association football,soccer
+Asteroid,pallas
 Astronomy unit,parsec
 Athlete,lifter
 ,thorpe
 Athletic contest,prelim
 Atmosphere,miasma
-Atoms,monads
 Atrip,aweigh
 Attack,assail
 ,strafe
@@ -9321,6 +9335,7 @@ Battler,mauler
 ,victor
 Bawl,bellow
 Bay lynx,bobcat
+Bay wreath,laurel
 Be contingent upon,depend
 Be unbearably loud,deafen
 Beaches,plages
@@ -9377,6 +9392,7 @@ Besmear,bedaub
 Besmirch,defame
 Beta blocker,visken
 Betide,befall
+Bevels,splays
 Beverage,coffee
 ,potion
 Beverages,ciders
@@ -9408,6 +9424,7 @@ Bird genus,alauda
 ,anhima
 ,anthus
 ,aramus
+,athene
 ,aythya
 ,bonasa
 ,branta
@@ -9532,9 +9549,6 @@ Bodily cavity,antrum
 Bodily fluid,lochia
 ,sanies
 ,succus
-Bodily fluids,bloods
-,chyles
-,serums
 Bodily process,breath
 Body louse,cootie
 Body of water,stream
@@ -9568,6 +9582,7 @@ Bones,hyoids
 Bonus,fillip
 Book,sirach
 ,utopia
+Book in Apocrypha,judith
 Book in Prophets,abdias
 ,aggeus
 ,haggai
@@ -9592,6 +9607,7 @@ Bottle,carboy
 Bottles,cruets
 ,flasks
 ,gourds
+Bottom-dweller,mullet
 Bound,resile
 ,spring
 Boundary,bourne
@@ -9622,11 +9638,13 @@ Brash,cheeky
 Brass,latten
 ,ormolu
 Brave out,endure
+Brawny,sinewy
 Breach,offend
 Bread,hallah
 ,simnel
 Breads,toasts
 Break loose,escape
+Break up,sunder
 Breakfast food,muesli
 Breakwater,groyne
 Breastfeed,suckle
@@ -9664,6 +9682,7 @@ Brooks,creeks
 Brooms,besoms
 Brothel,bagnio
 Browbeat,hector
+Brown bear,kodiak
 Brown hickory,pignut
 Brownish-orange,sorrel
 Brumal,hiemal
@@ -9678,14 +9697,13 @@ Buckeye,conker
 Buddy-buddy,chummy
 Buffet,batter
 Bug,badger
+,coreid
 ,pester
 Buhl,boulle
-Buhls,boules
 Building,school
 Building material,gunite
 ,lumber
 ,timber
-Building materials,bricks
 Bulb,squill
 Bulbs,onions
 Bulges,moguls
@@ -9712,7 +9730,6 @@ Bureaucrats,taxers
 Burial chambers,crypts
 ,vaults
 Burial mound,barrow
-Burns,scalds
 Burrow,tunnel
 Bury,entomb
 ,inhume
@@ -9775,6 +9792,7 @@ Candies,fudges
 Candy,bonbon
 Cane,rattan
 Canine,cuspid
+,jackal
 Caning,wicker
 Canna,achira
 Canoes,kayaks
@@ -9840,6 +9858,7 @@ Carriage,chaise
 ,drosky
 ,gharry
 ,hansom
+,surrey
 ,troika
 Carrier,bearer
 Cars,coupes
@@ -9894,12 +9913,8 @@ Chain mail,byrnie
 Chair of state,throne
 Challenge,daring
 Chamber,atrium
-Chamfers,splays
 Chamois,shammy
 Champagne,bubbly
-Champaign,steppe
-,tundra
-Champaigns,llanos
 Change by reversal,switch
 Change integrity,aerify
 ,gasify
@@ -9924,7 +9939,6 @@ Charcoal,fusain
 Charge,accuse
 ,indict
 Charm,appeal
-Chars,snuffs
 Chartered,leased
 Chasms,abysms
 Chat,claver
@@ -9963,6 +9977,7 @@ Chill,thrill
 Chilling,scarey
 Chin,mentum
 China clay,kaolin
+Chinch,bedbug
 Chips,flecks
 Chirps,tweets
 Chisels,burins
@@ -10046,10 +10061,10 @@ Clams,boodle
 Clans,totems
 Classical music,sonata
 Classical scholar,jowett
+,murray
 Classify,assort
 Claws,talons
 Clay pipe,dudeen
-Clays,adobes
 Clean up,neaten
 Cleat,calkin
 Clergyman,domine
@@ -10074,6 +10089,7 @@ Closer,nearer
 ,nigher
 Cloth,calico
 ,fabric
+,madras
 ,pongee
 Cloth covering,sleeve
 Clothes dryer,mangle
@@ -10092,7 +10108,6 @@ Clubs,guilds
 Clumsy person,duffer
 Clutter,fuddle
 ,muddle
-Clysters,enemas
 Coalition,allies
 Coastal diving bird,jaeger
 Coat,enrobe
@@ -10166,6 +10181,7 @@ Commotion,ruckus
 Communicate,signal
 Communicator,bawler
 ,hisser
+,lauder
 ,quoter
 ,roarer
 ,signer
@@ -10178,9 +10194,10 @@ Companion,fellow
 Company,cohort
 Compartment,locker
 Compel,oblige
-Complain,quetch
+Compilation,digest
+Complain,kvetch
+,quetch
 ,yammer
-Complainer,kvetch
 Complete,finish
 Completion,windup
 Complex body part,fundus
@@ -10243,6 +10260,7 @@ Consonant,dental
 Consonants,velars
 Constabulary,police
 Constellation,antlia
+,aquila
 ,auriga
 ,bootes
 ,caelum
@@ -10298,6 +10316,7 @@ Cooking,frying
 Coon bears,pandas
 Coon cats,coatis
 Copper-base alloy,bronze
+,eureka
 Copulatory,coital
 Copycat,epigon
 Coquette,vamper
@@ -10312,7 +10331,6 @@ Cord,piping
 ,thread
 Cordage,sennit
 Corium,dermis
-Coriums,dermas
 Corn,hominy
 Cornice,pelmet
 Corns,maizes
@@ -10338,6 +10356,7 @@ Cough drop,pastil
 Council,ecosoc
 ,indaba
 ,soviet
+,vienne
 Councils,synods
 Counsel,advise
 Counselor,nestor
@@ -10353,7 +10372,7 @@ Country,cyprus
 Country houses,dachas
 Country music,zydeco
 Coup,putsch
-Coupler,clevis
+Coupling,clevis
 Court game,pelota
 ,tennis
 Courting,wooing
@@ -10377,7 +10396,6 @@ Craftily,foxily
 Craftsman,potter
 ,roofer
 ,weaver
-Cramps,spasms
 Cranes,davits
 Cranial nerve,facial
 Crank,grouch
@@ -10415,6 +10433,7 @@ Crocodilian reptiles,gators
 Croquet equipment,wicket
 Crossbeams,traves
 Crosspiece,rundle
+Crossroad,corner
 Crossroads,hamlet
 Crotchety,ornery
 Crouch,hunker
@@ -10471,7 +10490,6 @@ Cut short,curtal
 Cutaneous sensation,tickle
 Cuts,snicks
 Cyanide,nitril
-Cycads,zamias
 Cyprinid fish,minnow
 Cyst,ranula
 Daft,fruity
@@ -10513,7 +10531,6 @@ Dawn,aurora
 Day,morrow
 Daydreaming,revery
 Dazed,groggy
-Dazes,shocks
 Dead nettle,henbit
 Dead ringers,clones
 Dealer,cutler
@@ -10612,6 +10629,7 @@ Dessert,afters
 ,mousse
 Destroy,devour
 Destroyed,ruined
+Destroyer,vandal
 Destruction,ravage
 Detached,degage
 Detachment,patrol
@@ -10758,7 +10776,6 @@ Doily,doyley
 Dollar,loonie
 Domain,empire
 ,sphere
-Domains,arenas
 Domestic animal,feeder
 Domestic cat,mouser
 Domestic fowl,cochin
@@ -10872,7 +10889,8 @@ Dyestuff,archil
 ,indigo
 ,kendal
 ,orchil
-Dynasty,seljuk
+Dynasty,manchu
+,seljuk
 Eager beaver,gopher
 Ear,mealie
 Earlier,before
@@ -10930,7 +10948,6 @@ Eighty-two,lxxxii
 Elapid snake,taipan
 Elapid snakes,kraits
 ,mambas
-Elapids,cobras
 Elders,doyens
 Election,runoff
 Electors,voters
@@ -10942,7 +10959,7 @@ Electronic device,dongle
 Electronic image,bitmap
 Electronic signals,racons
 Elementary particle,hadron
-Elementary particles,quarks
+,lepton
 Elicited,evoked
 Elite group,chosen
 Elite groups,creams
@@ -11025,6 +11042,7 @@ English inventor,talbot
 English merchant,harrod
 English neurologist,willis
 English nurse,cavell
+English organist,tallis
 English person,brummy
 ,mackem
 English philosopher,hobbes
@@ -11107,13 +11125,13 @@ Espressos,lattes
 Essay,memoir
 Essential amino acid,lysine
 ,valine
-Essential oils,ottars
 Establish,launch
 Estate car,waggon
 Estimate,figure
 Eternal,eonian
 Ethics,morals
 Ethnic group,mbundu
+Eucalyptus,mallee
 Evaluate,assess
 Evaluation,rating
 Evaporation,vapour
@@ -11123,7 +11141,6 @@ Even-toed ungulates,llamas
 Evening star,vesper
 Everything you own,estate
 Evil spirit,goblin
-,kelpie
 Evil spirits,bogies
 Evildoer,sinner
 Eviscerate,resect
@@ -11164,7 +11181,6 @@ Express discontent,repine
 Express emotion,lament
 Expunge,excise
 Extend,exsert
-Extents,depths
 External body part,breast
 ,labium
 Extra,excess
@@ -11175,6 +11191,7 @@ Extreme points,apexes
 Extremely,highly
 Eye,oculus
 Eye disease,drusen
+Eyepiece,ocular
 Fabric,aertex
 ,boucle
 ,canvas
@@ -11366,6 +11383,7 @@ Fish genus,agonus
 ,psenes
 ,psetta
 ,roccus
+,selene
 Fishing lines,trawls
 Fit,primed
 Fitness,fettle
@@ -11391,7 +11409,6 @@ Flashy,brassy
 ,garish
 ,sporty
 ,tawdry
-Flat solids,panels
 Flatboats,barges
 Flavor,savour
 Flea,chigoe
@@ -11432,16 +11449,13 @@ Flower buds,cloves
 Flower child,hippie
 Flower cluster,raceme
 ,thyrse
-Flower stalks,scapes
 Flowered,floral
 Flowering plant,exogen
 Flowering plants,dicots
 Flowers,asters
 Flu,grippe
 Fluffy,flossy
-Fluids,ichors
 Flunky,lackey
-Fluoresceins,eosins
 Flush,redden
 Flux units,webers
 Fly,tsetse
@@ -11468,9 +11482,9 @@ Fools,chumps
 Football,rugger
 Football player,kicker
 Football team,eleven
-Footgear,patten
 Footrace,funrun
 Footstool,tuffet
+Footwear,patten
 Forage,eatage
 Forbidden by law,banned
 Force,coerce
@@ -11493,7 +11507,8 @@ Formation,flight
 Formula,recipe
 Forth,onward
 Fortification,escarp
-Fortified wine,sherry
+Fortified wine,muscat
+,sherry
 Fortune tellers,sibyls
 Forty-eight,xlviii
 Forward pass,aerial
@@ -11568,6 +11583,7 @@ French soldier,bayard
 French surgeon,carrel
 French writer,aragon
 ,arouet
+,france
 ,musset
 Frequenter,patron
 Fresh fish,fodder
@@ -11615,13 +11631,10 @@ Fungus gnat,sciara
 Fur,beaver
 ,ermine
 Furbelow,peplum
-Furbelows,jabots
 Furfuran,furane
 Furious,raging
 Furled,rolled
 Furnace,cupola
-Furs,lapins
-,otters
 Fusillade,volley
 Fuss,dither
 ,niggle
@@ -11651,7 +11664,8 @@ Game bird,grouse
 Gametes,sperms
 Ganef,goniff
 Gangrene,slough
-Gangster,yakuza
+Gangster,apache
+,yakuza
 Gannets,solans
 Gap,lacuna
 Gape,goggle
@@ -11678,10 +11692,10 @@ Gas,arsine
 Gasoline,napalm
 Gastropod,cowrie
 Gastropods,snails
+Gather,oyster
 Gathered skirt,dirndl
 Gathering,quorum
 Gauge boson,photon
-Gauge bosons,gluons
 Gawky,clumsy
 ,clunky
 Gay,cheery
@@ -11704,19 +11718,23 @@ Genus Mastodon,mammut
 Geographical area,bengal
 ,canaan
 ,canara
+,dakota
 ,donbas
 ,epirus
 ,frisia
 ,gallia
 ,guiana
 ,hedjaz
+,iberia
 ,judaea
 ,kanara
 ,pampas
+,pontus
 ,punjab
 ,saxony
 ,serbia
 ,sikkim
+,soudan
 ,tatary
 ,thrace
 ,wessex
@@ -11731,6 +11749,7 @@ German chemist,bunsen
 ,kekule
 ,nernst
 German composer,brahms
+,wagner
 German conductor,walter
 German dramatist,brecht
 ,hebbel
@@ -11744,6 +11763,7 @@ German mathematician,bessel
 German physicist,geiger
 ,lenard
 ,planck
+German physiologist,muller
 German poet,goethe
 ,uhland
 German potentate,hitler
@@ -11764,6 +11784,7 @@ Gift,giving
 ,talent
 Giggle,titter
 Gilded,golden
+Gin,geneva
 Giraffes,okapis
 Girl,maiden
 ,moppet
@@ -11790,7 +11811,6 @@ Glowering,morose
 ,sullen
 Glued,pasted
 Glumly,dourly
-Glyceryl esters,oleins
 Glycoprotein,lectin
 ,mucoid
 Gnawer,rodent
@@ -11850,7 +11870,6 @@ Grandfather,gramps
 Granitic,flinty
 Granular,grainy
 ,gritty
-Granulomas,gummas
 Grasp,intuit
 Grass,cereal
 ,fescue
@@ -11866,7 +11885,6 @@ Greedy,grabby
 Green algae,desmid
 Greet,salute
 Grief,dolour
-Griefs,dolors
 Grievance,grudge
 Grind,cranch
 Grinder,bomber
@@ -11876,6 +11894,7 @@ Groom-to-be,fiance
 Groove,rabbet
 Grope,fumble
 Grouches,cranks
+Ground squirrel,suslik
 Ground tackle,anchor
 Grounder,roller
 Grouped,sorted
@@ -11907,7 +11926,6 @@ Gum,chicle
 ,conima
 ,ghatti
 Gum elastic,rubber
-Gum resins,elemis
 Gummy,sticky
 Gums,algins
 Gunman,hitman
@@ -11922,16 +11940,16 @@ Gymnosperm genus,cedrus
 ,nageia
 Gymnospermous tree,gnetum
 Gymnosperms,cycads
+Gypsy,gitana
+,gitano
 Habits,frocks
 Hack,drudge
 Hack driver,cabman
 Hackney,remise
-Hadrons,mesons
 Hafts,helves
 Hag,beldam
 Hags,crones
 Hair,pelage
-Hair dyes,hennas
 Haircut,mohawk
 Hairdo,marcel
 ,thatch
@@ -11961,10 +11979,10 @@ Hand tool,dibber
 ,trowel
 Hand tools,augers
 Handbook,manual
-Handgrip,pommel
 Handgun,pistol
 Handkerchief,hankey
 ,hankie
+Handle,pommel
 Handsaw,ripsaw
 Hang,dangle
 Hangdog,shamed
@@ -12022,7 +12040,6 @@ Health professionals,nurses
 Healthier,fitter
 Hearsay,rumour
 Heart,ticker
-Heartaches,griefs
 Heartily,warmly
 Heat,warmth
 Heater,warmer
@@ -12040,8 +12057,6 @@ Helmet,heaume
 ,salade
 ,sallet
 Hematic,haemic
-Hemipterous insect,bedbug
-,coreid
 Herb,banana
 ,borage
 ,catnip
@@ -12269,6 +12284,7 @@ Inclination,favour
 Income,ebitda
 Incompetent,slouch
 Incorporated,merged
+Incrustation,tophus
 Inculcate,infuse
 Incumbency,tenure
 Indefinite quantity,dosage
@@ -12313,7 +12329,6 @@ Ingredient,factor
 Ingrown toenail,onyxis
 Inhabitant,aussie
 Inhibit,subdue
-Injuries,wounds
 Inlets,fjords
 Inmate,trusty
 Inn,hostel
@@ -12352,6 +12367,7 @@ Intrude,irrupt
 Intruder,pusher
 Intuition,gnosis
 Inure,harden
+Invariably,always
 Invent,devise
 Inverse cosine,arccos
 Inverse sine,arcsin
@@ -12368,13 +12384,16 @@ Iron ore,raddle
 Irons,chains
 Irony,satire
 Irritability,choler
-Irritable,tetchy
+Irritable,cranky
+,tetchy
 Irritants,thorns
 Irritation,bummer
 Island,borneo
 ,ceylon
 ,chiloe
+,hawaii
 ,saipan
+,sicily
 ,staffa
 ,tahiti
 ,taiwan
@@ -12457,10 +12476,12 @@ King,alaric
 ,clovis
 ,egbert
 ,faisal
+,husain
+,husayn
 ,ramses
 King orange,tangor
+Kingdom,israel
 Kingpin,bigwig
-Kinks,cricks
 Kiss,smooch
 Kitchen ranges,stoves
 Kitchen utensil,grater
@@ -12480,6 +12501,7 @@ Labeled,tagged
 Labor,corvee
 Laborer,digger
 ,hodman
+,stoker
 Laborers,miners
 Lackey,flunky
 Lacking consistency,spotty
@@ -12542,9 +12564,7 @@ Leash,tether
 Leather,chammy
 Leather strips,thongs
 Leatherneck,marine
-Leathers,mochas
 Leave office,retire
-Leavens,yeasts
 Leftists,pinkos
 Legal document,return
 Legal expert,jurist
@@ -12560,7 +12580,6 @@ Length,radius
 Leotards,tights
 Lepers,lazars
 Leporid,rabbit
-Lesions,ulcers
 Lessen,minify
 Let go,unhand
 Let off,exempt
@@ -12572,7 +12591,6 @@ Levies,tithes
 Lexicographer,florio
 Liable to change,labile
 Liana,pothos
-Library pastes,wafers
 Lichen,crotal
 Licking,defeat
 Lie,sprawl
@@ -12665,6 +12683,8 @@ Located,placed
 Locomotive,dinkey
 Locust beans,carobs
 Locution,saying
+Lodge,wigwam
+,wikiup
 Logger,faller
 ,feller
 Logic programming,prolog
@@ -12711,7 +12731,6 @@ Lower,derate
 Lowly,humble
 Lozenge,cachou
 Lubricating oil,grease
-Lucks,flukes
 Luggage,hatbox
 Lulls,letups
 Lump,lubber
@@ -12733,7 +12752,6 @@ Madness,lunacy
 Maestro,master
 Magnate,tycoon
 Magnetic levitation,maglev
-Magnifying glasses,loupes
 Maidenhair tree,gingko
 ,ginkgo
 Main course,entree
@@ -12881,8 +12899,6 @@ Mercy,lenity
 Merriment,gaiety
 Merry,festal
 Mescal,peyote
-Meshwork,reseau
-Meshworks,snoods
 Mess around,tinker
 Mess-up,ballup
 ,cockup
@@ -12942,7 +12958,6 @@ Mineral,augite
 ,talcum
 ,zircon
 Mineral tar,maltha
-Minerals,fluors
 Minister,curate
 ,parson
 ,pastor
@@ -12965,12 +12980,10 @@ Mixed,sundry
 Mixed drink,rickey
 Mixer,social
 Mixture,premix
-Mixtures,alloys
-,doughs
-,mattes
 Moats,fosses
 Mobile,roving
 Mocker,jeerer
+Modern font,bodoni
 Moisten,dampen
 Moistly,damply
 Mold,mildew
@@ -12980,6 +12993,7 @@ Mollusk genus,bankia
 ,lambis
 ,ostrea
 ,pholas
+,tethys
 Moment,minute
 ,second
 Monastery,friary
@@ -13017,7 +13031,6 @@ Monosaccharide,aldose
 ,triose
 Mooch,cadger
 Mood,humour
-Moods,peeves
 Morality,ethics
 Morning prayer,matins
 Morocco,levant
@@ -13157,6 +13170,7 @@ Natural depression,trough
 Natural elevation,upland
 Natural enclosure,cavern
 Natural language,basque
+,creole
 ,papuan
 ,susian
 ,tongue
@@ -13165,13 +13179,12 @@ Natural object,cocoon
 Natural resin,dammar
 ,mastic
 ,storax
-Natural resins,copals
-,damars
 Natural scientist,cuvier
 ,darwin
 ,gesner
 Naturally footless,apodal
 Naturist,nudist
+Naval battle,actium
 Nearer,closer
 Nearly,almost
 Nearsighted,myopic
@@ -13185,7 +13198,6 @@ Negotiation,parley
 Neigh,nicker
 ,whinny
 Neoplasm,tumour
-Neoplasms,tumors
 Nerds,dweebs
 Nereid,thetis
 Nerve,mettle
@@ -13193,8 +13205,10 @@ Nerve cell,neuron
 Nervous,uneasy
 Nervous disorder,ataxia
 Nestle,cuddle
+Net,reseau
 Net income,markup
 Nets,brails
+,snoods
 Netted,webbed
 Neural structure,vermis
 Neural structures,brains
@@ -13205,6 +13219,7 @@ New World vulture,condor
 New four-minute man,walker
 Newcomer,newbie
 Newspaper publisher,hearst
+Newt,triton
 Niche,alcove
 ,recess
 Niggardly,scrimy
@@ -13285,7 +13300,6 @@ Not malignant,benign
 Not mesic,hydric
 Not most,fewest
 Not numerical,verbal
-Not offsides,onside
 Not open,closed
 Not open-chain,cyclic
 Not parental,filial
@@ -13326,7 +13340,8 @@ Notify,advise
 Notornis,takahe
 Nubby,tweedy
 Nuclear,atomic
-Nuclear physicist,yukawa
+Nuclear physicist,frisch
+,yukawa
 Nucleotide,uracil
 Nucleus,karyon
 Number,addend
@@ -13356,7 +13371,6 @@ Occurring singly,azygos
 Ocean bottom,seabed
 Ocean trip,voyage
 Octet,ogdoad
-Octonaries,octads
 Odd,uneven
 Odd-toed ungulates,rhinos
 ,tapirs
@@ -13367,6 +13381,7 @@ Offenses,crimes
 Offering,twofer
 Office,agency
 ,bureau
+Officer,purser
 Official,beadle
 ,sealer
 ,umpire
@@ -13387,6 +13402,7 @@ Old man,codger
 Old master,giotto
 ,rubens
 ,titian
+Old woman,granny
 Old-time,quaint
 Oldster,dotard
 Omayyad,ommiad
@@ -13502,7 +13518,6 @@ Panther cat,ocelot
 Pap,pablum
 Papaya,pawpaw
 Paper,manila
-Papers,crepes
 Papistical,popish
 ,romish
 Paradise,heaven
@@ -13527,9 +13542,6 @@ Participant,meeter
 Participants,grooms
 Particle,virino
 ,virion
-Particles,bosons
-,grains
-,prions
 Parties,brawls
 Partisan,zealot
 Partition,septum
@@ -13547,9 +13559,7 @@ Passageway,arcade
 ,meatus
 ,tunnel
 Passageways,shunts
-Passementerie,ricrac
 Passerine,oscine
-Passions,manias
 Passover,pascha
 Past,bygone
 Paste,tahini
@@ -13561,7 +13571,8 @@ Patch,dapple
 Pathless,untrod
 Paths,orbits
 ,routes
-Patriarch,reuben
+Patriarch,joseph
+,reuben
 ,simeon
 Pattern,emblem
 ,mihrab
@@ -13626,7 +13637,6 @@ Persnickety,snooty
 Personify,embody
 Perspex,lucite
 Persuader,coaxer
-Pesticides,sprays
 Pet,dandle
 Peter out,fizzle
 Pettifog,bicker
@@ -13638,7 +13648,6 @@ Phases,stages
 Pheasant,monaul
 Phenol,cresol
 ,tannin
-Phenyl salicylates,salols
 Philippic,tirade
 Philosopher,thales
 Philosophical theory,daoism
@@ -13697,6 +13706,7 @@ Pitched battle,cannae
 ,rocroi
 ,shiloh
 ,tertry
+,wagram
 Pitcher,hurler
 Pity,pathos
 Pivot,pintle
@@ -13721,6 +13731,9 @@ Plague,blight
 ,chivvy
 ,harass
 Plaid,tartan
+Plain,steppe
+,tundra
+Plains,llanos
 Plaits,braids
 Plan,aspire
 ,design
@@ -13735,7 +13748,6 @@ Plant disease,canker
 Plant fiber,buntal
 ,cotton
 ,raffia
-Plant fibers,straws
 Plant genus,arenga
 ,borago
 ,echium
@@ -13795,7 +13807,6 @@ Poet,dryden
 Poetess,sappho
 Pointers,arrows
 Poisonous plant,cohosh
-Poisons,toxins
 Poles,cabers
 Police,mutawa
 Policeman bird,jabiru
@@ -13824,6 +13835,7 @@ Portraitist,limner
 Posh,classy
 Position,curacy
 ,status
+Possession,faroes
 Possibility,theory
 Postdate,follow
 Postfix,suffix
@@ -13855,7 +13867,6 @@ Prayer,appeal
 ,orison
 Prayer beads,rosary
 Prayer book,missal
-Prayer shawl,tallis
 Preaching,sermon
 Precede,forego
 Precious,wanted
@@ -13870,11 +13881,11 @@ Premonition,boding
 Preparation,nebula
 ,starch
 Present,bestow
-Preservatives,spices
 Preserve,embalm
 ,uphold
 Preserver,salter
 President,arthur
+,carter
 ,dubyuh
 ,reagan
 ,truman
@@ -13998,6 +14009,7 @@ Pursuer,chaser
 Pursuits,quests
 Pursy,winded
 Push,thrust
+Pusher,nudger
 Put forward,submit
 Puzzler,sudoku
 Pygmy chimpanzee,bonobo
@@ -14021,7 +14033,6 @@ Quick breads,scones
 Quick look around,shufti
 Quicker,faster
 Quietly,softly
-Quinine waters,tonics
 Quirk,oddity
 Quorum,minyan
 Race,burnup
@@ -14030,18 +14041,16 @@ Race,burnup
 Race horses,pacers
 Racehorse,mudder
 Rack,tripod
+Racket,crosse
 Radical,benzyl
 ,bolshy
 ,uranyl
-Radicals,allyls
-,vinyls
 Radioactivity units,curies
 Radish plant,daikon
 Raffia,raphia
 Raffia palm,jupati
 ,jupaty
 Rag,tatter
-Rages,furies
 Ragouts,salmis
 Raid,maraud
 Raider,looter
@@ -14100,6 +14109,7 @@ Rectangle,square
 Rectifying tubes,diodes
 Red cent,shucks
 Red lead,minium
+Red wine,merlot
 Red-backed sandpiper,dunlin
 Redbreasts,robins
 Reddish blue,violet
@@ -14142,7 +14152,6 @@ Release,uncork
 Relegate,demote
 Relief,backup
 ,succor
-Reliefs,locums
 Religion,cultus
 Religions,faiths
 Religious,votary
@@ -14196,6 +14205,7 @@ Requiems,dirges
 Required,needed
 Rescind,repeal
 Researcher,boffin
+Resembling a network,meshed
 Resembling an enzyme,zymoid
 Resident,inmate
 ,towner
@@ -14211,7 +14221,7 @@ Respect,esteem
 Respectable,goodly
 Respiratory disorder,asthma
 Respite,hiatus
-Responder,hedger
+Respondent,hedger
 Response,reflex
 Restaurant,bistro
 ,eatery
@@ -14255,7 +14265,6 @@ Rightly,justly
 Rigorous,strict
 Rill,runnel
 Rim,felloe
-Rimes,frosts
 Riming,rhymed
 Ring of color,areola
 Ringer,toller
@@ -14267,7 +14276,6 @@ Ripple,burble
 Risk,danger
 ,gamble
 ,hazard
-Risks,perils
 Rival,outvie
 River,brazos
 ,hudson
@@ -14277,6 +14285,7 @@ River in China,mekong
 River in Turkey,araxes
 ,seyhan
 ,tigris
+River in Wales,severn
 Roads,byways
 Robber,mugger
 Robe,kimono
@@ -14303,6 +14312,7 @@ Roman Emperor,decius
 ,trajan
 Roman deity,faunus
 ,parcae
+,saturn
 ,tellus
 ,vulcan
 Roman general,antony
@@ -14335,6 +14345,7 @@ Rudiments,basics
 Ruffle,ripple
 Ruffle up,rumple
 Ruffled,frilly
+Ruffs,reeves
 Rug,carpet
 ,nammad
 ,numdah
@@ -14447,6 +14458,7 @@ Scribbler,penman
 Scrimpy,meagre
 Script,brahmi
 ,nagari
+,uighur
 Scriptures,bibles
 Scrolls,whorls
 Scuffle,tussle
@@ -14467,7 +14479,6 @@ Seal,gasket
 ,signet
 ,washer
 Seal of approval,cachet
-Sealants,caulks
 Sealing material,filler
 ,luting
 Seaman,whaler
@@ -14490,6 +14501,9 @@ Seat,behind
 Seats,chairs
 ,stools
 ,tushes
+Secret,cabala
+,kabala
+,qabala
 Sect,haredi
 ,iskcon
 ,taoism
@@ -14498,6 +14512,7 @@ Secular,layman
 Securely,firmly
 Sedan chair,jampan
 Sedative,downer
+Seducer,undoer
 See,behold
 Seed coats,testas
 Seed plant,balsam
@@ -14568,7 +14583,6 @@ Sex glands,gonads
 Shackle,fetter
 ,hamper
 Shad,allice
-Shadows,umbras
 Shafts,thills
 Shake,didder
 Shaken,jolted
@@ -14577,7 +14591,6 @@ Shaker,caster
 Shaking,jiggle
 Shaky,wobbly
 Shaped,molded
-Shapers,makers
 Shaping machines,lathes
 Sharer,pooler
 Shares,slices
@@ -14596,6 +14609,7 @@ Sheath,aiglet
 Sheaths,aglets
 Sheep,wether
 Sheepdog,collie
+,kelpie
 Sheepskin,fleece
 Shelf,mantel
 Shelter,asylum
@@ -14639,7 +14653,6 @@ Shot,miscue
 Shot glass,jigger
 Shout,holler
 Shouted,yelled
-Shover,nudger
 Show off,flaunt
 Shower,lavish
 Shrimp sauce,nantua
@@ -14696,11 +14709,11 @@ Simple leaf,needle
 Simple machine,pulley
 Simple machines,wheels
 Simple protein,globin
-Simple proteins,actins
 Simpleton,shnook
 Sinew,tendon
 Sing,warble
 Singer,hummer
+,thrush
 Singers,bassos
 Singing voices,tenors
 Single file,column
@@ -14754,6 +14767,7 @@ Slanted,aslant
 ,aslope
 ,sloped
 Slat,louver
+,louvre
 ,spline
 Slatternly,blowsy
 ,blowzy
@@ -14799,9 +14813,7 @@ Smoked haddock,finnan
 Smooth-spoken,fluent
 Smoother,sander
 Smother,muffle
-Smuts,crocks
 Smutty,cruddy
-Snacks,noshes
 Snake,elapid
 Snakes,vipers
 Snitch,canary
@@ -14822,7 +14834,6 @@ Soft-finned fish,gadoid
 ,tarpon
 Soil,podsol
 ,podzol
-Soils,gumbos
 Soldiers,poilus
 Solid body substance,enamel
 Solid food,butter
@@ -14835,7 +14846,6 @@ Solution,eluate
 ,formol
 Solvent,hexane
 ,xylene
-Solvents,xylols
 Somatic,bodily
 Somewhat elderly,oldish
 Somewhat strange,oddish
@@ -14850,7 +14860,6 @@ Soppy,sodden
 Sopranos,mezzos
 Sorcery,obiism
 Sore,tender
-Sores,blains
 Sorrow,regret
 Sorting,triage
 Soul,mortal
@@ -14887,12 +14896,11 @@ Soviet gymnast,korbut
 Soviet physicist,landau
 Sown,seeded
 Space station,salyut
+Space vehicle,lander
 Spaces,angles
 ,swaths
 Spangle,sequin
 Sparing,frugal
-Spars,sprits
-Spasms,cramps
 Speak,babble
 ,cackle
 ,murmur
@@ -14915,10 +14923,8 @@ Speech patterns,drawls
 Speech sounds,vowels
 Speeds,hastes
 Spell,trance
-Spells,whiles
 Spend,afford
 Spending,outlay
-Spermophile,suslik
 Sphalerite,blende
 Spice,stacte
 Spice tree,nutmeg
@@ -15057,7 +15063,6 @@ Straighten,unbend
 Strainers,sieves
 Strains,breeds
 Strait,solent
-Strake,gunnel
 Strand,maroon
 Strap,hopple
 Strategy,scheme
@@ -15101,7 +15106,6 @@ Suborner,briber
 Substitute,ersatz
 Subtlety,nuance
 Subtract,deduct
-Subunits,paisas
 Subways,metros
 Succulent,cactus
 Sucker,cupule
@@ -15158,6 +15162,7 @@ Sweat rooms,saunas
 Sweater,jumper
 Sweats,sudors
 Sweet,dulcet
+Sweet roll,danish
 Swellhead,egoist
 Swelling,bunion
 Swindler,gouger
@@ -15173,13 +15178,11 @@ Syllable,penult
 ,ultima
 Symptom,pyuria
 ,sneeze
-Symptoms,fevers
 Synchro,selsyn
 Syndicate,maffia
 Syndicates,mafias
 Synopsis,apercu
 ,precis
-Synthetic resins,alkyds
 Syringe,douche
 Systemize,codify
 Tabernacles,succos
@@ -15276,7 +15279,6 @@ Territorial division,county
 Terrorist group,provos
 ,tanzim
 ,tigers
-Terrors,panics
 Test,tryout
 Testicle,orchis
 Teton,oglala
@@ -15306,9 +15308,6 @@ Three-base hit,triple
 Threesomes,trines
 Throne,musnud
 Throw,leaner
-Thrushes,merles
-,ousels
-,ouzels
 Thrust,hurtle
 Thrusting,poking
 Thuds,clunks
@@ -15336,7 +15335,6 @@ Tissue layer,cornea
 Tissue layers,tunics
 Titan,cronus
 Titillated,teased
-Titlarks,pipits
 Title of respect,hakham
 Titmouse,tomtit
 ,verdin
@@ -15373,11 +15371,13 @@ Towers,pylons
 Town,dawson
 ,elmont
 ,gallup
+,ithaca
 ,naseby
 ,pilsen
 ,wausau
 ,yakima
 Town in Turkey,abydos
+Town in Wales,bangor
 Toxicant,poison
 Tractors,dozers
 Trade,export
@@ -15385,6 +15385,7 @@ Trade names,brands
 Trades,crafts
 Tradesman,hosier
 Tradition,custom
+,hadith
 Traffic,simony
 Traffic circle,rotary
 Trailer,lagger
@@ -15460,6 +15461,7 @@ Tricyclic,adapin
 ,elavil
 Tried,tested
 Trimmer,pruner
+Trimming,ricrac
 Trinity,tercet
 ,tierce
 Trinket,bangle
@@ -15507,7 +15509,6 @@ Tunic,chiton
 ,kameez
 ,kirtle
 ,tabard
-Tunicates,salpas
 Tunnel,burrow
 Turbojet,fanjet
 Turn back,revert
@@ -15517,6 +15518,7 @@ Turnkey,jailer
 Turnover,pirogi
 ,samosa
 Turtle,cooter
+,slider
 Tweedy,nubbly
 Twenty-eight,xxviii
 Twigs,sprigs
@@ -15580,6 +15582,7 @@ US economist,laffer
 ,veblen
 US engineer,watson
 US evangelist,graham
+,sunday
 US feminist,gilman
 US film maker,disney
 ,huston
@@ -15612,6 +15615,7 @@ US jazz musician,herman
 ,waller
 US journalist,gilmer
 ,shirer
+US labor leader,chavez
 US lawyer,darrow
 US lecturer,keller
 US literary critic,brooks
@@ -15651,6 +15655,7 @@ US singer,bailey
 ,joplin
 ,merman
 US slave,turner
+US socialist,thomas
 US sociologist,sumner
 US soprano,norman
 US space station,skylab
@@ -15781,6 +15786,7 @@ Vehicle,rocket
 ,skibob
 ,sledge
 ,sleigh
+Vein,midrib
 Veined,venose
 Vend,peddle
 Vendor,seller
@@ -15862,6 +15868,7 @@ Voiced sound,sonant
 Volar,palmar
 Volcanic rock,basalt
 ,dacite
+Vomit,ipecac
 Vomiting,puking
 Voodoo,fetich
 Voodooism,vodoun
@@ -15885,6 +15892,7 @@ Waiter,carhop
 Waiting lines,queues
 Wake,awaken
 Wake up,awaken
+Wale,gunnel
 Walk,hiking
 ,lollop
 ,stroll
@@ -15923,9 +15931,8 @@ Water wheels,norias
 Water witch,dowser
 Water-base paint,casein
 Waterfall,iguazu
-,tugela
+Waterfall in Natal,tugela
 Watering,sparge
-Waters,bilges
 Watt seconds,joules
 Wattle,lappet
 Wave,beckon
@@ -15936,8 +15943,7 @@ Wavelet,ripple
 Waver,falter
 Waves,pulses
 Wax light,candle
-Way of life,hadith
-,sunnah
+Way of life,sunnah
 Waylay,ambush
 Wealth,mammon
 Weapon,knucks
@@ -15964,7 +15970,7 @@ Weight units,maunds
 ,piculs
 Weighted,leaden
 Weirdos,spooks
-Welts,wheals
+Well-being,upbeat
 Whack,wallop
 Whale,narwal
 Whalebone,baleen
@@ -16058,10 +16064,6 @@ Wood sorrel,oxalis
 Wood sugar,xylose
 Wooden shoes,sabots
 Woodlands,silvas
-Woods,alders
-,balsas
-,maples
-,pecans
 Woodwinds,flutes
 Woodworker,joiner
 Woody plant,aralia
@@ -16095,7 +16097,6 @@ Wound,lesion
 Wow,howler
 Wrangle,dustup
 Wrapped,draped
-Wrapping papers,krafts
 Wreckage,jetsam
 ,lagend
 Wrecking,razing
@@ -16191,7 +16192,6 @@ Accumulate,collect
 Accumulated,accrued
 Accumulation,accrual
 ,backlog
-,buildup
 Accumulator,gleaner
 Accuse,arraign
 Acetaminophen,panadol
@@ -16224,11 +16224,11 @@ Adherent,dualist
 ,lamaist
 ,mahdist
 Adieu,goodbye
-Adipose tumors,lipomas
 Adjudge,declare
 Adjust,conform
 Administrator,raffles
-Admirer,shavian
+Admirer,boswell
+,shavian
 Admonition,warning
 Adopt,espouse
 Adorn,garland
@@ -16252,14 +16252,17 @@ Advise,apprise
 ,suggest
 Adviser,starets
 ,tipster
-Advocator,gnostic
+Advocate,gnostic
 ,marxist
 Aeriform,airlike
 Affable,cordial
 Affairs,matters
 Affectional,emotive
 Affiance,betroth
+Afghan,pashtun
+,pushtun
 Aforethought,plotted
+Afterthought,rethink
 Agaric,blewits
 ,blusher
 Aggregation,traffic
@@ -16292,6 +16295,7 @@ Aldehyde,ethanal
 Alfalfa,lucerne
 Alga,seaweed
 Algebraic language,fortran
+Algorithm,stemmer
 Align,realine
 Alike,similar
 Alimentary canal,enteron
@@ -16308,9 +16312,6 @@ Alligator pear,avocado
 Alloy,amalgam
 ,babbitt
 ,inconel
-Alloys,pewters
-,tambacs
-,tombacs
 Alluvial deposits,placers
 Alphabetic character,digraph
 ,epsilon
@@ -16342,7 +16343,6 @@ Amino acid,alanine
 ,cystine
 ,glycine
 ,proline
-Amino acids,serines
 Amok,berserk
 Amorous,amative
 Ampere-second,coulomb
@@ -16353,6 +16353,7 @@ Amphibian family,hylidae
 ,ranidae
 Amphibian genus,aneides
 ,bombina
+,proteus
 ,taricha
 ,xenopus
 Amphibious assault,salerno
@@ -16362,7 +16363,6 @@ Amulets,grigris
 Amuse,disport
 Amusement park,funfair
 Amylase,ptyalin
-Amyotonias,atonies
 Analgesic,anodyne
 ,aspirin
 ,codeine
@@ -16478,12 +16478,13 @@ Antihypertensive,aldomet
 ,sandril
 Antipsychotic drug,lithane
 Antiquated,archaic
-Anxiety disorders,phobias
 Anyhow,anyways
 Apartment,flatlet
 Apery,mimicry
+Apish,apelike
 Apollo,pythius
 Apostle,matthew
+,patrick
 Appal,outrage
 Appalled,shocked
 Apparatus,aerator
@@ -16519,14 +16520,12 @@ Arbitrate,mediate
 Arbour,pergola
 Arc,rainbow
 Arcades,loggias
-Arcanum,cabbala
-,kabbala
-,qabalah
 Arced,arching
 ,arcuate
 Arch,squinch
 Archangel,gabriel
 ,michael
+,raphael
 Arches,insteps
 Archipelago,lofoten
 ,oceania
@@ -16539,7 +16538,6 @@ Area,chancel
 Area unit,hectare
 Area units,arpents
 ,morgens
-Arenas,domains
 Argue,contend
 ,stickle
 Arguer,debater
@@ -16557,7 +16555,6 @@ Army engineers,sappers
 Army unit,brigade
 ,platoon
 Aroid,malanga
-Aroids,yautias
 Aromatic hydrocarbon,benzene
 ,benzine
 Arousal,rousing
@@ -16625,7 +16622,8 @@ Artificial language,europan
 ,romanal
 ,volapuk
 Artificial languages,pidgins
-Artist,painter
+Artist,indiana
+,painter
 ,stylist
 Artistic movement,dadaism
 ,fauvism
@@ -16648,7 +16646,6 @@ Aspirant,wannabe
 Assail,bulldog
 Assault,mugging
 Assembled for use,mounted
-Assembly,council
 Assent,connive
 Assess,valuate
 Assign,ascribe
@@ -16674,7 +16671,6 @@ Athlete,acrobat
 ,swimmer
 Athletes,lifters
 Athletic training,fartlek
-Atmospheres,miasmas
 Atom,isotope
 Atomic,nuclear
 Atomiser,sprayer
@@ -16717,7 +16713,6 @@ Autocrats,despots
 Automatic,robotic
 Autonomy,liberty
 Avatar,krishna
-Avenses,bennets
 Aviator,earhart
 Avoid,deflect
 ,forfend
@@ -16751,6 +16746,7 @@ Backs,dorsums
 Backstop,catcher
 Bacterial toxin,botulin
 Bacteriologist,ehrlich
+,fleming
 Bad person,seducer
 ,shocker
 Bad temper,tantrum
@@ -16776,6 +16772,7 @@ Bandit,brigand
 Bands,armlets
 ,collars
 ,garters
+Bane,nemesis
 Bank clerk,cashier
 Banquet song,scolion
 Baptist,dunkard
@@ -16840,6 +16837,7 @@ Beams,girders
 ,lintels
 ,rafters
 Bean tree,catalpa
+Beard,vandyke
 Bearded,barbate
 Beards,goatees
 Bearer,carrier
@@ -16847,7 +16845,6 @@ Bearing a name,onymous
 Beast,wildcat
 Beastly,hellish
 Beat,lambast
-Beatitude,nirvana
 Beau ideal,paragon
 Beautify,fancify
 Beauty,glamour
@@ -16924,8 +16921,7 @@ Bid,beseech
 Bidding,command
 Big cat,cheetah
 Big cats,chetahs
-Big shot,knocker
-,supremo
+Big shot,supremo
 Bigwig,kingpin
 Bill,invoice
 Billfolds,wallets
@@ -16980,6 +16976,7 @@ Bird genus,actitis
 ,porzana
 ,psophia
 ,ptloris
+,regulus
 ,riparia
 ,seiurus
 ,serinus
@@ -17036,6 +17033,7 @@ Blighter,nudnick
 Blinding,blazing
 Blindly imitative,slavish
 Blink,nictate
+Blister,pustule
 Blister beetles,meloids
 Blithely,happily
 Block,briquet
@@ -17136,6 +17134,7 @@ Book in Prophets,ezekiel
 ,habacuc
 ,micheas
 ,obadiah
+Book in Torah,numbers
 Book language,bokmaal
 Booked,engaged
 Booklets,folders
@@ -17183,7 +17182,6 @@ Braids,tresses
 Brain disorder,agnosia
 ,aphasia
 ,apraxia
-Brain tumors,gliomas
 Brainpan,cranium
 Branched,pronged
 Branching,forking
@@ -17254,6 +17252,7 @@ Buckeyes,conkers
 Buckle under,succumb
 Buddies,cronies
 Buffet,minibar
+Bug,lygaeid
 Bugloss,alkanet
 Building,edifice
 ,feedlot
@@ -17261,13 +17260,10 @@ Building,edifice
 ,theater
 ,theatre
 Building material,shingle
-Building materials,lumbers
-,timbers
 Bulb,shallot
 Bulbs,squills
 Bulging,bellied
 Bull,bruiser
-Bulla,pustule
 Bullets,dumdums
 Bullfight,corrida
 Bullfighter,matador
@@ -17365,6 +17361,7 @@ Candy,caramel
 ,praline
 Cane,malacca
 Canines,cuspids
+,jackals
 Canoeist,paddler
 Canonical hour,complin
 ,vespers
@@ -17418,7 +17415,6 @@ Car tire,retread
 Carbohydrate,jaggary
 ,jaggery
 ,polyose
-Carbohydrates,riboses
 Card game,cassino
 ,pinocle
 Card games,euchres
@@ -17449,11 +17445,11 @@ Cartoon strip,funnies
 Case,baggage
 ,lawsuit
 ,luggage
+,pillbox
 Cases,lockets
 Casing,gearbox
 Caskets,coffins
 Cassava,manioca
-Cassavas,maniocs
 Cassock,soutane
 Cast,remould
 Castaway,ishmael
@@ -17466,6 +17462,7 @@ Catastrophic,ruinous
 Catch,batfowl
 Catchfly,campion
 Categories,classes
+Catfish,silurid
 Cathedral,minster
 Catnaps,siestas
 ,snoozes
@@ -17512,8 +17509,6 @@ Challenge,dispute
 Chamber,airlock
 ,furnace
 ,tokamak
-Champaigns,steppes
-,tundras
 Chance event,lottery
 Chandelier,pendant
 ,pendent
@@ -17545,7 +17540,6 @@ Character,heroine
 ,persona
 Character printers,telexes
 Characteristic,feature
-Charcoals,fusains
 Charge,accusal
 ,appoint
 ,postage
@@ -17568,7 +17562,8 @@ Cheekily,brashly
 Cheer,lighten
 Cheerful and bright,beaming
 Cheers,banzais
-Cheese,ricotta
+Cheese,cheddar
+,ricotta
 Chemical agent,oxidant
 ,reducer
 Chemical agents,actives
@@ -17591,6 +17586,7 @@ Chest of drawers,dresser
 Chevron,stripes
 Chevrotain,kanchil
 Chew the fat,shmoose
+,shmooze
 Chewer,muncher
 Chewing,gumming
 Chicken,rooster
@@ -17603,7 +17599,6 @@ Chill,frisson
 Chilling,shivery
 Chills and fever,quartan
 China clay,kaoline
-Chiropteran,megabat
 Chirrup,twitter
 Choice,willing
 Choice morsels,tidbits
@@ -17641,6 +17636,7 @@ Circulate,convect
 Circumscribed,limited
 Circumvent,besiege
 Cistern,cesspit
+Citadel,kremlin
 Citrus tree,cumquat
 ,kumquat
 ,pummelo
@@ -17677,6 +17673,7 @@ City in Turkey,antalya
 City in Wales,newport
 ,swansea
 Civet,bearcat
+Civil rights leader,wilkins
 Civilian garb,civvies
 Clad,clothed
 Claim,profess
@@ -17759,8 +17756,6 @@ Clubfooted,taliped
 Clubs,cudgels
 Clumsy persons,duffers
 Clutch,prehend
-Clutters,fuddles
-,muddles
 Coach,manager
 Coagulated,curdled
 ,grumose
@@ -17785,6 +17780,7 @@ Cocktail,martini
 ,sidecar
 ,stinger
 Cocktails,gimlets
+Cocoa,criollo
 Codas,finales
 Code,bushido
 Cods,burbots
@@ -17915,7 +17911,6 @@ Concealing,burying
 Concede,confess
 Conceive,believe
 ,gestate
-Concenter,refocus
 Conceptualization,framing
 Concern,pertain
 Conciliate,appease
@@ -18015,8 +18010,6 @@ Cookie,biscuit
 Cooking utensil,griddle
 Cope,grapple
 Copies,xeroxes
-Copper-base alloys,brasses
-,bronzes
 Copse,spinney
 Copy,imitate
 ,replica
@@ -18092,7 +18085,6 @@ Covering,coating
 ,matting
 ,snowcap
 ,vesture
-Covering materials,puddles
 Coveted,desired
 Covetous,jealous
 Cow parsnip,hogweed
@@ -18156,7 +18148,6 @@ Criticism,potshot
 Criticize,belabor
 ,nitpick
 Critics,carpers
-Crocodilians,gavials
 Crocus,saffron
 Crop,harvest
 Cross,jaywalk
@@ -18198,7 +18189,6 @@ Cuculiform bird,touraco
 Cuculiform birds,turacos
 Cuddle,snuggle
 Culinary art,cuisine
-Cult,macumba
 Cultivated land,tillage
 Cultivation,tilling
 Cults,furores
@@ -18250,6 +18240,7 @@ Cycle,samsara
 Cycle rickshaw,pedicab
 Cyclist,wheeler
 Cyclone,typhoon
+Cyprinid fish,gudgeon
 Cyst,hydatid
 Czar,godunov
 Daffodil,jonquil
@@ -18270,7 +18261,6 @@ Damages,redress
 Dames,wenches
 Damn,beshrew
 Damned,unsaved
-Damoiselles,damsels
 Dampen,moisten
 Damper,cushion
 Damply,moistly
@@ -18329,12 +18319,12 @@ Debt,arrears
 Decade,fifties
 ,sixties
 Decanters,carafes
-Decapod crustacean,lobster
+Decapod crustacean,crawdad
+,lobster
 Decay,rotting
 Deceitfully,venally
 Deceiver,cheater
 ,wangler
-Decennaries,decades
 Decide,measure
 Decision making,judging
 Declaim,elocute
@@ -18437,9 +18427,11 @@ Despite,disdain
 Despoil,deplume
 ,ransack
 Dessert,compote
+,pavlova
 ,sabayon
 Desserts,junkets
 ,mousses
+Destroyers,vandals
 Destruction,wipeout
 Detached by cutting,severed
 Detail,minutia
@@ -18456,6 +18448,7 @@ Detergent,anionic
 Determination,finding
 Determine,rectify
 Detonate,explode
+Detractor,knocker
 Develop,acquire
 Deviation,outlier
 Devil,dickens
@@ -18571,7 +18564,8 @@ Discrimination,ableism
 ,fattism
 Discussant,adducer
 Disdain,despise
-Disease,endemic
+Disease,anthrax
+,endemic
 Disembodied spirit,banshee
 ,banshie
 Disentangle,unsnarl
@@ -18584,11 +18578,8 @@ Dish,biriani
 ,roulade
 ,souffle
 Dishcloth,dishrag
-Dishes,curries
-,paellas
+Dishes,paellas
 ,potpies
-Disinvest,defrock
-,unfrock
 Disjoint,divorce
 Disk,frisbee
 Disks,saucers
@@ -18627,6 +18618,8 @@ Diversion,pastime
 Diversity,variety
 Diverting,amusing
 ,amusive
+Divest,defrock
+,unfrock
 Divide,unitise
 ,unitize
 Dividends,divvies
@@ -18656,15 +18649,14 @@ Dolt,dullard
 Dolts,klutzes
 Domain,emirate
 ,fiefdom
-Domains,duchies
-,empires
-,spheres
 Domed,vaulted
 Domestic animal,stocker
 Domestic animals,feeders
+Domestic cat,maltese
 Domestic cats,mousers
 ,tabbies
-Domestic fowl,cornish
+Domestic fowl,chicken
+,cornish
 ,dorking
 Domestic fowls,turkeys
 Domestic sheep,cheviot
@@ -18688,6 +18680,7 @@ Dotted,flecked
 Double,twofold
 Double chin,buccula
 Double reed,bassoon
+Double-dealer,traitor
 Doubt,dubiety
 Doubter,sceptic
 ,skeptic
@@ -18795,11 +18788,9 @@ Duty-bound,obliged
 Dwarfs,midgets
 Dwell,consist
 Dyestuff,cudbear
-Dyestuffs,archils
 Dynasty,omayyad
 ,umayyad
 Dysphoric,unhappy
-Eager beavers,gophers
 Eagerly desirous,anxious
 Eagerness,avidity
 Ear-shell,abalone
@@ -18886,7 +18877,6 @@ Electrode,cathode
 Electronic device,doubler
 Electronic devices,dongles
 Electronic images,bitmaps
-Elementary particles,hadrons
 Elevation,raising
 Elevator boy,liftman
 Elf,brownie
@@ -19020,6 +19010,7 @@ English writer,burgess
 ,shelley
 ,stephen
 ,symonds
+,wallace
 ,walpole
 English zoologist,goodall
 Engrave,stipple
@@ -19053,9 +19044,6 @@ Envision,foresee
 Enzyme,oxidase
 ,plasmin
 ,trypsin
-Enzymes,lipases
-,papains
-,zymases
 Ephemeral,passing
 Epicure,gourmet
 Epidermis,cuticle
@@ -19082,13 +19070,16 @@ Eternal rest,quietus
 Eternally,forever
 Ethnic group,bengali
 ,flemish
+,tadzhik
 Ethnic minority,berbers
+Eucalyptuses,mallees
 Evacuation,medivac
 Evaluation,pricing
 ,scoring
 Everlasting flower,cudweed
 Every bit,equally
 Everyday,mundane
+,routine
 Evidence,grounds
 Evil spirit,vampire
 Evil spirits,goblins
@@ -19106,7 +19097,6 @@ Examination,autopsy
 Examine,analyse
 ,analyze
 ,compare
-Examinees,testees
 Examiner,quizzer
 Examiners,testers
 Example,templet
@@ -19156,7 +19146,6 @@ Extemporaneous,offhand
 Extend,broaden
 Extended,lengthy
 Exterior,outside
-Extracellular fluids,plasmas
 Extract,catechu
 Extractor,forceps
 Extravasation,urocele
@@ -19249,8 +19238,6 @@ Fatuously,inanely
 Faultfinding,carping
 Fauna,zoology
 Faze,unnerve
-Fears,frights
-,horrors
 Feast,banquet
 Feast of Weeks,shavous
 ,shavuot
@@ -19309,7 +19296,6 @@ Fiber,bassine
 ,bristle
 ,cantala
 ,spindle
-Fibres,loofahs
 Fibrous joints,sutures
 Fictional,fancied
 Fictional character,agonist
@@ -19350,6 +19336,7 @@ File,tickler
 Filled to capacity,brimful
 Filled with vapor,miasmal
 Film,musical
+Film director,bergman
 Films,cinemas
 Filthily,dirtily
 Final stage,endgame
@@ -19429,15 +19416,12 @@ Fish genus,abramis
 Fisherman,trawler
 ,troller
 Fishery,piscary
-Fishgig,harpoon
-,leister
 Fishing,angling
 Fishing boat,dragger
 Fishnet,dragnet
 ,trammel
 Fissure,crevice
 Fistful,handful
-Five irons,mashies
 Fix,prepare
 ,specify
 Fix up,arrange
@@ -19466,7 +19450,6 @@ Flatfish,halibut
 Flattened,planate
 Flatter,adulate
 Flattery,puffery
-Flavors,savours
 Flawlessly,cleanly
 Flea,chigger
 Fleas,chigoes
@@ -19480,7 +19463,6 @@ Flies,tsetses
 Flight,flypast
 ,gliding
 ,nonstop
-Flight attendant,steward
 Flight simulator,trainer
 Flightless birds,ratites
 Flighty,flyaway
@@ -19555,15 +19537,13 @@ Fool,muggins
 Fools,patsies
 ,suckers
 Foot pedal,treadle
-Football play,handoff
-,passing
-,running
+Football play,audible
+,handoff
 Football player,lineman
 ,tackler
 Football players,kickers
 Footballs,ruggers
-Footgear,slipper
-Footgears,pattens
+Footwear,slipper
 Forbidding,banning
 Force unit,poundal
 ,pounder
@@ -19572,6 +19552,7 @@ Fore-and-aft sails,lateens
 Forego,precede
 Forenoon,morning
 Foreskin,prepuce
+Forest god,silenus
 Forestall,prevent
 Foretelling,extropy
 Forewarn,previse
@@ -19603,6 +19584,7 @@ Fourth part,quarter
 Fourth power,quartic
 Fowl,poultry
 Fox,reynard
+Fox grape,catawba
 Foxes,dodgers
 Fracases,affrays
 Fragrance,perfume
@@ -19621,6 +19603,7 @@ Free weight,barbell
 Freedom,svoboda
 Freight car,flatbed
 ,gondola
+French,walloon
 French architect,delorme
 ,garnier
 ,mansart
@@ -19773,14 +19756,8 @@ Furnaces,cupolas
 Furniture,cabinet
 ,etagere
 ,fitment
-Furs,beavers
-,ermines
-Furuncle,gumboil
 Fusillades,volleys
 Fuss-budget,worrier
-Fusses,dithers
-,pothers
-,tizzies
 Fussy,crabbed
 ,grouchy
 Fusty,frowsty
@@ -19795,6 +19772,7 @@ Gallantry,heroism
 Gallants,dandies
 Galleon,carrack
 Galley,trireme
+Galleys,cuddies
 Gallinaceous bird,hoatzin
 Gallinule,moorhen
 Gallows trees,gibbets
@@ -19808,7 +19786,6 @@ Game,bowling
 ,pinball
 Game bird,tinamou
 Gameness,limping
-Gangrenes,sloughs
 Ganoid fish,garpike
 Gap,opening
 Garage,carport
@@ -19834,17 +19811,12 @@ Gas,methane
 ,propene
 Gas plant,dittany
 Gasbag,windbag
-Gases,arsines
-,ethenes
 Gastric mill,gizzard
 Gastropods,cowries
 Gate,postern
 ,tollbar
 Gathered skirts,dirndls
 Gathering,carload
-,meeting
-,turnout
-Gauge bosons,photons
 Gay woman,lesbian
 Gear up,prepare
 Gears,pinions
@@ -19868,10 +19840,13 @@ Geographical area,arcadia
 ,bohemia
 ,chaldea
 ,colchis
+,cumbria
 ,donbass
 ,galatia
 ,galicia
 ,galilee
+,gujarat
+,gujerat
 ,hotspot
 ,illyria
 ,karelia
@@ -19959,11 +19934,7 @@ Give up,abandon
 Given,granted
 Gladden,overjoy
 Glance,glimpse
-Glasses,bumpers
-,goblets
-,rummers
 Glassworker,glazier
-Glassworkers,glazers
 Gleam,glimmer
 Glean,harvest
 Glibly,slickly
@@ -19980,7 +19951,6 @@ Glyceryl ester,butyrin
 ,stearin
 Gnarled,knobbed
 ,knotted
-Gnawers,rodents
 Gnome,andvari
 Go against,violate
 Go bad,misfire
@@ -19996,7 +19966,6 @@ Godsend,bonanza
 Goers,leavers
 Going,leaving
 Going well together,matched
-Goiters,strumas
 Gold rush,godsend
 Golden syrup,treacle
 Golf shot,hooking
@@ -20074,11 +20043,11 @@ Green bean,haricot
 Green plover,lapwing
 Green-eyed,jealous
 Greenery,verdure
+Greenhouse,nursery
 Greens,spinach
 Greeter,saluter
 Grey,grayish
 Greyhound,whippet
-Griefs,dolours
 Griffin,gryphon
 Grill,hibachi
 Grille,lattice
@@ -20095,6 +20064,8 @@ Groove,fluting
 Grooves,rabbets
 Grooving,rifling
 Grouch,hothead
+Ground squirrel,souslik
+Ground squirrels,susliks
 Ground tackles,anchors
 Grounder,chopper
 Grounders,rollers
@@ -20209,7 +20180,6 @@ Hard-shell clams,quahogs
 Hare,leveret
 Hark,hearken
 Harmed,injured
-Harms,traumas
 Harpsichord,cembalo
 Harpy,hellcat
 Harvest mites,redbugs
@@ -20227,7 +20197,6 @@ Hawk,redtail
 Hawker,peddler
 Hawkers,pedlars
 Hawks,tercels
-Hayfields,meadows
 Hayrick,haycock
 Haystack,hayrick
 Hazard,venture
@@ -20255,9 +20224,8 @@ Heathen,gentile
 ,infidel
 Heathens,paynims
 Heating,boiling
-Heavy particles,baryons
+Heaven,nirvana
 Heavy spar,barytes
-Heavy spars,barites
 Heckle,hatchel
 Hedge sparrow,dunnock
 Height,lowness
@@ -20275,8 +20243,6 @@ Helmets,heaumes
 Helmsman,steerer
 Helot,villein
 Helping,serving
-Hemipterous insect,lygaeid
-Hemipterous insects,bedbugs
 Hempen,fibrous
 Hen,cackler
 Hens,biddies
@@ -20318,10 +20284,10 @@ Heterocyclic,chelate
 Hibernating,dormant
 Hick,bumpkin
 ,hayseed
-Hickeys,pimples
 Hide,conceal
 Hiding place,hideout
 Hieratic,demotic
+High place,heights
 High status,stardom
 Highboy,tallboy
 Highly enthusiastic,glowing
@@ -20365,6 +20331,7 @@ Holy,sanctum
 Holy Order,acolyte
 ,ostiary
 Holy Roman Emperor,carolus
+,charles
 Holy Sacrament,liturgy
 Holy clover,sanfoin
 Holy oil,chrisom
@@ -20377,7 +20344,6 @@ Honey,dearest
 Honey gland,nectary
 Honor,laurels
 Honors,aliyahs
-Honours,glories
 Hood,caleche
 ,toughie
 ,ventail
@@ -20409,6 +20375,7 @@ Host,sabaoth
 Hostel,auberge
 Hostels,imarets
 Hosts,legions
+Hot pepper,tabasco
 Hotel,fleabag
 Hound,redbone
 Hounds,bassets
@@ -20453,9 +20420,6 @@ Husk,stubble
 Hustler,floozie
 Hydrocarbon,bitumen
 ,terpene
-Hydrocarbons,dioxins
-,indenes
-,octanes
 Hydrogen,tritium
 Hydrozoan,planula
 Hymenopterous insect,chalcid
@@ -20467,8 +20431,6 @@ Ice chests,coolers
 Ice crystal,poudrin
 Ice fog,pogonip
 Ice mass,glacier
-Ices,icicles
-,sorbets
 Ichorous,sanious
 Ideal,nonsuch
 Idealist,dreamer
@@ -20609,6 +20571,7 @@ Inheritrix,heiress
 Inhibit,conquer
 Inhuman treatment,cruelty
 Inkstand,inkwell
+Inlet,siamese
 Inmate,convict
 Inns,hostels
 Innumerable but many,umpteen
@@ -20654,6 +20617,7 @@ Intelligentsia,clerisy
 Intelligibly,clearly
 Intentional,knowing
 Interaction,contact
+Interior,midland
 Interlaced,fretted
 Intermarriage,exogamy
 Interminable,endless
@@ -20666,10 +20630,10 @@ Intestinal,enteral
 ,enteric
 Intimately,closely
 Intoxicant,alcohol
-Intromit,readmit
 Intruders,pushers
 Inundated,flooded
 Invalidate,nullify
+Invective,vitriol
 Invention,neology
 Invertase,sucrase
 Invertebrate,mollusc
@@ -20682,7 +20646,6 @@ Iotas,tittles
 Iridaceous plant,freesia
 Iron collar,garrote
 Iron ore,gothite
-Iron ores,raddles
 Ironies,satires
 Irony,sarcasm
 Irrigation,eyedrop
@@ -20704,11 +20667,11 @@ Island,antigua
 ,molokai
 ,okinawa
 ,redonda
+,sicilia
 ,vieques
 Island in Japan,shikoku
 Isle,perejil
 Isometric line,contour
-Isopods,slaters
 Issue,publish
 Itinerant,swaggie
 ,swagman
@@ -20775,7 +20738,7 @@ Justify,explain
 ,warrant
 Justly,rightly
 Juvenile person,preteen
-Kail,collard
+Kale,collard
 Karakul,caracul
 Keep apart,isolate
 Keep out,exclude
@@ -20800,6 +20763,7 @@ Kinfolk,phratry
 King,croesus
 ,ezekias
 ,gordius
+,hussein
 ,macbeth
 ,pyrrhus
 ,rameses
@@ -20922,7 +20886,6 @@ Legacy,bequest
 Legal document,license
 Legal experts,jurists
 Legal guardian,trustee
-Legal statuses,nonages
 Legendary creature,bigfoot
 Legislative act,statute
 Legislatures,senates
@@ -20934,7 +20897,6 @@ Lemon,gamboge
 Lenders,loaners
 Lending,loaning
 Lentigo,freckle
-Leporids,rabbits
 Lesbian,tribade
 Lesser anteater,tamandu
 Lesser ape,siamang
@@ -20997,7 +20959,6 @@ Liqueur,absinth
 ,ratafee
 ,ratafia
 ,sambuca
-Liquids,elixirs
 Liquor,akvavit
 ,aquavit
 ,bitters
@@ -21045,7 +21006,9 @@ Locate,situate
 Lockjaw,tetanus
 Locomotive,shunter
 Locomotives,dinkies
+Lodge,wickiup
 Lodger,boarder
+Lodges,wigwams
 Lodging,hospice
 ,housing
 Lofty,eminent
@@ -21094,7 +21057,6 @@ Low-key,subdued
 Lower limit,minimum
 Lozenges,cachous
 Lubricated,greased
-Lubricating oils,greases
 Lucerne,alfalfa
 Luck,fortune
 Luggage,satchel
@@ -21145,7 +21107,6 @@ Male parents,fathers
 Male sibling,brother
 Malicious gossip,scandal
 Malignant tumor,myeloma
-Malignant tumors,cancers
 Malingerer,shammer
 ,skulker
 Malleable,ductile
@@ -21266,7 +21227,8 @@ Master of ceremonies,compere
 Mastication,chewing
 Masts,mizzens
 Masturbator,onanist
-Match,mismate
+Match,lucifer
+,mismate
 Matching,twinned
 Mathematician,alhacen
 ,alhazen
@@ -21322,8 +21284,8 @@ Meditate,reflect
 Medium,airwave
 Mediums,megilps
 Medulla,myeline
-Medullas,myelins
 Meet,convene
+Meeting,council
 Meld,canasta
 Melodious,tuneful
 Melody pipe,chanter
@@ -21332,7 +21294,6 @@ Member,homeboy
 ,huddler
 Memory loss,amnesia
 Memory traces,engrams
-Menaces,threats
 Menders,darners
 Mentality,mindset
 ,outlook
@@ -21348,8 +21309,6 @@ Merit,deserve
 Merry,festive
 Merrymaker,reveler
 Merrymaking,revelry
-Meshwork,hairnet
-,sparker
 Messenger,courier
 Metallic element,bismuth
 ,cadmium
@@ -21433,12 +21392,6 @@ Mineral,apatite
 ,sylvite
 ,thorite
 ,zeolite
-Mineral tars,malthas
-Minerals,augites
-,garnets
-,rutiles
-,spinels
-,zircons
 Mingle,concoct
 Mingy,miserly
 Mining bee,andrena
@@ -21528,6 +21481,7 @@ Monocot genus,attalea
 ,listera
 ,malaxis
 ,panicum
+,phoenix
 ,pleione
 ,scirpus
 ,serenoa
@@ -21541,15 +21495,11 @@ Monocotyledon,endogen
 Monolithic,massive
 Monosaccharide,pentose
 ,tetrose
-Monosaccharides,aldoses
-,hexoses
-,ketoses
 Monotone,droning
 Monotony,humdrum
 Montage,collage
 Mooches,cadgers
 Mood,climate
-Moods,humours
 Moonstruck,lunatic
 Mope,dallier
 ,lounger
@@ -21584,13 +21534,13 @@ Mountain peak,dapsang
 ,muztagh
 ,olimbos
 ,olympus
-Mountain range,kuenlun
+Mountain range,balkans
+,kuenlun
 ,mustagh
 ,rockies
 Mountain sheep,mouflon
 Mountainside,versant
 Mourner,griever
-Mouthwashes,gargles
 Movable,chattel
 Move heavily,trundle
 Moved,stirred
@@ -21604,8 +21554,6 @@ Movie theater,fleapit
 Movies,talkies
 Mudcat,catfish
 Muddle,clutter
-Muddles,jumbles
-,welters
 Muffin,popover
 Muggins,tomfool
 Multicolored,painted
@@ -21685,6 +21633,7 @@ Mythical monster,centaur
 ,griffon
 Mythical monsters,gorgons
 Name,agnomen
+Nameless,unknown
 Names,anonyms
 ,eponyms
 Napes,scruffs
@@ -21704,8 +21653,6 @@ Nationalist leader,mandela
 Native,indigen
 ,russian
 Natural depression,lowland
-Natural depressions,troughs
-,valleys
 Natural enclosures,caverns
 Natural glass,tektite
 Natural language,amerind
@@ -21716,13 +21663,13 @@ Natural objects,cocoons
 ,tangles
 Natural philosophy,physics
 Natural resin,camphor
-Natural resins,dammars
 Natural scientist,lamarck
 ,steller
 Natural virtue,justice
 Naturally footless,apodous
 Nauseated,sickish
-Naval battle,passero
+Naval battle,jutland
+,passero
 Nearest,closest
 Necessity,urgency
 Neck ruffs,fraises
@@ -21740,12 +21687,12 @@ Neigh,whicker
 Neighs,nickers
 Nematode,eelworm
 Neonate,newborn
-Neoplasms,tumours
 Nerve cells,neurons
 Nerve tract,pathway
 Nerves,jitters
 Nervous,unquiet
 Nest egg,savings
+Net,sparker
 Net incomes,markups
 Net profit,cleanup
 Netted,netlike
@@ -21767,7 +21714,6 @@ News report,account
 News story,sidebar
 Newspaper,gazette
 Newspaper publisher,scripps
-Niches,alcoves
 Nickelodeon,jukebox
 Nickname,moniker
 Nightclothes,jammies
@@ -21794,6 +21740,7 @@ Nomad,bedouin
 ,bushman
 ,saracen
 Noncompliant,baulker
+Nonconformist,beatnik
 Nonexempt,taxable
 Nonfat,fatless
 Nonfiction,article
@@ -21883,6 +21830,7 @@ Notebooks,jotters
 Notes,billets
 Noteworthy,notable
 Nothingness,nullity
+Noun phrase,nominal
 Nourish,nutrify
 Nourishment,ingesta
 Nuclear physicist,broglie
@@ -21931,6 +21879,8 @@ Octets,ogdoads
 Oddity,oddness
 Off guard,napping
 Offense,umbrage
+Officer,steward
+Officers,pursers
 Offices,bureaus
 Official,bailiff
 ,equerry
@@ -21975,8 +21925,7 @@ Open-chain,acyclic
 Opening,foramen
 Openness,patency
 Operating system,windows
-Operation,argonne
-,mission
+Operation,mission
 ,sorting
 Operational,useable
 Operator,hoister
@@ -22003,7 +21952,6 @@ Orchid,aerides
 ,pogonia
 Orchidaceous plant,vanilla
 Order of business,agendum
-Organic fertilizers,manures
 Organic phenomenon,peeling
 Organic process,folding
 Organized crime,camorra
@@ -22099,8 +22047,6 @@ Palm tree,calamus
 Pals,cobbers
 Pancake,blintze
 Pandanus,lauhala
-Pangs,twinges
-Panics,terrors
 Panoplied,armored
 Panther cats,ocelots
 Panthers,jaguars
@@ -22110,7 +22056,6 @@ Paper,blotter
 ,manilla
 Paprika,pimento
 Parachute,skydive
-Parallelepipeds,cuboids
 Parallelogram,rhombus
 Parallels,analogs
 Paralysis,paresis
@@ -22137,7 +22082,6 @@ Partial veil,cortina
 Participant,masquer
 Particle,fermion
 ,micelle
-Particles,virions
 Particular,special
 Parties,fiestas
 ,masques
@@ -22154,7 +22098,6 @@ Passageway,areaway
 ,gangway
 Passageways,arcades
 ,tunnels
-Passementerie,miniver
 Passenger car,pullman
 Passing,lateral
 Past,history
@@ -22264,6 +22207,7 @@ Performer,artiste
 ,juggler
 Performers,dancers
 Performing arts,dancing
+Perfume,cologne
 Perfumed,scented
 Perimeters,margins
 Peripheries,fringes
@@ -22292,8 +22236,6 @@ Petition,request
 Pettifogger,shyster
 Pheasant,peafowl
 Phenobarbital,luminal
-Phenols,cresols
-,tannins
 Philippics,tirades
 Philistine,lowbrow
 Philosopher,realist
@@ -22310,7 +22252,8 @@ Physicist,fresnel
 Physiognomies,visages
 Physiological state,acapnia
 ,flexion
-Physiologist,macleod
+Physiologist,haldane
+,macleod
 Physique,habitus
 Piano keyboard,clavier
 Pickax,mattock
@@ -22339,7 +22282,6 @@ Pilchard,sardine
 Pillar,obelisk
 Pilot,wingman
 Pimento,paprika
-Pimples,hickeys
 Pinafores,pinnies
 Pincer,tweezer
 Pinheads,boobies
@@ -22360,6 +22302,7 @@ Pitched battle,chalons
 ,marengo
 ,panipat
 ,plassey
+,plataea
 ,ravenna
 Pitcher,twirler
 Pitchers,hurlers
@@ -22367,8 +22310,7 @@ Pivot,fulcrum
 Pivots,pintles
 Placard,posting
 Placards,posters
-Place,heights
-,install
+Place,install
 ,prepose
 Place name,toponym
 Placed,located
@@ -22376,6 +22318,8 @@ Placeholders,proxies
 Placid,equable
 Plagiarists,pirates
 Plaids,tartans
+Plains,steppes
+,tundras
 Plan,program
 ,regimen
 Plane,midline
@@ -22384,7 +22328,6 @@ Plane figures,oblongs
 ,sectors
 Planet,daystar
 Planetary house,mansion
-Planks,strakes
 Planner,deviser
 Plant,acrogen
 ,apomict
@@ -22392,8 +22335,6 @@ Plant,acrogen
 ,brewery
 ,smelter
 Plant disease,dieback
-Plant diseases,cankers
-Plant fibers,cottons
 Plant genus,aeonium
 ,alpinia
 ,lappula
@@ -22421,7 +22362,6 @@ Plants,embryos
 Plaster,spackle
 Plastered,slicked
 Plastering,daubing
-Plasters,pargets
 Plastic laminate,formica
 Plates,dampers
 Platform,catwalk
@@ -22506,7 +22446,6 @@ Polygon,decagon
 ,hexagon
 ,nonagon
 ,octagon
-Polymers,lignins
 Polysaccharide,dextrin
 Pomp,gaudery
 Ponder,bethink
@@ -22516,7 +22455,8 @@ Poor,hapless
 Poor persons,paupers
 Pope,pontiff
 Pops,daddies
-Popular music,skiffle
+Popular music,macumba
+,skiffle
 Porch,veranda
 Pore,ostiole
 Pork sausage,saveloy
@@ -22539,6 +22479,7 @@ Position,ectopia
 ,toehold
 ,vantage
 Positivism,comtism
+Possession,faeroes
 Post,bollard
 ,maypole
 Postbox,mailbox
@@ -22643,7 +22584,6 @@ Prize,jackpot
 Problem,puzzler
 ,stumper
 Problem solving,inquiry
-Procedure,routine
 Proceed,venture
 Proceeding,hearing
 Proceeds,takings
@@ -22688,7 +22628,6 @@ Protective covering,clypeus
 Protective folds,eyelids
 Protective garment,shinpad
 Protector,tribune
-Proteins,enzymes
 Prototype,epitome
 Protozoal infection,malaria
 Protozoan,arcella
@@ -22713,7 +22652,7 @@ Psychologist,cattell
 ,eysenck
 Public assistance,welfare
 Public toilet,latrine
-Puff pastes,phyllos
+Publicity,buildup
 Pull,attract
 Pull out,extract
 Puller,wrester
@@ -22779,12 +22718,11 @@ Rabbit fever,yatobyo
 Rabbits and hares,leporid
 Race,hotfoot
 Raceme,panicle
+Rackets,crosses
 Racks,tripods
 Radical,bolshie
 ,leveler
 ,nitrite
-Radicals,benzyls
-,uranyls
 Radioactive dust,fallout
 Radish plants,daikons
 Rags,tatters
@@ -22874,7 +22812,6 @@ Record,payslip
 Recounting,telling
 Recreational,amateur
 Rectangles,squares
-Recusant,beatnik
 Red,carmine
 ,crimson
 Red devil,seconal
@@ -22934,7 +22871,6 @@ Release,freeing
 ,unspell
 Relevance,cogency
 Relief,succour
-Reliefs,succors
 Religion,bahaism
 ,sikhism
 Religious festivals,octaves
@@ -22991,7 +22927,8 @@ Reptile,anapsid
 ,diapsid
 Reptile family,iguania
 ,teiidae
-Reptile genus,caretta
+Reptile genus,arizona
+,caretta
 ,charina
 ,coluber
 ,eumeces
@@ -23018,7 +22955,6 @@ Residence,deanery
 Resident,coaster
 Residential area,exurbia
 Residents,inmates
-Residues,dottles
 Resistance,rubbing
 Resistance units,megohms
 Resort area,waikiki
@@ -23026,7 +22962,7 @@ Respect,stature
 Respectable,goodish
 Respective,various
 Respects,esteems
-Responders,hedgers
+Respondents,hedgers
 Response,kinesis
 ,tropism
 Rest day,sabbath
@@ -23074,6 +23010,7 @@ Rhetoricians,orators
 Rhododendron,rosebay
 Ricochet,rebound
 Rider,pedaler
+Ridge,hogback
 Riding boot,jodhpur
 Rifle,carbine
 Rightist,fascist
@@ -23090,7 +23027,6 @@ Rippled,crinkly
 Rise,upthrow
 Rising,heaving
 Risk taker,gambler
-Risks,hazards
 River,dnieper
 ,kanawha
 ,limpopo
@@ -23116,8 +23052,7 @@ Rock,boulder
 ,outcrop
 Rock group,beatles
 Rocket,missile
-Rocks,marbles
-,pebbles
+Rocks,pebbles
 Rocky Mountain sheep,bighorn
 Rodent,hamster
 ,lemming
@@ -23183,6 +23118,7 @@ Route,beeline
 Rowdies,bullies
 Rowdy,raucous
 Rower,oarsman
+Royal house,hanover
 Royal line,romanov
 Rub down,corrade
 Rude,lowbred
@@ -23201,7 +23137,6 @@ Rumpled,tousled
 Run,scarper
 Running,rushing
 Running hands,italics
-Ruptures,hernias
 Rust,corrode
 Rye grasses,darnels
 Saboteur,wrecker
@@ -23218,11 +23153,11 @@ Sacred text,gospels
 ,ketubim
 ,mishnah
 Sacs,amnions
-Saddle horse,palfrey
+Saddle horse,arabian
+,palfrey
 ,prancer
 ,remount
 Safe-deposit,lockbox
-Safeties,refuges
 Sage,mahatma
 Sailing ship,felucca
 ,galleon
@@ -23244,9 +23179,6 @@ Salt,acetate
 ,oxalate
 ,sulfate
 Salt pork,fatback
-Salts,borates
-,halides
-,tartars
 Saltwater fish,croaker
 ,grouper
 ,herring
@@ -23271,7 +23203,8 @@ Satirise,lampoon
 Satirist,ironist
 Satisfy,fulfill
 ,gratify
-Saturniid moth,tussore
+Saturniid moth,emperor
+,tussore
 Saturniid moths,tussahs
 Sauce,smitane
 ,veloute
@@ -23301,7 +23234,6 @@ Scene,outtake
 ,tableau
 Scent,incense
 Scented,odorous
-Scepters,baubles
 Sceptic,doubter
 Schedules,agendas
 Schemer,plotter
@@ -23336,6 +23268,8 @@ Screen,blinder
 Screen background,desktop
 Screening,showing
 ,viewing
+Script,aramaic
+,avestan
 Scroll,ringlet
 Scuffles,tussles
 Sculptor,phidias
@@ -23359,7 +23293,6 @@ Seabird,seafowl
 Seabirds,puffins
 Seaboard,seaside
 Seafaring,sailing
-Sealing materials,fillers
 Seals,gaskets
 ,signets
 Seaport,harbour
@@ -23382,6 +23315,9 @@ Seats,benches
 ,saddles
 Seclusion,privacy
 Secondary school,academy
+Secret,cabbala
+,kabbala
+,qabalah
 Secret police,gestapo
 Sect,cathari
 ,cathars
@@ -23481,6 +23417,7 @@ Shamble,shuffle
 Shamed,hangdog
 Shaped,wrought
 Shark,dogfish
+Sharpen,refocus
 Shawls,serapes
 Sheath,holster
 Sheathing,overlay
@@ -23502,11 +23439,9 @@ Shine,glisten
 ,glitter
 Ship,iceboat
 Ship routes,seaways
-Shipworms,teredos
 Shirker,slacker
 Shirt,dashiki
 Shiver,shudder
-Shocks,stupors
 Shoe,blucher
 ,calceus
 ,chopine
@@ -23529,7 +23464,6 @@ Shortage,deficit
 Shortage of rainfall,drought
 Shortages,dearths
 ,famines
-Shot glasses,jiggers
 Shots,miscues
 Shoulder blade,scapula
 Shouting,yelling
@@ -23574,6 +23508,9 @@ Sick persons,psychos
 Sickening,noisome
 Sickle-shaped,falcate
 Sidelong,askance
+Siding,turnout
+Siege,lucknow
+,orleans
 Sieves,sifters
 Sigh,suspire
 Silent persons,dummies
@@ -23586,7 +23523,6 @@ Simple machines,pulleys
 Simple protein,albumen
 ,albumin
 ,histone
-Simple proteins,globins
 Simpleton,airhead
 ,nebbech
 ,nebbish
@@ -23642,7 +23578,6 @@ Skilled workers,editors
 Skillfulness,mastery
 Skin,cuticle
 Skin disease,prurigo
-Skin diseases,lichens
 Skinflint,niggard
 ,scrooge
 Skinny,scraggy
@@ -23714,7 +23649,6 @@ Smiling,beamish
 ,twinkly
 Smoking,puffing
 Smooth,politic
-Smoothers,sanders
 Smoothie,charmer
 Smoothing iron,gauffer
 Smothered,stifled
@@ -23736,6 +23670,7 @@ Social dancer,waltzer
 Social dancing,gavotte
 Social drinker,tippler
 Social event,contest
+Social gathering,meeting
 Social worker,almoner
 Socialists,commies
 Society,culture
@@ -23766,8 +23701,6 @@ Solvent,acetone
 ,naphtha
 ,remover
 ,toluene
-Solvents,hexanes
-,xylenes
 Somewhat large,biggish
 Song,lullaby
 Songbook,hymnary
@@ -23845,6 +23778,8 @@ Speakers,lispers
 ,wailers
 Spear,assagai
 ,assegai
+,harpoon
+,leister
 ,trident
 Spearhead-shaped,hastate
 Specie,coinage
@@ -23863,9 +23798,6 @@ Speech organ,glottis
 Speech patterns,accents
 Speech sound,phoneme
 Spend,weekend
-Spermophile,souslik
-Spermophiles,susliks
-Sphalerites,blendes
 Sphere,distaff
 Spherical,coccoid
 Spice trees,nutmegs
@@ -23876,7 +23808,7 @@ Spikelet,pricker
 Spiny anteater,echidna
 Spiny-finned fish,percoid
 Spire,steeple
-Spiritual being,lucifer
+Spitz,samoyed
 Splattering,spatter
 Splinters,slivers
 Splitting,rending
@@ -23934,7 +23866,6 @@ Star,sterope
 Star apple,caimito
 Starch,amyloid
 ,cassava
-Starches,amylums
 Stare down,outface
 Starring,leading
 Start,kickoff
@@ -23963,8 +23894,6 @@ Stew,goulash
 ,pottage
 ,swither
 Stewardess,hostess
-Stews,hotpots
-,ragouts
 Stick,deposit
 Sticker,prickle
 Sticking,jutting
@@ -23983,7 +23912,6 @@ Stones,ashlars
 Stool,taboret
 Stooped,hunched
 Stop consonant,plosive
-Stoppages,logjams
 Storage,stowing
 Store,reposit
 Storehouse,granary
@@ -23996,8 +23924,6 @@ Straight lines,secants
 Straight thrust,passado
 Strain,tension
 Strained,labored
-Strake,gunwale
-Strakes,gunnels
 Strange,unusual
 Strangely,funnily
 ,queerly
@@ -24036,8 +23962,7 @@ Strongbox,cashbox
 Stronghold,citadel
 Struck,smitten
 Structural member,bracing
-Strumas,goiters
-,goitres
+,upright
 Stubs,nubbins
 Student,crammer
 ,etonian
@@ -24046,7 +23971,6 @@ Students,medicos
 Studio,atelier
 Study,examine
 Studying,perusal
-Stuffed dermas,kishkes
 Stuffy,airless
 ,unaired
 Stumbler,tripper
@@ -24059,7 +23983,6 @@ Subject matter,content
 Submarine,pigboat
 Submersible,minisub
 Subordinate word,hyponym
-Suborners,bribers
 Subshrub,caltrop
 ,guayule
 Substituting,subbing
@@ -24069,7 +23992,6 @@ Subunit,centavo
 ,centimo
 ,piaster
 ,piastre
-Subunits,pennies
 Succession,pelting
 Succinct,summary
 Sudsy,lathery
@@ -24085,7 +24007,6 @@ Suite,cortege
 ,retinue
 Sulfa,sulamyd
 Sulfide,pyrites
-Sulfuric acid,vitriol
 Sulky,huffish
 Sultan,saladin
 Sum,peanuts
@@ -24128,7 +24049,6 @@ Supporter,admirer
 Supporting tower,trestle
 Supports,plinths
 Suppress,inhibit
-Suppurating sores,festers
 Supremacy,mastery
 Supreme authority,arbiter
 Sure,certain
@@ -24153,6 +24073,7 @@ Survive,subsist
 Suspicions,hunches
 Sustain,nourish
 Sustenance,aliment
+Swab,dustmop
 Swabbing,mopping
 Swans,cygnets
 Swatter,flyswat
@@ -24190,9 +24111,7 @@ Sycophant,crawler
 Sycophants,toadies
 Syllables,penults
 Symptom,abscess
-Symptoms,sneezes
 Synovial joint,knuckle
-Synthetic resins,epoxies
 Syringes,douches
 Syrinx,panpipe
 Tabernacles,succoth
@@ -24216,11 +24135,9 @@ Talk about,discuss
 Talk over,discuss
 Talkativeness,leresis
 Talker,speaker
-Talking,shmooze
 Tan,sunburn
 Tank suit,maillot
 Tanks,panzers
-Tannins,cutches
 Tap,exploit
 ,percuss
 Tap houses,taverns
@@ -24271,6 +24188,7 @@ Television sets,tellies
 Tell,digress
 ,narrate
 ,recount
+Temperance,dryness
 Temperature change,cooling
 ,heating
 Temperature unit,rankine
@@ -24313,6 +24231,7 @@ Thawing,melting
 Theatrically,stagily
 Theme,keynote
 Theologian,aquinas
+,gregory
 Theological doctrine,thomism
 Theosophy,qabbala
 Therapeutic,healing
@@ -24339,7 +24258,6 @@ Thread,meander
 Thread maker,spinner
 Threads,flosses
 Threaten,imperil
-Threats,menaces
 Three-base hits,triples
 Three-day measles,rubella
 Thrive,prosper
@@ -24348,10 +24266,8 @@ Throb,pulsate
 Throw out,dismiss
 Throwback,atavist
 Thrower,slinger
-Thrushes,veeries
 Thrusting,jabbing
 Thumbtack,pushpin
-Thuribles,censers
 Tied,trussed
 Tighten up,stiffen
 Tile,tessera
@@ -24406,6 +24322,7 @@ Tools,benders
 ,eoliths
 Tooth,incisor
 Tooth doctor,dentist
+Toothed whale,dolphin
 Top,bustier
 Topic,subject
 Tops,blouses
@@ -24433,6 +24350,7 @@ Town,cnossos
 ,dhahran
 ,dubuque
 ,knossos
+,medford
 ,nanaimo
 ,ottumwa
 ,roswell
@@ -24468,6 +24386,7 @@ Transports,dollies
 Transpose,permute
 Trash,rubbish
 Travel,commute
+,running
 ,shuttle
 ,walking
 Traveler,migrant
@@ -24524,6 +24443,7 @@ Tricyclic,doxepin
 Trilled,rolling
 Trim,pruning
 Trimmers,pruners
+Trimming,miniver
 Trinity,ternary
 ,ternion
 ,triplet
@@ -24575,7 +24495,6 @@ Tumor,angioma
 ,celioma
 ,neuroma
 Tumult,garboil
-Tumults,uproars
 Tungsten,wolfram
 Tunic,gymslip
 ,surcoat
@@ -24592,7 +24511,6 @@ Turn turtle,capsize
 Turnkeys,jailers
 Turnovers,knishes
 ,samosas
-Tusks,ivories
 Tussle,scuffle
 Tweedy,slubbed
 Twigs,withies
@@ -24723,6 +24641,7 @@ US pioneer,chapman
 US poet,jarrell
 ,jeffers
 ,masters
+,stevens
 ,whitman
 US politician,barkley
 ,bradley
@@ -24837,8 +24756,6 @@ Upper limit,maximum
 Upper surface,ceiling
 Upright pianos,spinets
 Uproarious,rackety
-Uproars,hubbubs
-,tumults
 Upstream,upriver
 Urbane,refined
 Urinary stone,urolith
@@ -24898,6 +24815,7 @@ Veil,yashmac
 ,yashmak
 Veiling,netting
 Vein,jugular
+Veins,midribs
 Vending,hawking
 Vending machine,automat
 Venerable,revered
@@ -25122,7 +25040,8 @@ White onion sauce,soubise
 White person,elamite
 ,kassite
 White sturgeons,belugas
-White wine,moselle
+White wine,chablis
+,moselle
 ,rhenish
 ,vouvray
 Whiting,corbina
@@ -25192,6 +25111,7 @@ Without clothing,nakedly
 Without expression,blankly
 Without hope,bleakly
 Without wings,apteral
+Wits,marbles
 Witty or joking,waggish
 Wizardly,magical
 Woadwaxen,dyeweed
@@ -25207,14 +25127,6 @@ Wood pussy,polecat
 Wooden-headed,duncish
 Woodpecker,piculet
 ,wryneck
-Woods,bamboos
-,birches
-,forests
-,larches
-,lindens
-,poplars
-,spruces
-,tupelos
 Woodwork,joinery
 Woodworker,splicer
 Woody plant,bramble
@@ -25223,8 +25135,6 @@ Woody plants,lupines
 Wooers,suitors
 Wool fat,lanolin
 Woolly,muddled
-Wools,alpacas
-,fleeces
 Wording,diction
 Wordplay,punning
 Wordy,verbose
@@ -25239,6 +25149,7 @@ Worked up,excited
 Working dog,mastiff
 Workman,blaster
 ,laborer
+,shearer
 ,sponger
 ,stamper
 Workplace,beehive
@@ -25356,7 +25267,6 @@ Acclamation,plaudits
 Accolade,citation
 Accolades,pennants
 Accommodation,stabling
-,steerage
 Account,anecdote
 ,megillah
 Accredited,licenced
@@ -25433,8 +25343,9 @@ Adventurer,argonaut
 Adversary,opponent
 Adversity,hardship
 Advisers,tipsters
+Advocate,ruralist
+Advocates,gnostics
 Advocator,exponent
-,ruralist
 Aegis,auspices
 Aerobatics,stunting
 Aeronautics,avionics
@@ -25445,7 +25356,7 @@ Affecting,poignant
 Affection,warmness
 Affirmer,asserter
 Afflicted,stricken
-Agarics,blushers
+Afghan,pashtoon
 Agave,dracaena
 Agenda,schedule
 Aggregate fruit,syconium
@@ -25498,14 +25409,12 @@ Alimentary paste,dumpling
 ,linguine
 ,linguini
 ,rigatoni
-Alimentary pastes,raviolis
 Alkali,melamine
 ,pyridine
 Alkaloid,atropine
 ,caffeine
 ,hyoscine
 ,nicotine
-Alkaloids,brucines
 Alkyl halide,haloform
 All-day sucker,lollipop
 Allegories,parables
@@ -25516,10 +25425,9 @@ Allow,intromit
 Alloy,carboloy
 ,electrum
 ,stellite
-Alloys,amalgams
-,babbitts
 Alluring,tempting
-Alphabet,cyrillic
+Alphabet,armenian
+,cyrillic
 Alphabetic character,ascender
 Also,likewise
 Alternatives,obverses
@@ -25541,10 +25449,6 @@ Amino acid,creatine
 ,cysteine
 ,tyramine
 ,tyrosine
-Amino acids,alanines
-,cystines
-,glycines
-,prolines
 Amok,demoniac
 Amorphous,formless
 Amphibian genus,ascaphus
@@ -25600,9 +25504,6 @@ Animal communication,birdcall
 Animal disease,camelpox
 ,staggers
 ,zoonosis
-Animal diseases,bigheads
-,fistulas
-,mooneyes
 Animal order,amoebida
 ,amoebina
 ,anaspida
@@ -25752,9 +25653,6 @@ Arachnid,scorpion
 Arbitrarily,randomly
 Arborescent,treelike
 Arbours,pergolas
-Arcanum,cabbalah
-,kabbalah
-Arcanums,cabbalas
 Arced,arciform
 Archipelago,antilles
 ,caribees
@@ -25921,7 +25819,6 @@ Atmosphere,airspace
 ,ambience
 Atoll,eniwetok
 Atomizer,airbrush
-Atoms,isotopes
 Atrabilious,liverish
 Atrociously,rottenly
 Attacker,ambusher
@@ -25972,9 +25869,9 @@ Awning,sunblind
 ,sunshade
 Azure,cerulean
 ,lazuline
+,sapphire
 B-complex vitamin,inositol
 ,thiamine
-B-complex vitamins,cholines
 Baboon,mandrill
 Baby bed,bassinet
 ,carrycot
@@ -26000,7 +25897,6 @@ Backstops,catchers
 Backup man,reliever
 Bacteria,superbug
 Bacteria genus,serratia
-Bacterial toxins,botulins
 Bad hat,troubler
 Bad person,polluter
 ,scalawag
@@ -26008,7 +25904,6 @@ Bad person,polluter
 ,uprooter
 Bad persons,seducers
 ,shockers
-Bad tempers,tantrums
 Badge,insignia
 Badgering,worrying
 Badly,severely
@@ -26088,6 +25983,7 @@ Bathing costume,swimsuit
 Bathtub,footbath
 Battle,drogheda
 Bazaar,bookfair
+Be the same,coincide
 Beaked salmon,sandfish
 Beams,keelsons
 Bean aphid,blackfly
@@ -26120,7 +26016,8 @@ Bedspread,bedcover
 Bedstead,bedframe
 Bee houses,apiaries
 Beech family,fagaceae
-Beef,longhorn
+Beef,galloway
+,longhorn
 ,pastrami
 Beef cattle,hereford
 Beefs,cattalos
@@ -26156,14 +26053,11 @@ Belt,baldrick
 ,greenway
 Belts,baldrics
 Benefice,sinecure
-Benign tumors,adenomas
-,osteomas
 Benzofuran,cumarone
 Bequests,legacies
 Bereavement,mourning
 Bereft,lovelorn
 Berries,currants
-Beryls,emeralds
 Beseeching,pleading
 Bespeak,indicate
 Bespectacled,monocled
@@ -26190,8 +26084,7 @@ Bicyclers,cyclists
 Bid,overcall
 Big bedbug,conenose
 Big cats,cheetahs
-Big shots,knockers
-,supremos
+Big shots,supremos
 Bigwigs,kingpins
 Billboard,hoarding
 Billfold,notecase
@@ -26260,7 +26153,9 @@ Bird genus,aegypius
 ,mycteria
 ,neophron
 ,numenius
+,oenanthe
 ,oreortyx
+,phaethon
 ,picoides
 ,picumnus
 ,pinicola
@@ -26269,6 +26164,7 @@ Bird genus,aegypius
 ,podiceps
 ,poephila
 ,procnias
+,prunella
 ,puffinus
 ,pyrrhula
 ,rupicola
@@ -26289,7 +26185,6 @@ Birth,nascence
 ,nativity
 Birth defect,albinism
 ,polysomy
-Birth defects,harelips
 Bishop,diocesan
 ,ignatius
 ,nicholas
@@ -26332,7 +26227,6 @@ Blockhead,bonehead
 ,shithead
 Blondes,towheads
 Blood disease,peliosis
-Blood diseases,purpuras
 Blood disorder,acidemia
 ,hydremia
 Blood feud,vendetta
@@ -26385,9 +26279,11 @@ Body waste,wormcast
 Body-build,physique
 Bog moss,sphagnum
 Bog rosemary,moorwort
+Bolshevik,bukharin
 Bombastically,turgidly
 Bombs,grenades
 Bone,astragal
+,palatine
 ,sesamoid
 ,sphenoid
 ,turbinal
@@ -26417,6 +26313,9 @@ Borderline,marginal
 Borders,selvages
 Borecole,colewort
 Borough,brooklyn
+Botany,algology
+,mycology
+,pomology
 Botches,blunders
 Botryoidal,boytrose
 Bouncing Bet,soapwort
@@ -26450,16 +26349,14 @@ Bragging,vaporing
 Braids,pigtails
 Brain disorder,agraphia
 ,epilepsy
-Brain disorders,agnosias
-,apraxias
 Brainless,headless
-Brainpans,craniums
-Branch,brachium
+Branch,arborise
+,arborize
+,brachium
 ,deadwood
 Branched,biramous
 Brandy,armagnac
 ,calvados
-Brandy glasses,snifters
 Brashly,cheekily
 Brass instrument,trombone
 Bravo,assassin
@@ -26537,7 +26434,6 @@ Buffoonish,clownish
 Bugaboo,bogeyman
 Bugger,sodomist
 ,sodomite
-Buglosses,alkanets
 Building,firetrap
 ,ministry
 Building block,voussoir
@@ -26547,7 +26443,6 @@ Bulbs,shallots
 Bulging,bellying
 Bulk,majority
 Bull,strapper
-Bullas,pustules
 Bullfighter,toreador
 Bullfighters,matadors
 ,picadors
@@ -26621,11 +26516,9 @@ Calculation,figuring
 Calculator,reckoner
 Calculators,figurers
 Calculus,ptyalith
-Caliches,hardpans
 Caliph,khalifah
 Calling,vocation
 Callousness,hardness
-Camelopards,giraffes
 Campaigning,hustings
 ,stumping
 Campaigns,crusades
@@ -26637,7 +26530,6 @@ Canals,raceways
 Canaries,snitches
 Cancer,leukemia
 ,lymphoma
-Cancers,sarcomas
 Candidates,nominees
 ,spoilers
 Candies,caramels
@@ -26739,13 +26631,11 @@ Cassocks,soutanes
 Castigate,chastise
 Catastrophe,disaster
 Catcher,backstop
-Catchflies,campions
 Caterpillar,bollworm
 ,inchworm
 Cathartic,laxative
 Cathedrals,minsters
 Catholicise,latinise
-Cattalos,beefalos
 Cause to turn,reorient
 Causing abrasion,scratchy
 Caution,wariness
@@ -26767,7 +26657,6 @@ Cell,acaryote
 ,blastema
 Cell division,amitosis
 Cellar,basement
-Cellular inclusions,plasmids
 Cement,mucilage
 Censer,thurible
 Centaury,knapweed
@@ -26784,7 +26673,6 @@ Cessation,surcease
 Chain mails,hauberks
 Chalice,sangraal
 Challenge,gauntlet
-Challenges,gantlets
 Chamber,fireroom
 Chambers,airlocks
 ,furnaces
@@ -26797,16 +26685,20 @@ Change of integrity,breaking
 Change of state,aeration
 ,reversal
 Change surface,smoothen
+Changeable quality,fluidity
 Channel,transmit
 Channel Island,guernsey
 Channels,tideways
 Chant,intonate
+Character,asterisk
+,ideogram
 Character set,alphabet
 Characteristic,rurality
 Characteristics,features
 Characters,heroines
 ,personas
-Charge,poundage
+Charge,complain
+,poundage
 Charges,accusals
 Charismatic,magnetic
 Charmer,smoothie
@@ -26888,7 +26780,6 @@ Chromatic color,blueness
 ,viridity
 Chromosomal anomaly,monosomy
 Chronology,timeline
-Chrysolites,peridots
 Chuck-full,chockful
 Church,basilica
 Chute,slideway
@@ -26916,8 +26807,10 @@ City,auckland
 ,murmansk
 ,novgorod
 ,paterson
+,santiago
 ,sarajevo
 ,smolensk
+,syracuse
 ,wheeling
 City district,outskirt
 ,precinct
@@ -27052,6 +26945,7 @@ Coil,armature
 ,solenoid
 Coin,doubloon
 ,farthing
+,shilling
 ,tenpence
 ,tuppence
 ,twopence
@@ -27069,11 +26963,9 @@ Collected,gathered
 Collectivists,leftists
 Colloid,emulsion
 Collude,conspire
-Colobuses,guerezas
 Colonists,settlers
 Coloring material,dyestuff
 ,tincture
-Coloring materials,mordants
 Colorize,empurple
 Colossus,behemoth
 Colostrum,foremilk
@@ -27096,7 +26988,6 @@ Commodity,fungible
 Common fraction,sixtieth
 Common person,everyman
 Common persons,nobodies
-Common rorquals,finbacks
 Common sense,gumption
 Common wormwood,absinthe
 Commonly,normally
@@ -27118,7 +27009,6 @@ Compel,obligate
 Compendious,succinct
 Compensated,salaried
 Competitor,finalist
-Complainers,kvetches
 Complaint,jeremiad
 Complaisant,obliging
 Completed,realised
@@ -27131,6 +27021,7 @@ Composer,psalmist
 Composite,syndrome
 Composure,calmness
 Comprehensiveness,fullness
+Compromising,flexible
 Compulsion,coercion
 Computer code,software
 Computer memory unit,exbibyte
@@ -27162,6 +27053,7 @@ Conclusion,decision
 Conclusiveness,finality
 Conduct business,transact
 Conduit,aqueduct
+Cone,galbulus
 Confab,schmoose
 ,schmooze
 Confection,hardbake
@@ -27184,7 +27076,6 @@ Conformity,honoring
 Confuse,befuddle
 Confusing,puzzling
 Confusion,disarray
-Confusions,blusters
 Confute,disprove
 Congested,engorged
 Conic section,parabola
@@ -27196,7 +27087,6 @@ Connubial,conjugal
 Conscience,scruples
 ,superego
 Consecrate,ordinate
-Consequence,sequella
 Consequential,eventful
 Conservative,mossback
 Consider,abstract
@@ -27357,7 +27247,6 @@ Cowboys,cowgirls
 ,punchers
 ,vaqueros
 Cowhands,cowpokes
-Cowhides,cowskins
 Crabwise,sideways
 Crack,crevasse
 ,faulting
@@ -27492,7 +27381,6 @@ Cutting out,ablation
 Cyberspace,internet
 Cycle rickshaws,pedicabs
 Cyclist,bicycler
-Cyclones,typhoons
 Cyclotron,bevatron
 Czarina,tsaritsa
 Dabbled,splashed
@@ -27545,7 +27433,6 @@ Dazzlingly beautiful,gorgeous
 Dead body,roadkill
 Dead hand,mortmain
 Dead reckoning,guessing
-Deadlocks,impasses
 Deafening,thundery
 Deal,consider
 Dealer,seedsman
@@ -27562,6 +27449,7 @@ Debilitated,adynamic
 Decade,eighties
 ,nineties
 Decapitated,beheaded
+Decapod crustacean,crawfish
 Deceased,decedent
 ,departed
 Deceiver,finagler
@@ -27599,9 +27487,9 @@ Deer,elaphure
 Defamatory,libelous
 Defame,besmirch
 Defeat,overcome
+,waterloo
 Defeats,shutouts
 Defecation,shitting
-Defects,glitches
 Defender,guardian
 ,shielder
 ,watchdog
@@ -27622,7 +27510,6 @@ Deity,demiurge
 Deliberate,measured
 Deliberation,weighing
 Delirium,hysteria
-Deliriums,frenzies
 Deliveries,airdrops
 Delivery,bringing
 Delphinium,larkspur
@@ -27657,8 +27544,6 @@ Depress,dispirit
 Depressingly dark,gloomful
 ,glooming
 Depression,incision
-Depressions,crinkles
-,wrinkles
 Deputation,delegacy
 Depute,delegate
 Descender,abseiler
@@ -27775,6 +27660,7 @@ Disappointed,thwarted
 Disaster,calamity
 Disburser,expender
 Discharge,eruption
+Discharge of pus,pyorrhea
 Discharges,leakages
 Disciplinarian,martinet
 Discoid,disclike
@@ -27792,7 +27678,6 @@ Discretion,prudence
 Discrimination,cronyism
 ,nepotism
 Discussion,dilation
-Diseases,endemics
 Disembodied,bodiless
 Disembodied spirits,banshees
 Disenfranchised,voteless
@@ -27805,7 +27690,6 @@ Dish,couscous
 Dishcloths,dishrags
 Dishes,ramekins
 Dishonor,disgrace
-Dishonors,infamies
 Dishware,ovenware
 Diskettes,floppies
 Dislike,disfavor
@@ -27872,11 +27756,9 @@ Doltishly,stupidly
 Dolts,dullards
 ,pillocks
 Domain,sheikdom
-Domains,emirates
 Domestic sheep,cotswold
 ,longwool
 Dominate,overarch
-Donjons,dungeons
 Donnish,pedantic
 Doodle,scrabble
 Doomsday,eschaton
@@ -27896,7 +27778,7 @@ Double vision,diplopia
 Double-magnum,jeroboam
 Doubters,sceptics
 ,skeptics
-Doughs,pastries
+Dovish,pacifist
 Dowdily,frumpily
 Dowdiness,drabness
 Dowitcher,grayback
@@ -27973,8 +27855,6 @@ Duct gland,exocrine
 Dugout canoes,pirogues
 Dugouts,foxholes
 Dumbly,obtusely
-Dumpcarts,tumbrels
-,tumbrils
 Dunce,fuckhead
 ,lunkhead
 Duration,longness
@@ -27989,12 +27869,10 @@ Dweller,habitant
 Dwelling,messuage
 Dwindling,tapering
 Dyestuff,safranin
-Dyestuffs,cudbears
 Dynamics,kinetics
 Each year,annually
 Eagerness,avidness
 Ear-like,auriform
-Earaches,otalgias
 Earl,montfort
 Earnings,dividend
 Earthenware,maiolica
@@ -28013,7 +27891,6 @@ Eccentrics,oddballs
 Echinoderm,starfish
 Echinoderms,crinoids
 Economic condition,shakeout
-Ecstasies,raptures
 Edema,anasarca
 ,chemosis
 Edge,roadside
@@ -28029,8 +27906,6 @@ Editing,excision
 Edition,variorum
 Eerily,spookily
 Effaceable,erasable
-Effect,backdate
-,brisance
 Effeminate,sissyish
 Effeminise,feminize
 Effeminize,feminise
@@ -28076,6 +27951,8 @@ Emblem,colophon
 Emblematic,symbolic
 Embrocation,liniment
 Embroidery frames,tambours
+Embryo,blastula
+,gastrula
 Emetic,nauseant
 ,vomitive
 Emotional person,spitfire
@@ -28105,7 +27982,6 @@ Enclosure,catchall
 Enclosures,nacelles
 ,playpens
 Encounter,skirmish
-Encroachers,invaders
 Encrypt,encipher
 Encryption,encoding
 End,bitthead
@@ -28152,11 +28028,13 @@ English general,cromwell
 English historian,macaulay
 ,maitland
 English nobleman,mortimer
+English noblewoman,hamilton
 English novelist,meredith
 English painter,reynolds
 English person,londoner
 English physicist,appleton
 ,rayleigh
+,thompson
 English poet,lovelace
 ,palgrave
 ,suckling
@@ -28196,8 +28074,6 @@ Enzyme,catalase
 ,elastase
 ,nuclease
 ,protease
-Enzymes,oxidases
-,plasmins
 Eon,priscoan
 Epic poem,rhapsody
 Epicures,gourmets
@@ -28253,7 +28129,8 @@ Exaggerate,overdraw
 Exaggerated,overdone
 Exalted,rarefied
 ,rarified
-Examination,necropsy
+Examination,followup
+,necropsy
 ,scrutiny
 Examiners,quizzers
 Example,lodestar
@@ -28316,7 +28193,6 @@ Extent,coverage
 ,frontage
 Extenuate,mitigate
 Extract,infusion
-Extracts,catechus
 Extramarital sex,adultery
 Extravagant,prodigal
 Extremely,deucedly
@@ -28383,7 +28259,6 @@ Fairly,passably
 Faith,religion
 Faithfully,reliably
 Fall,prolapse
-Fallbacks,pullouts
 False flax,camelina
 False morel,helvella
 False witness,perjurer
@@ -28427,7 +28302,6 @@ Fastening,doweling
 Fastest,quickest
 Father,begetter
 Fatherland,homeland
-Fats,medullas
 Fatuous,mindless
 Faucet,stopcock
 Fawning,toadyish
@@ -28502,12 +28376,9 @@ Fetter bones,pasterns
 Fettered,shackled
 Feudal lord,seigneur
 ,seignior
-Fevers,pyrexias
 Fiber,filament
 ,raveling
 Fiberboard,masonite
-Fibers,bristles
-,spindles
 Fiction,dystopia
 Fictional character,beatrice
 ,falstaff
@@ -28559,7 +28430,6 @@ Finisher,stitcher
 Finishers,slammers
 Finishing touch,capstone
 Fire,smoulder
-Fire opals,girasols
 Firearms,shotguns
 Firewood,cordwood
 Firmly,securely
@@ -28616,7 +28486,6 @@ Fish genus,ameiurus
 ,squatina
 Fish stew,matelote
 Fish tank,aquarium
-Fishgigs,harpoons
 Fishnets,trammels
 Fissures,crevices
 Fisticuffs,slugfest
@@ -28646,7 +28515,6 @@ Flashy,gimcrack
 Flasks,canteens
 Flat solid,laminate
 ,membrane
-Flat solids,stencils
 Flat-hat,hedgehop
 Flatter,blandish
 ,bootlick
@@ -28666,7 +28534,6 @@ Flickering,aflicker
 Flights,flypasts
 Flintlock,firelock
 Flip,somerset
-Floaters,icebergs
 Flogging,whipping
 Flood,alluvion
 ,overflow
@@ -28707,7 +28574,6 @@ Flows,effluxes
 ,upsurges
 Flues,chimneys
 Fluffy,downlike
-Fluids,coolants
 Flush,rosiness
 Flushed,reddened
 Flute player,flautist
@@ -28750,8 +28616,7 @@ Foot pedals,treadles
 Football field,gridiron
 Football players,tacklers
 Football plays,handoffs
-Footgear,overshoe
-Footgears,slippers
+Footwear,overshoe
 Foppish,dandyish
 Forbearance,patience
 Forbid,disallow
@@ -28932,24 +28797,19 @@ Fungus genus,agaricus
 ,tremella
 ,ustilago
 ,volvaria
+Fungus gnat,armyworm
 Funniness,drollery
 Funny farm,madhouse
 ,nuthouse
 Fur,bearskin
 ,sealskin
-Furcate,arborise
-,arborize
 Furcula,wishbone
 Furnished,equipped
 Furniture,bookcase
 ,sheraton
-Furs,leopards
-,muskrats
-,raccoons
 Furthermore,moreover
 Furthermost,farthest
 Furtive,stealthy
-Furuncles,gumboils
 Fury,lividity
 Futile,bootless
 Future,intended
@@ -28966,7 +28826,6 @@ Galleys,triremes
 Gallinaceous bird,curassow
 ,hoactzin
 Gallinaceous birds,hoatzins
-Gallinules,moorhens
 Game birds,tinamous
 Game equipment,crossbar
 Gamete,oosphere
@@ -28990,7 +28849,6 @@ Gas,chlorine
 ,mephitis
 ,nitrogen
 ,phosgene
-Gases,propenes
 Gastric mills,gizzards
 Gastropods,mollusca
 Gate,turnpike
@@ -29004,6 +28862,7 @@ Gay,mirthful
 Gear,cogwheel
 Gem,treasure
 Gemstone,cabochon
+General,hannibal
 Genetic,familial
 Genetic abnormality,dwarfism
 Genetic constitution,genotype
@@ -29023,6 +28882,7 @@ Geographical area,bithynia
 ,labrador
 ,lappland
 ,lyonnais
+,mongolia
 ,normandy
 ,phenicia
 ,piedmont
@@ -29042,7 +28902,8 @@ Germ layer,ectoderm
 ,mesoderm
 German,prussian
 German anatomist,meissner
-German chemist,klaproth
+German chemist,hoffmann
+,klaproth
 German composer,telemann
 German film maker,lubitsch
 German geneticist,weismann
@@ -29090,7 +28951,6 @@ Gland,secreter
 Gland disease,adenosis
 Glaring,flagrant
 Glass,schooner
-Glassworkers,glaziers
 Gleam,lambency
 Gleams,glimmers
 Glee,hilarity
@@ -29099,19 +28959,15 @@ Glinting,aglitter
 Glittering,glinting
 Glitz,loudness
 Gloominess,glumness
-Glucosides,saponins
 Glumly,sullenly
 Glutted,overfull
 Glutton,gourmand
 Gluttony,rapacity
 Glyceryl ester,palmitin
 ,triolein
-Glyceryl esters,butyrins
-,stearins
 Glyptic art,diaglyph
 Go along,continue
 Goatsucker,poorwill
-Goatsuckers,bullbats
 Gob,seafarer
 Gobs,mariners
 Godly,reverent
@@ -29167,8 +29023,6 @@ Grape fern,moonwort
 Grape sugar,dextrose
 Grapevine,pipeline
 Grapevine family,vitaceae
-Grapheme,asterisk
-,ideogram
 Graphite,plumbago
 Grappler,wrestler
 Grasp,tentacle
@@ -29224,7 +29078,6 @@ Growth rate,isometry
 Grubbily,grungily
 Gruel,loblolly
 Grunt,porkfish
-Guacharos,oilbirds
 Guarantee,warranty
 Guard,screener
 Guard dog,pinscher
@@ -29247,7 +29100,6 @@ Gum,ammoniac
 ,opopanax
 Gum resin,bdellium
 ,benjamin
-Gum resins,benzoins
 Gum tree,eucalypt
 Gumming,mumbling
 Gun,ordnance
@@ -29302,6 +29154,7 @@ Handicapped person,amnesiac
 Handicapped persons,amnesics
 ,aphasics
 Handkerchief,bandanna
+Handle,gunstock
 Handling,fielding
 Handrail,banister
 Handsaws,backsaws
@@ -29311,14 +29164,12 @@ Happiness,felicity
 Harassed,pestered
 Harbors,seaports
 Hard candy,sourball
-Hard rubbers,ebonites
 Harden,indurate
 Hardly,scarcely
 Hardship,asperity
 ,severity
 Harem,seraglio
 Hares,leverets
-Harms,injuries
 Harnessed antelope,bushbuck
 Harpies,hellcats
 Harried,harassed
@@ -29379,7 +29230,6 @@ Hedge sparrows,dunnocks
 Height,tallness
 Heirs,heritors
 Hell-kite,gamecock
-Hells,infernos
 Helmet,cabasset
 Helmets,basinets
 Helmsman,coxswain
@@ -29499,7 +29349,6 @@ Holy Order,anagnost
 ,exorcist
 Holy clover,esparcet
 ,sainfoin
-Holy oils,chrisoms
 Home,dwelling
 Home grounds,habitats
 Home guard,yeomanry
@@ -29527,8 +29376,8 @@ Horned viper,cerastes
 Hornlike,corneous
 Horns,shophars
 Horse,palomino
+Horse-drawn vehicle,carriage
 Horse-head,moonfish
-Horseshoers,farriers
 Hosepipes,airlines
 Hosiery,stocking
 Hot cereal,frumenty
@@ -29571,7 +29420,6 @@ Hustlers,floozies
 Huts,shanties
 Hyacinth bean,bonavist
 Hydrant,fireplug
-Hydrocarbons,terpenes
 Hydrocortisone,cortisol
 Hyena,aardwolf
 Hymn,canticle
@@ -29656,6 +29504,7 @@ Important person,hierarch
 Imposing,baronial
 Impregnate,medicate
 ,thoriate
+Impresario,promoter
 Imprimatur,sanction
 Improbable,unlikely
 Impudent,insolent
@@ -29766,6 +29615,7 @@ Inhibit,suppress
 Inject,mainline
 Injured party,casualty
 Injury,whiplash
+Injustice,inequity
 Inkstands,inkwells
 Inkwell,inkstand
 Inmate,yardbird
@@ -29782,7 +29632,6 @@ Insect,metabola
 ,proturan
 ,stonefly
 Insecticide,rotenone
-Insecticides,lindanes
 Insert,canulate
 ,intubate
 Insignia,caduceus
@@ -29870,6 +29719,8 @@ Irruptive,plutonic
 Island,anguilla
 ,hibernia
 ,mindanao
+,sardegna
+,sardinia
 ,tenerife
 ,trinidad
 Island in Gulf,principe
@@ -29885,7 +29736,8 @@ Jackboots,hessians
 Jackets,doublets
 ,peacoats
 Jaguars,panthers
-Jail,hoosegow
+Jail,bastille
+,hoosegow
 ,imprison
 Jail cell,sweatbox
 Jailbreak,breakout
@@ -30027,7 +29879,6 @@ Lather,soapsuds
 Latticework,fretwork
 Laudatory,praising
 Laugh,convulse
-Laughers,gigglers
 Launchers,bazookas
 Lava,pahoehoe
 Lavatory,bathroom
@@ -30065,9 +29916,6 @@ Learning disorder,dyslexia
 Leather,calfskin
 ,cordovan
 ,deerskin
-Leathers,cowhides
-,doeskins
-,pigskins
 Leave,hightail
 Leave of absence,furlough
 Ledgers,daybooks
@@ -30129,7 +29977,6 @@ Light,headlamp
 ,streamer
 Light-minded,flippant
 Lighterman,bargeman
-Lighters,igniters
 Lightheaded,swooning
 Lightning bug,glowworm
 Lights,blinkers
@@ -30207,6 +30054,7 @@ Locate,pinpoint
 Locomotion,motivity
 Lodestar,loadstar
 Lodgers,boarders
+Lodges,wickiups
 Loftiness,highness
 Lofty,towering
 Logical relation,modality
@@ -30246,7 +30094,6 @@ Lovers,amorists
 Lower cannon,vambrace
 Loyalist,stalwart
 Lucid,luculent
-Lucks,fortunes
 Ludicrous,farcical
 Lullaby,berceuse
 Lump,swelling
@@ -30302,7 +30149,6 @@ Male aristocrat,cavalier
 ,nobleman
 Male horse,stallion
 Malicious gossips,scandals
-Malignant tumors,myelomas
 Malingerers,skulkers
 Malingering,skulking
 Malnutrition,marasmus
@@ -30374,7 +30220,6 @@ Mammoth,gigantic
 Man,ironside
 Man and wife,marriage
 Man-eater,cannibal
-Man-made fibers,acrylics
 Manacle,handcuff
 ,handlock
 Manager,director
@@ -30400,7 +30245,6 @@ Manufacture,industry
 Manufacturer,producer
 Manufacturers,bottlers
 Mapping,function
-Marbles,shooters
 Marchpane,marzipan
 Marginalia,scholium
 Maritime,nautical
@@ -30441,12 +30285,12 @@ Mastermind,organize
 Masters,maestros
 Masturbation,frottage
 Masturbator,frotteur
-Masturbators,onanists
 Matchless,peerless
 Maternally,motherly
 Mathematician,geometer
 Matrimony,marriage
 Matrimony vine,boxthorn
+Matt,flatness
 Maturation,ripening
 Mawkishly,drippily
 Maxim,moralism
@@ -30501,7 +30345,6 @@ Mediocre,modified
 Medium of exchange,currency
 Mediums,airwaves
 Medley,pastiche
-Medullas,myelines
 Meerkat,suricate
 Meeting,conclave
 Melody pipes,chanters
@@ -30526,14 +30369,11 @@ Merchant,retailer
 Merchantable,sellable
 ,vendable
 ,vendible
-Mercurous chlorides,calomels
 Mercy,lenience
 ,leniency
 Merited,deserved
 Merrymaker,reveller
 Merrymakers,revelers
-Meshwork,wirework
-Meshworks,hairnets
 Mesomorphic,muscular
 Messengers,couriers
 Messily,untidily
@@ -30623,14 +30463,6 @@ Mineral,calamine
 ,vesuvian
 ,wurtzite
 ,xenotime
-Minerals,cuprites
-,kainites
-,kernites
-,olivines
-,realgars
-,sylvites
-,thorites
-,zeolites
 Minimise,downplay
 Minimum,skeleton
 Mining bee,andrenid
@@ -30671,10 +30503,6 @@ Mixers,blenders
 Mixture,eutectic
 ,solution
 ,stuffing
-Mixtures,colloids
-,gummites
-,plasters
-,premixes
 Moccasin,mocassin
 Mock oranges,syringas
 Mockers,flouters
@@ -30731,7 +30559,6 @@ Monocot genus,aegilops
 ,spartina
 ,triticum
 ,zingiber
-Monosaccharides,pentoses
 Montages,collages
 Monument,megalith
 ,pantheon
@@ -30782,7 +30609,8 @@ Mountain,seamount
 Mountain beaver,sewellel
 Mountain box,creashak
 Mountain climbing,alpinism
-Mountain peak,ancohuma
+Mountain peak,anapurna
+,ancohuma
 ,changtzu
 ,coropuna
 ,illimani
@@ -30814,10 +30642,8 @@ Movie theater,bioscope
 Movie theaters,fleapits
 Moving slowly,sluggish
 Moving toward one,oncoming
-Muddles,clutters
 Muffins,popovers
 Muffler,silencer
-Mugginses,tomfools
 Mulberry family,moraceae
 Multiplier onion,eschalot
 Mumbler,murmurer
@@ -30911,11 +30737,9 @@ Native beech,flindosa
 ,flindosy
 Native peach,quantong
 Natural depression,sinkhole
-Natural depressions,lowlands
 Natural elevation,highland
 ,mountain
 Natural fiber,pandanus
-Natural glasses,tektites
 Natural language,afrasian
 ,dravidic
 ,elamitic
@@ -30923,7 +30747,6 @@ Natural object,covering
 ,radiator
 Natural resin,cannabin
 ,guaiacum
-Natural resins,storaxes
 Natural scientist,okenfuss
 Natural selection,survival
 Natural virtues,justices
@@ -30956,6 +30779,7 @@ Nerve fiber,dendrite
 Nerve tracts,pathways
 Nervous tissue,neuropil
 Nestled,snuggled
+Net,wirework
 Net profits,cleanups
 Netting,gossamer
 Networks,reticles
@@ -30987,7 +30811,6 @@ Nicknames,monikers
 Niggard,pinchgut
 Niggardly,grudging
 Nightclubs,cabarets
-Nine irons,niblicks
 Ninepins,skittles
 Nipple,mammilla
 No longer sufficient,depleted
@@ -30996,7 +30819,6 @@ Noble,imposing
 Noble metal,platinum
 Nobleman,burgrave
 ,marquess
-,palatine
 Noblewoman,baroness
 ,marquise
 Nocturne,notturno
@@ -31019,6 +30841,7 @@ Non-standard speech,babytalk
 Nonacceptance,turndown
 Noncom,corporal
 ,sergeant
+Nonconformist,bohemian
 Nondevelopment,agenesia
 ,agenesis
 Nonoperational,inactive
@@ -31054,6 +30877,7 @@ Not distal,proximal
 Not eatable,inedible
 Not elated,dejected
 Not emotional,cerebral
+Not endogenous,exogenic
 Not eternal,temporal
 Not filial,parental
 Not foreign,domestic
@@ -31077,6 +30901,7 @@ Not military,civilian
 Not negative,positive
 Not obligatory,optional
 Not oblique,parallel
+Not openly,secretly
 Not outgoing,incoming
 Not persistent,caducous
 Not positive,negative
@@ -31092,7 +30917,7 @@ Not stingy,generous
 Not subordinate,dominant
 Not superficial,profound
 Not surface,overhead
-Not synthetical,analytic
+Not synthetic,analytic
 Not transeunt,immanent
 Not voluble,taciturn
 Not welcome,unwished
@@ -31176,7 +31001,6 @@ Old,outdated
 Old World monkey,mangabey
 Old maid,spinster
 Oleo,margarin
-Oleoresins,copaibas
 Olfactory impairment,dysosmia
 Olive family,oleaceae
 Omens,portents
@@ -31243,14 +31067,12 @@ Ornament,beadwork
 Orpine,livelong
 Orthopterous insects,crickets
 Oryx,gemsbuck
-Oryxes,gemsboks
 Oscine bird,starling
 ,titmouse
 Oscine birds,tanagers
 ,wagtails
 Ostentation,pedantry
 Ostracism,coventry
-Otalgias,earaches
 Ousters,ejectors
 Out of bounds,sideline
 Outbalance,outweigh
@@ -31316,8 +31138,7 @@ Pain,meralgia
 ,stinging
 ,urodynia
 Pained,offended
-Pains,myalgias
-,striving
+Pains,striving
 Painter,colorist
 ,letterer
 ,muralist
@@ -31337,8 +31158,7 @@ Panic,affright
 Pants,bloomers
 Paper,confetti
 Paperback,softback
-Papers,blotters
-,document
+Papers,document
 Papistical,romanist
 Paprika,pimiento
 Par,equality
@@ -31384,8 +31204,6 @@ Particle,deuteron
 ,thermion
 Particle accelerator,betatron
 ,collider
-Particles,fermions
-,micelles
 Particular,especial
 ,peculiar
 Parties,reunions
@@ -31411,9 +31229,6 @@ Passageway,corridor
 Passageways,areaways
 ,gangways
 Passbook,bankbook
-Passementerie,braiding
-,rickrack
-Passementeries,minivers
 Passenger train,commuter
 Passerine,tyrannid
 Past tense,preterit
@@ -31470,7 +31285,6 @@ Peace,ataraxis
 Peace of mind,ataraxia
 Peace pipes,calumets
 Peacemaker,pacifier
-Peacock ores,bornites
 Peafowl,peachick
 Peak,extremum
 ,meridian
@@ -31489,7 +31303,6 @@ Pedestrians,paraders
 ,ramblers
 ,stalkers
 ,trampers
-Peduncles,pedicels
 Peer,viscount
 Peerage,baronage
 Peg,treenail
@@ -31605,7 +31418,6 @@ Piece of paper,foolscap
 Piecemeal,stepwise
 Pieces,chequers
 ,snippets
-Pieplants,rhubarbs
 Pier,wharfage
 Pierce,puncture
 Pig laurel,lambkill
@@ -31650,6 +31462,8 @@ Pitched battle,blenheim
 ,granicus
 ,langside
 ,mantinea
+,omdurman
+,philippi
 ,poitiers
 ,rossbach
 ,sempatch
@@ -31667,6 +31481,7 @@ Plain,apparent
 Plaintive,mournful
 Plan,schedule
 Plan of attack,approach
+Plane,bullnose
 Plane figures,polygons
 Planes,midlines
 Planetariums,orreries
@@ -31683,7 +31498,6 @@ Plant,biennial
 Plant disease,gummosis
 ,heartrot
 ,pinkroot
-Plant diseases,diebacks
 Plant genus,agrostis
 ,crassula
 ,hackelia
@@ -31715,7 +31529,7 @@ Plantain,fleawort
 Plants,acrogens
 ,apomicts
 ,smelters
-Plasterwork,pargetry
+Plaster,pargetry
 Plastic,bakelite
 ,moldable
 ,resinoid
@@ -31742,7 +31556,6 @@ Plodding,drudgery
 Plot,conspire
 Plot element,mcguffin
 Plotters,schemers
-Ploughboys,plowboys
 Plover,dotterel
 ,killdeer
 Plugs,stopples
@@ -31752,7 +31565,6 @@ Plume poppy,bocconia
 Plundering,banditry
 ,ravaging
 Plush,lucullan
-Plutons,granites
 Plywood,plyboard
 Pneumatic tire,tubeless
 Pockmarked,potholed
@@ -31803,6 +31615,7 @@ Populist,democrat
 Porch,verandah
 Porches,verandas
 Porcupine,hedgehog
+Pore,lenticel
 Pores,ostioles
 Pork sausage,linguica
 Pork sausages,saveloys
@@ -31839,7 +31652,6 @@ Pouches,auricles
 ,sporrans
 ,utricles
 Poverty,poorness
-Powders,ararobas
 Power,disposal
 Power shovels,backhoes
 Power tool,polisher
@@ -31932,11 +31744,8 @@ Private school,seminary
 Privates,genitals
 Privilege,easement
 Privy,outhouse
-Problems,puzzlers
-,stumpers
 Proboscis worms,nemertea
 Procaine,novocain
-Procedures,routines
 Proceed,continue
 Processing,refining
 Prodigious,colossal
@@ -31971,6 +31780,7 @@ Properly,decently
 Property owners,abutters
 Prophet,mohammad
 ,mohammed
+,muhammad
 Proponent,partisan
 Propose,nominate
 Proposition,converse
@@ -32103,8 +31913,6 @@ Racemes,panicles
 Radical,carboxyl
 ,glyceryl
 ,leveller
-Radicals,levelers
-,nitrites
 Radio,wireless
 Radio receiver,superhet
 Radioactivity unit,roentgen
@@ -32232,7 +32040,6 @@ Reformed prostitute,magdalen
 Reformer,activist
 ,crusader
 Refracting telescope,spyglass
-Refrigerants,cryogens
 Refrigerators,iceboxes
 Refurbish,gentrify
 ,renovate
@@ -32257,7 +32064,6 @@ Relative,matrikin
 ,patrisib
 Release,unloosen
 Relief pitcher,finisher
-Reliefs,succours
 Religion,mazdaism
 ,paganism
 Religious,cenobite
@@ -32273,7 +32079,6 @@ Religious person,agnostic
 ,ebionite
 ,mandaean
 ,nazarene
-,penitent
 Religious residence,cloister
 Religious school,madrasah
 Religious schools,madrasas
@@ -32319,7 +32124,6 @@ Report,describe
 Repose,sleeping
 Reprehensibly,culpably
 Representation,nomogram
-Reprieves,respites
 Reprints,reissues
 Reptile,diapsida
 ,synapsid
@@ -32380,7 +32184,6 @@ Restricting,limiting
 Result,response
 Results,outcomes
 Retaliation,reprisal
-Retaliators,avengers
 Retarding forces,windages
 Retire,withdraw
 Retiree,emeritus
@@ -32424,8 +32227,10 @@ Riant,laughing
 Ribbonfish,dealfish
 Rich person,affluent
 Rickets,rachitis
+Ride,carousel
 Rider,pedaller
 Ridgepole,rooftree
+Ridges,hogbacks
 Ridiculous,derisory
 Riding breeches,jodhpurs
 Rifles,carbines
@@ -32446,12 +32251,14 @@ Rises,upthrows
 Risk,jeopardy
 Ritual,ablution
 Ritual killing,hecatomb
-River,delaware
+River,canadian
+,delaware
 ,niobrara
 River in Brazil,araguaia
 ,araguaya
 ,parnaiba
 River in Canada,columbia
+River in Colorado,arkansas
 Road,causeway
 ,clearway
 ,shortcut
@@ -32495,6 +32302,7 @@ Roman Emperor,aurelius
 ,tiberius
 Roman deity,silvanus
 ,sylvanus
+,victoria
 Roman general,agricola
 ,antonius
 ,lucullus
@@ -32508,6 +32316,7 @@ Romance language,galician
 Romps,blowouts
 Rood,crucifix
 Roof,housetop
+Roofer,thatcher
 Room,sacristy
 ,scullery
 ,snuggery
@@ -32606,10 +32415,6 @@ Salt,acrylate
 ,vanadate
 ,xanthate
 Salt pork,sowbelly
-Salts,acetates
-,lactates
-,oxalates
-,sulfates
 Saltwater fish,mackerel
 Salve,ointment
 Sanctity,holiness
@@ -32689,15 +32494,13 @@ Science,agrology
 Scientists,chemists
 Scissors,snuffers
 Scleroprotein,collagen
-Scleroproteins,elastins
-Scolder,harridan
+Scold,harridan
 Scope,confines
 Scopes,expanses
 Score,quartile
 Scoreless,goalless
 Scorpaenoid fish,flathead
 ,seasnail
-Scorpaenoids,sculpins
 Scorpion weed,phacelia
 Scoundrels,villains
 Scratch awls,scribers
@@ -32712,7 +32515,6 @@ Scuba,aqualung
 Scuffle,dogfight
 Sculpin,bullhead
 Sculptor,pheidias
-Sculptural reliefs,rilievos
 Sculptures,stabiles
 Sea anemone,actinian
 Sea bass,rockfish
@@ -32742,7 +32544,10 @@ Seats,hassocks
 ,pillions
 Seaweed,seagrass
 Second-rate,mediocre
+Secret,cabbalah
+,kabbalah
 Secret polices,gestapos
+Secrets,cabbalas
 Sect,karaites
 ,shaktism
 ,shivaism
@@ -32793,6 +32598,7 @@ Sensibility,esthesia
 Sensitivity,feelings
 Sensor,detector
 Sensory hair,vibrissa
+Sensory nerve,afferent
 Sensually,sultrily
 Sentimental,bathetic
 ,schmalzy
@@ -32836,7 +32642,6 @@ Sewing stitch,quilting
 Sex gland,testicle
 Sexual arousal,erection
 Shackled,fettered
-Shades,parasols
 Shading,hatching
 Shadow,darkness
 ,penumbra
@@ -32903,6 +32708,7 @@ Shrub,barbasco
 ,mesquite
 ,oleaster
 ,pachouli
+,rockrose
 ,ropebark
 ,rosebush
 ,saltbush
@@ -32926,6 +32732,7 @@ Sick persons,bulimics
 Sickening,nauseous
 Side,larboard
 Sideways,crabwise
+Siege,yorktown
 Sights,gunsight
 Sign-language,gestural
 Signatory,abhorrer
@@ -32944,7 +32751,6 @@ Similarity,homogeny
 Similarly,likewise
 Simple protein,globulin
 ,glutelin
-Simple proteins,histones
 Simpletons,airheads
 ,schnooks
 Sing,madrigal
@@ -33068,7 +32874,6 @@ Small farmers,crofters
 Small intestine,duodenum
 Small person,mannikin
 Small persons,manikins
-Small stuffs,marlines
 Smart,overbold
 Smartly,cleverly
 Smashed,besotted
@@ -33078,9 +32883,7 @@ Smile,grinning
 Smiler,simperer
 Smooth-spoken,eloquent
 Smoothies,charmers
-Smoothing irons,gauffers
 Smother,surround
-Smutch,resmudge
 Snack food,sandwich
 Snake,colubrid
 Snakes,serpents
@@ -33128,12 +32931,10 @@ Solid,cylinder
 Solid body substance,cementum
 Solid food,yoghourt
 Solid foods,coconuts
-Solids,crystals
 Solitaire,canfield
 ,crapette
 ,klondike
 Solution,formalin
-Solvents,removers
 Somewhat,slightly
 Somnolent,slumbery
 Somnolently,drowsily
@@ -33200,6 +33001,7 @@ Speakers,growlers
 ,stentors
 Spears,assagais
 ,assegais
+,harpoons
 ,tridents
 Species,coinages
 Specious,spurious
@@ -33210,7 +33012,6 @@ Speculation,surmisal
 Speech acts,slanders
 Speech communication,language
 Speech disorder,dyslogia
-Speech disorders,aphonias
 Speech production,speaking
 Speech sound,orinasal
 Speech sounds,phonemes
@@ -33221,9 +33022,8 @@ Speedwell,veronica
 Spellbinding,mesmeric
 Spelunker,potholer
 Sperm whale,cachalot
-Spheres,distaffs
+Spice,raciness
 Spies,snoopers
-Spikelets,prickers
 Spikes,prickets
 Spill,disgorge
 Spiny anteaters,echidnas
@@ -33243,7 +33043,6 @@ Splanchnic,visceral
 Splendid assemblages,galaxies
 Splintering,chipping
 Splodges,blotches
-Spodumenes,kunzites
 Spoil,bollocks
 Spoilsports,killjoys
 Spoken language,orthoepy
@@ -33308,8 +33107,6 @@ Star,asterism
 ,asterope
 ,pentacle
 Star-shaped,asteroid
-Starches,amyloids
-,cassavas
 Start,commence
 Starts,kickoffs
 State in China,sinkiang
@@ -33368,7 +33165,6 @@ Stocky,heavyset
 ,thickset
 Stodgily,stuffily
 Stolidness,stoicism
-Stoma,lenticel
 Stone,monolith
 ,springer
 Stone root,richweed
@@ -33376,6 +33172,7 @@ Stool,footrest
 ,tabouret
 Stools,taborets
 Stop consonants,plosives
+Stops,michigan
 Store,mothball
 Storehouse,railhead
 Stork,marabout
@@ -33384,7 +33181,6 @@ Storks,marabous
 Storm-tossed,buffeted
 Storms,tempests
 Storyteller,narrator
-Strabismuses,walleyes
 Straggling,rambling
 Straight,directly
 Straight line,diagonal
@@ -33394,8 +33190,6 @@ Strainer,colander
 Strains,tensions
 Strait,skagerak
 Strait in Turkey,bosporus
-Strake,garboard
-Strakes,gunwales
 Stranded,marooned
 Strangeness,eeriness
 Strap,noseband
@@ -33407,6 +33201,7 @@ Streetcar track,tramline
 Streetcars,trolleys
 Strict,rigorous
 Stricture,stenosis
+Strikebreaker,blackleg
 Strikes,walkouts
 Striking,dramatic
 String,snapline
@@ -33442,14 +33237,7 @@ Subscriber,endorser
 ,ratifier
 Subscript,inferior
 Subshrub,pinwheel
-Subshrubs,caltrops
-,guayules
 Subsiding,settling
-Subunits,centavos
-,centimes
-,centimos
-,piasters
-,piastres
 Succeeder,achiever
 Success,godspeed
 Succession,rotation
@@ -33486,7 +33274,6 @@ Superfluity,plethora
 Superintendent,overseer
 Superordinate word,hypernym
 Supervisors,proctors
-Supplanters,usurpers
 Supplement,addendum
 ,appendix
 Supplicant,beadsman
@@ -33499,7 +33286,6 @@ Support,abutment
 ,backrest
 ,baluster
 ,buttress
-,gunstock
 ,handrest
 ,pedestal
 ,underpin
@@ -33588,7 +33374,6 @@ Synthetic heroin,methadon
 Synthetic resin,phenolic
 Synthetic rubber,neoprene
 Synthetic substance,phosphor
-Syrinxes,panpipes
 Syrup,molasses
 Table,gueridon
 Table game,dominoes
@@ -33617,7 +33402,6 @@ Tangled,tortuous
 Tank suits,maillots
 Tanner,sixpence
 Tannin,catechin
-Tans,sunburns
 Tapeworms,cestodes
 Targets,quarries
 Tarnish,maculate
@@ -33807,6 +33591,7 @@ Towhees,chewinks
 Towing lines,towropes
 Town,aberdeen
 ,carlsbad
+,kingston
 ,newburgh
 ,plymouth
 Town in Galilee,nazareth
@@ -33818,7 +33603,6 @@ Toy spaniel,papillon
 Trachea,windpipe
 Track event,hurdling
 Tracking,trailing
-Tract,railyard
 Trademark,hallmark
 Trader,barterer
 Traduce,badmouth
@@ -33904,6 +33688,8 @@ Trifling,dawdling
 Trigger,activate
 Trike,tricycle
 Trilateral,triangle
+Trimming,braiding
+,rickrack
 Trinity,terzetto
 Trivial,fiddling
 ,footling
@@ -33945,8 +33731,6 @@ Tummy,potbelly
 Tumor,blastoma
 ,neoplasm
 ,teratoma
-Tumors,angiomas
-Tumults,garboils
 Tunes,melodies
 Tunicate,doliolum
 ,urochord
@@ -33955,6 +33739,7 @@ Tunnel,catacomb
 Turboprops,propjets
 Turbulent,churning
 Turkey vultures,buzzards
+Turmoil,upheaval
 Turncoat,deserter
 Turning upside down,upending
 Turnover,piroshki
@@ -33991,6 +33776,7 @@ US actress,dietrich
 US anarchist,vanzetti
 US anthropologist,benedict
 US architect,hastings
+,saarinen
 ,sullivan
 US astronomer,tombaugh
 US aviator,mitchell
@@ -34101,7 +33887,6 @@ US writer,anderson
 ,spillane
 ,stockton
 ,vonnegut
-Ulcers,bedsores
 Umbrageous,shadowed
 Umbrellas,brollies
 Umlaut,dieresis
@@ -34163,7 +33948,6 @@ Unitedly,together
 Universal solvent,alcahest
 ,alkahest
 University,oxbridge
-Unjustness,inequity
 Unlabeled,untagged
 Unlawful,improper
 Unleavened,unraised
@@ -34239,7 +34023,6 @@ Utterance,croaking
 Uxorial,wifelike
 Vaccinate,immunise
 ,immunize
-Vacillators,waverers
 Vagrant,vagabond
 Vagrants,drifters
 Vagueness,haziness
@@ -34282,6 +34065,7 @@ Vernal,youthful
 Verrucose,wartlike
 Verse,clerihew
 ,doggerel
+,limerick
 Vertebrate,craniate
 ,tetrapod
 Vertebrates,reptiles
@@ -34324,9 +34108,8 @@ Vine cactus,ocotillo
 Vines,brionies
 ,bryonies
 ,climbers
-Vinyl polymers,styrenes
 Violated,profaned
-Violent disorders,rampages
+Violin maker,guarneri
 Violinists,fiddlers
 Virtuoso,masterly
 Virulent,venomous
@@ -34371,6 +34154,7 @@ Wake,backwash
 Wake-robin,trillium
 Wake-up signal,reveille
 Wakeful,vigilant
+Wale,garboard
 Walk,ambulate
 ,marching
 ,tippytoe
@@ -34437,7 +34221,7 @@ Wearable,clothing
 Weasel,muishond
 Weather,elements
 Weather decks,topsides
-Weaverbird,amadavat
+Weaver,amadavat
 ,avadavat
 Web browser,explorer
 ,netscape
@@ -34473,7 +34257,8 @@ White clover,shamrock
 White oaks,durmasts
 White sauce,bechamel
 White supremacist,klansman
-White wine,sauterne
+White wine,muscadet
+,sauterne
 Whitish,milklike
 Whole numbers,integers
 Whorl,verticil
@@ -34508,7 +34293,8 @@ Windows,transoms
 Winds,monsoons
 ,northers
 ,southers
-Wine,dubonnet
+Wine,bordeaux
+,dubonnet
 ,varietal
 ,vermouth
 Wine merchants,vintners
@@ -34549,9 +34335,6 @@ Wood alcohol,methanol
 Wood anemone,snowdrop
 Wood pussies,polecats
 Wooden-headed,duncical
-Woods,brassies
-,cherries
-,duramens
 Woodwork,millwork
 Woodworkers,splicers
 Woody plant,lignosae
@@ -34566,8 +34349,6 @@ Word picture,portrait
 Word square,acrostic
 Wording,phrasing
 ,verbiage
-Work,blackleg
-,followup
 Work of art,warhorse
 Work songs,chanteys
 Work surface,tabletop
@@ -34633,6 +34414,7 @@ Wrongdoer,offender
 Wrongful,unlawful
 Wroth,wrathful
 Wry,ironical
+X ray,venogram
 X-ray film,bitewing
 Xylophones,marimbas
 Yaks,chatters
@@ -34652,11 +34434,8 @@ Young mammals,bullocks
 Youth subculture,beatniks
 Youths,younkers
 Yucca,soapweed
-Zamias,coonties
-Zests,relishes
 Zidovudine,retrovir
 Zircon,hyacinth
-Zircons,jacinths
 Zoological science,bugology
 ,ethology
 Zoster,shingles
@@ -34765,7 +34544,6 @@ Adipose tissues,atheromas
 Adiposity,fattiness
 Adjust,calibrate
 ,collimate
-Adjustment,shakedown
 Administrator,executive
 Administrators,triumvirs
 Admiration,philogyny
@@ -34792,14 +34570,14 @@ Adventures,escapades
 Advertise,publicise
 ,publicize
 Adviser,counselor
-Advocate,recommend
-Advocator,darwinian
+Advocate,darwinian
 ,ideologue
 ,jansenist
 ,nullifier
 ,platonist
-,proponent
+,recommend
 ,ritualist
+Advocator,proponent
 Affability,geniality
 Affront,indignity
 Afterlife,hereafter
@@ -34849,8 +34627,6 @@ Album,scrapbook
 Alcohol,glycerine
 ,inebriant
 Alcohols,aperitifs
-Aldehydes,acroleins
-,furfurals
 Alertness,vigilance
 Alga,chlorella
 Alien,foreigner
@@ -34869,14 +34645,12 @@ Alkali,imidazole
 ,iminazole
 Alkaloid,ephedrine
 ,rauwolfia
-Alkaloids,hyoscines
 Allegories,apologues
 Allele,recessive
 Allocate,apportion
 Allocation,parceling
 Alloy,duralumin
 ,pinchbeck
-Alloys,electrums
 Almost,virtually
 Alpestrine,subalpine
 Alphabetic character,descender
@@ -34895,22 +34669,20 @@ Amino acid,glutamine
 ,ornithine
 ,sarcosine
 ,thyronine
-Amino acids,creatines
-,cysteines
-,tyrosines
 Ammunition,cartridge
 Amok,possessed
 Among the people,popularly
 Amorphous,shapeless
 Amphetamine,dexedrine
-Amphibian,caecilian
+Amphibian,blindworm
+,caecilian
 Amphibian family,bufonidae
 ,sirenidae
 Amphibian genus,ambystoma
 ,leiopelma
 ,plethodon
 ,proteidae
-Amphioxuses,lancelets
+Amphibious operation,dunkerque
 Amphiprostyle,porticoed
 Ample,plenteous
 ,plentiful
@@ -35054,7 +34826,6 @@ Anticoagulant,dicumarol
 ,liquaemin
 Anticoagulants,warfarins
 Antidepressant,tricyclic
-Antifungals,nystatins
 Antihistamine,coricidin
 ,dramamine
 ,meclizine
@@ -35071,8 +34842,6 @@ Antihypertensive,clonidine
 ,terazosin
 Antilepton,antitauon
 Antimalarial drug,mepacrine
-Antipathies,aversions
-,distastes
 Antipsychotic drug,clozapine
 ,lithonate
 ,molindone
@@ -35080,7 +34849,6 @@ Antiseptic,neobiotic
 Antiseptics,neomycins
 Antitoxin,antivenin
 Antiviral,ribavirin
-Anxieties,disquiets
 Apartment,penthouse
 Apetalous,petalless
 Apologist,justifier
@@ -35127,8 +34895,6 @@ Aquatic plants,hornworts
 ,pondweeds
 Aquatic vertebrate,placoderm
 Arbitrate,intercede
-Arcanum,esoterica
-Arcanums,kabbalahs
 Archipelago,aleutians
 ,melanesia
 ,polynesia
@@ -35139,8 +34905,6 @@ Arduous,gruelling
 ,punishing
 Area,bedground
 ,courtyard
-,enclosure
-,goalmouth
 ,shrubbery
 Areas,firesides
 Arenaceous rock,sandstone
@@ -35307,6 +35071,7 @@ Assailant,aggressor
 Assassination,blackwash
 Assaultive,attacking
 Assemblage,gathering
+Assembly,areopagus
 Assent,acquiesce
 Assertion,testimony
 Assessment,appraisal
@@ -35328,6 +35093,7 @@ Astronomy,uranology
 Astrophysics,cosmogeny
 ,cosmogony
 Astutely,sapiently
+Asylum,sanctuary
 At the beginning,initially
 Atavism,throwback
 Athlete,basketeer
@@ -35393,7 +35159,6 @@ Aware,cognisant
 Awkwardness,ineptness
 ,rustiness
 B-complex vitamin,pyridoxal
-B-complex vitamins,inositols
 Babbler,chatterer
 Babbling,lallation
 Baboons,mandrills
@@ -35726,6 +35491,7 @@ Blood feuds,vendettas
 Blossoming,flowering
 Blotchy,splotched
 Blots,splotches
+Blouse,garibaldi
 Blow,hammering
 ,knockdown
 ,sideswipe
@@ -35780,16 +35546,17 @@ Book in Prophets,sophonias
 ,zacharias
 ,zechariah
 ,zephaniah
+Book in Torah,leviticus
 Booklets,brochures
 ,pamphlets
 Bootblack,shoeblack
 Booth,tollhouse
 Boozer,alcoholic
 Borderland,marchland
-Borecoles,coleworts
 Boringly,tediously
 Borough,manhattan
 Botanical garden,arboretum
+Botany,phycology
 Bother,disoblige
 ,incommode
 Bottle opener,corkscrew
@@ -35818,21 +35585,20 @@ Bract,calyculus
 ,involucre
 Braggarts,blowhards
 Bragging,gasconade
-Brain disorders,agraphias
 Brain sugar,galactose
 Brainy,brilliant
 Bramble bush,raspberry
-Branch,tributary
+Branch,bifurcate
+,tributary
 Branch out,diversify
-Branched,bifurcate
-,forficate
-Branchia,ctenidium
+Branched,forficate
 Brandy,slivovitz
 Bravos,assassins
 Brawn,heftiness
 Brazen,bodacious
 Breadth,largeness
 Breadthways,broadwise
+Break up,brecciate
 Breaking off,abruption
 Breakthrough,discovery
 Breathless,dyspnoeal
@@ -35898,7 +35664,6 @@ Building,bathhouse
 ,clubhouse
 Building block,headstone
 Building blocks,voussoirs
-Building materials,concretes
 Bulbous plant,amaryllis
 ,narcissus
 Bulge,extrusion
@@ -35991,7 +35756,6 @@ Cancellation,attainder
 ,recission
 Cancer,carcinoma
 ,leukaemia
-Cancers,lymphomas
 Candle,chandlery
 ,rushlight
 Candle holder,girandola
@@ -36025,6 +35789,7 @@ Capital,amsterdam
 ,singapore
 Capital letter,uppercase
 Capital of Slovakia,pressburg
+Capital of Victoria,melbourne
 Capital punishment,executing
 ,execution
 Capitalist,bourgeois
@@ -36040,11 +35805,9 @@ Car manufacturer,automaker
 Carafes,decanters
 Caramel bun,schnecken
 Carangid fish,horsehead
-Carbohydrates,jaggeries
 Carbon,fullerene
 Carbon dioxide,blackdamp
 ,chokedamp
-Carbons,charcoals
 Card players,shufflers
 Cardiac glycoside,digitalin
 Cardiac muscle,pacemaker
@@ -36058,7 +35821,6 @@ Carpal bone,navicular
 Carpet,broadloom
 Carpet grass,blackseed
 Carpet pad,underfelt
-Carpet pads,underlays
 Carriage,buckboard
 ,cabriolet
 Carriage dog,dalmatian
@@ -36109,7 +35871,6 @@ Cemetery,graveyard
 Censers,thuribles
 Censure,interdict
 Census,nosecount
-Centauries,knapweeds
 Centering,focussing
 Central processor,mainframe
 Centrifuge,separator
@@ -36122,12 +35883,10 @@ Chain mail,habergeon
 Chalcedony,carnelian
 ,cornelian
 Chalice vine,cupflower
-Challenges,gauntlets
 Challenging,ambitious
 Chamber,resonator
 ,stokehold
 ,stokehole
-Champaign,serengeti
 Chance events,lotteries
 Change by reversal,commutate
 ,desecrate
@@ -36143,11 +35902,15 @@ Change of shape,enfolding
 Change shape,granulate
 Change surface,marbleise
 ,marbleize
+Changeable quality,fluidness
 Changeless,immutable
 Chant,plainsong
-Character,lineament
+Character,ideograph
+,lineament
 Character sets,alphabets
 Characterisation,depiction
+Characters,asterisks
+,ideograms
 Charge,demurrage
 ,porterage
 Charge unit,abcoulomb
@@ -36188,9 +35951,6 @@ Chemical process,acylation
 ,mechanism
 ,synthesis
 Chemical reaction,oxidation
-Chemicals,congeners
-,fumigants
-,reactants
 Chemist,heyrovsky
 Chemists,druggists
 Chequebook,checkbook
@@ -36252,11 +36012,13 @@ Citrus trees,mandarins
 ,shaddocks
 City,byzantium
 ,charlotte
+,chihuahua
 ,kimberley
 ,leningrad
 ,milwaukee
 ,peterburg
 ,petrograd
+,rochester
 ,sheffield
 ,thorshavn
 ,tsaritsyn
@@ -36271,6 +36033,7 @@ City in Morocco,marrakech
 ,marrakesh
 City in Panama,aspinwall
 Civet,binturong
+Civil service,whitehall
 Claim agents,adjusters
 Clams,simoleons
 Clapper,applauder
@@ -36374,7 +36137,6 @@ Coin,fivepence
 Coin blanks,planchets
 Coins,doubloons
 Colander,cullender
-Coleworts,borecoles
 Colicky,flatulent
 Collaborate,cooperate
 Collapse,implosion
@@ -36384,15 +36146,12 @@ Collective farms,kibbutzes
 Collectivism,sovietism
 Collector,archivist
 College,dartmouth
-Colloids,emulsions
 Collusive,conniving
 Colonnade,peristyle
 Colony,gibraltar
 Color blindness,dichromia
 Color property,pallidity
 Color-blind person,dichromat
-Coloring materials,dyestuffs
-,tinctures
 Colorize,handcolor
 ,purpurate
 Colt,ridgeling
@@ -36423,9 +36182,9 @@ Common fraction,billionth
 ,sixteenth
 Common maidenhair,venushair
 Common speedwell,gypsyweed
+Commonness,usualness
 Commonplace,platitude
 Commonplaceness,prosiness
-,usualness
 Communicable disease,contagion
 Communicator,screecher
 ,signaller
@@ -36445,7 +36204,6 @@ Compensation,emolument
 Competitor,contender
 Competitors,finalists
 Complainant,plaintiff
-Complaints,jeremiads
 Complaisance,deference
 Complect,interlink
 Completely,sublimely
@@ -36501,7 +36259,6 @@ Confiscate,sequester
 Confused,illogical
 ,scattered
 Confusion,shemozzle
-Confusions,disarrays
 Congenital disorder,mongolism
 Congratulations,extolment
 Conic section,hyperbola
@@ -36513,11 +36270,10 @@ Connective tissue,submucosa
 Conniving,collusive
 Connotation,intension
 Consanguinity,cognation
+Conscientiousness,diligence
 Consciousness,sentience
 Consecrated,dedicated
 Consentaneous,unanimous
-Consequence,byproduct
-,corollary
 Conservative,hardliner
 Conservatively,guardedly
 Conservatives,mossbacks
@@ -36558,7 +36314,8 @@ Content words,modifiers
 Contentious,combative
 ,litigious
 Contest,spelldown
-Contestant,qualifier
+Contestant,pothunter
+,qualifier
 Contestants,opponents
 Contests,dogfights
 Contiguity,adjacency
@@ -36590,7 +36347,6 @@ Convert,diazotize
 ,rasterize
 Convert  to another,transform
 Convexity,bulginess
-Convulsions,paroxysms
 Convulsive,spasmodic
 Cooked with onions,lyonnaise
 Cookies,macaroons
@@ -36613,7 +36369,6 @@ Cornbread,hushpuppy
 Corporate,incarnate
 Corporate executive,president
 Corpulence,stoutness
-Corpuscles,particles
 Correct,remediate
 Correction,amendment
 Correspondence,agreement
@@ -36631,7 +36386,8 @@ Cottages,bungalows
 Cotton bollworm,vetchworm
 Cougar,catamount
 Cough drops,pastilles
-Council,panchayat
+Council,constance
+,panchayat
 ,panchayet
 ,punchayet
 ,sanhedrin
@@ -36700,10 +36456,8 @@ Credibly,plausibly
 Credits,memorials
 Creep,pussyfoot
 Crenate,scalloped
-Crepes,marocains
 Crescent roll,croissant
 Crescent-shaped,semilunar
-Crew member,privateer
 Cricketer,fieldsman
 Criminals,gangsters
 ,jailbirds
@@ -36731,7 +36485,6 @@ Crustaceans,barnacles
 Crusty,encrusted
 Crystal,snowflake
 Crystallize,devitrify
-Crystals,gemstones
 Cub,greenhorn
 Cube,tesseract
 Cubes,quadrates
@@ -36742,14 +36495,14 @@ Cuckoos,goofballs
 Cudgel,bastinado
 ,shillalah
 Culpable,blameable
-Cultus,hoodooism
+Cult,hoodooism
 ,voodooism
 Cured,recovered
 Curing,hardening
 Curly endive,radicchio
+Currency,modernity
 Current,undertide
 Current units,abamperes
-Currentness,modernity
 Curriculum,programme
 Curse,blaspheme
 Curtains,draperies
@@ -36870,7 +36623,6 @@ Deface,disfigure
 Defamatory,libellous
 Defeat,whitewash
 Defect of speech,anarthria
-Defects,blemishes
 Defender,protector
 Defenders,guardians
 ,watchdogs
@@ -36936,7 +36688,6 @@ Depreciator,detractor
 Depressing,cheerless
 Depression,dejection
 ,dysphoria
-Depressions,incisions
 Deprivation,neediness
 Derived function,curvature
 Dermal,epidermic
@@ -36972,7 +36723,6 @@ Deterioration,corrosion
 Determine,admeasure
 ,ascertain
 Determiners,clinchers
-Determinists,fatalists
 Deterrent,hindrance
 Detonation,explosion
 Detrimentally,harmfully
@@ -37065,9 +36815,8 @@ Disappearance,vanishing
 Disapprove,deprecate
 Disarray,confusion
 Disaster,cataclysm
-Disasters,tragedies
 Disbelieving,skeptical
-Disbursers,expenders
+Discharge of pus,pyorrhoea
 Disciplinarians,martinets
 Discipline,bailiwick
 Disconcerting,upsetting
@@ -37166,6 +36915,7 @@ Doll,golliwogg
 Dolls,golliwogs
 Domain,archduchy
 ,sheikhdom
+Domestic sheep,hampshire
 Dominance,ascendant
 ,ascendent
 Donor,abnegator
@@ -37185,7 +36935,6 @@ Double reeds,cromornes
 Doubtful,dubitable
 Doubting,sceptical
 ,skeptical
-Dowitchers,graybacks
 Downers,sedatives
 Downhearted,depressed
 Drabness,dowdiness
@@ -37302,7 +37051,7 @@ Echoic,imitative
 Economic condition,recession
 Ecstatic,rapturous
 ,rhapsodic
-Edemas,anasarcas
+Ecumenical council,chalcedon
 Edematous,dropsical
 Edges,roadsides
 Edible fat,drippings
@@ -37314,7 +37063,6 @@ Editing,redaction
 Education,didactics
 ,grounding
 Educator,pedagogue
-Effect,spillover
 Effective,efficient
 Effeminate,sissified
 Effervescent,sparkling
@@ -37368,6 +37116,8 @@ Emblems,colophons
 Embodied,corporate
 Embonpoint,plumpness
 Embroiled,entangled
+Embryos,blastulas
+,gastrulas
 Emission,emanation
 Emollient,coldcream
 ,spikenard
@@ -37393,7 +37143,6 @@ Empty tombs,cenotaphs
 Enamelware,cloisonne
 Encephalitis,phrenitis
 Enchantress,temptress
-Enchiridions,handbooks
 Enclose,capsulate
 ,capsulise
 ,capsulize
@@ -37474,6 +37223,7 @@ Entry,launching
 Enumerable,countable
 Enumeration,numbering
 Envelopment,enclosing
+,enclosure
 Enviously,jealously
 Envisioning,picturing
 Enzyme,coagulase
@@ -37481,9 +37231,6 @@ Enzyme,coagulase
 ,peptidase
 ,reductase
 ,secretase
-Enzymes,catalases
-,proteases
-Epicycloids,cardioids
 Epidermal,cuticular
 Epiphyte,strangler
 ,waxflower
@@ -37512,13 +37259,13 @@ Essayer,attempter
 Essence,haecceity
 Essential amino acid,histidine
 ,threonine
-Essential oils,linalools
 Essentiality,vitalness
 Essentially,basically
 Establish,institute
 Establishment,formation
 ,poorhouse
 Estates,jointures
+Estranged,alienated
 Estrogen,hexestrol
 ,mestranol
 Estrogen antagonist,tamoxifen
@@ -37597,14 +37344,12 @@ Extemporise,improvise
 Extend,globalise
 ,globalize
 Extended,prolonged
-Extents,frontages
 External respiration,breathing
 ,hyperpnea
 Extinct,nonextant
 Extinguishing,quenching
 Extortion,blackmail
 Extraction,decoction
-Extracts,infusions
 Extremely difficult,herculean
 Extremely joyful,overjoyed
 Extremity,appendage
@@ -37613,8 +37358,6 @@ Exuberantly,riotously
 Exultant,triumphal
 Exultation,jubilance
 ,jubilancy
-Eye diseases,cataracts
-,trachomas
 Eye infection,hordeolum
 Eye movement,nystagmus
 Eye surgery,iridotomy
@@ -37625,6 +37368,7 @@ Fabric,bombazine
 ,gabardine
 ,grosgrain
 ,macintosh
+,marseille
 ,sailcloth
 ,satinette
 ,sharkskin
@@ -37888,7 +37632,6 @@ Fish genus,abudefduf
 ,trachurus
 ,trinectes
 ,urophycis
-Fish stews,matelotes
 Fish tanks,aquariums
 Fisheries,piscaries
 Fit to fly,airworthy
@@ -37906,7 +37649,6 @@ Flaps,coattails
 ,codpieces
 Flash,lightning
 ,ostentate
-Flat solids,membranes
 Flatfoot,patrolman
 Flatness,planeness
 Flatterers,adulators
@@ -37959,6 +37701,7 @@ Foghorns,diaphones
 Foible,mannerism
 Fold,corrugate
 ,plication
+,tentorium
 Fold inwards,introvert
 Folder,matchbook
 Folk dancing,farandole
@@ -37981,7 +37724,6 @@ Foolery,meshugaas
 Foolproof,unfailing
 Foot soldier,musketeer
 Football play,touchback
-Footgears,overshoes
 Foppish,dandified
 Forbid,proscribe
 Force,lifeblood
@@ -38002,6 +37744,7 @@ Forgivable,excusable
 Forgo,foreswear
 Fork,branching
 Forking,furcation
+Formal garden,tuileries
 Former,erstwhile
 Formidable,unnerving
 Formless,amorphous
@@ -38078,7 +37821,6 @@ French sculptor,bartholdi
 French soldier,lafayette
 French violinist,grappelli
 French writer,montaigne
-Frenzies,deliriums
 Frequency,incidence
 ,oftenness
 Freshen,ventilate
@@ -38147,14 +37889,12 @@ Funnily,strangely
 Funny farms,madhouses
 ,nuthouses
 Fur,astrakhan
-Furculas,wishbones
 Furnaces,fireboxes
 Furnish,bewhisker
 Furnishing,trappings
 Furniture,hallstand
 ,sectional
 ,washstand
-Furs,bearskins
 Fuss-budget,worrywart
 Futile,fruitless
 Gaiety,merriment
@@ -38193,8 +37933,6 @@ Gas,afterdamp
 ,phosphine
 ,propylene
 Gas plants,dittanies
-Gases,cyanogens
-,phosgenes
 Gastric,stomachal
 ,stomachic
 Gate,tailboard
@@ -38203,12 +37941,10 @@ Gates,turnpikes
 Gathered,collected
 Gauche,graceless
 Gaucherie,rusticity
-Gauge bosons,gravitons
 Gay-feather,snakeroot
 Gazelle,springbok
 Gears,cogwheels
 Gelatinous,jellylike
-Gemstones,cabochons
 Gene,nonallele
 General,antigonus
 ,demetrius
@@ -38220,7 +37956,8 @@ Genetic,inherited
 Genetic abnormality,porphyria
 Genetic disease,dystrophy
 Genic,genetical
-Genius,superstar
+Genius,sensation
+,superstar
 Genre,modernism
 Genuine,unfeigned
 Geographic point,epicenter
@@ -38233,9 +37970,11 @@ Geographical area,andalucia
 ,carolinas
 ,chechenia
 ,dixieland
+,friesland
 ,hindustan
 ,kurdistan
 ,lusitania
+,macedonia
 ,manchuria
 ,maritimes
 ,normandie
@@ -38290,13 +38029,13 @@ Giant garlic,rocambole
 Gift,endowment
 ,lagniappe
 Gifts,giveaways
+Gill,ctenidium
 Girl,soubrette
 Give back,reimburse
 ,restitute
 Give voice,dogmatise
 ,dogmatize
 Giving attention,advertent
-Glasses,schooners
 Glide,snowboard
 Glider,sailplane
 Glinting,coruscant
@@ -38312,7 +38051,6 @@ Glowering,saturnine
 Glucoside,amygdalin
 Glut,overgorge
 Gluttons,gourmands
-Glyceryl esters,palmitins
 Gnawing mammal,lagomorph
 Go around,circulate
 Go ashore,disembark
@@ -38354,11 +38092,7 @@ Grape vine,muscadine
 Grapevines,pipelines
 Graph,tachogram
 Grapheme,allograph
-,ideograph
-Graphemes,asterisks
-,ideograms
 Graphic symbol,subscript
-Grapplers,wrestlers
 Grappling,wrestling
 Grasp,apprehend
 Grasps,tentacles
@@ -38401,15 +38135,12 @@ Grubbiness,griminess
 Grudge,grievance
 Guarantor,warranter
 Guardians,defenders
-Guenons,talapoins
 Guerrilla,irregular
 ,maquisard
 Guide,manoeuver
 Guides,cicerones
 Gullet,esophagus
 Gum plant,rosinweed
-Gum resins,bdelliums
-,benjamins
 Gummed label,bookplate
 Gums,ammoniacs
 ,galbanums
@@ -38456,12 +38187,13 @@ Hand tools,spreaders
 ,threaders
 Handbags,reticules
 Handcarts,pushcarts
-Handgrip,saddlebow
 Handicapped person,paralytic
 Handicapped persons,amnesiacs
 Handkerchiefs,bandannas
 Handle,mismanage
+,saddlebow
 Handle-bars,mustachio
+Handles,gunstocks
 Handling,treatment
 Handrail,bannister
 Handrails,banisters
@@ -38609,7 +38341,6 @@ Heroism,gallantry
 Herons,boatbills
 Herring,whitebait
 Hesitation,faltering
-Hessians,jackboots
 Heterodox,heretical
 Hiatus,abatement
 Hiccup,singultus
@@ -38617,7 +38348,6 @@ Hick,chawbacon
 Hickory tree,shellbark
 Hickory trees,shagbarks
 Hidden,concealed
-Hides,goatskins
 Hiding places,hideaways
 High-up,dignitary
 Higher status,seniority
@@ -38723,7 +38453,6 @@ Humorousness,merriness
 Humpback,hunchback
 Humped,crookback
 Hunch,suspicion
-Hunchbacks,humpbacks
 Hunt,jacklight
 Hurry,festinate
 Husband,uxoricide
@@ -38735,7 +38464,6 @@ Hybridization,testcross
 Hybridize,backcross
 Hydrants,fireplugs
 Hydrocarbon,butadiene
-Hydrocortisones,cortisols
 Hymn,dithyramb
 Hymns,canticles
 Hypes,ballyhoos
@@ -38800,7 +38528,6 @@ Immiscible,unmixable
 Immobility,fixedness
 ,inertness
 Immunity,exemption
-Impasses,deadlocks
 Impeccable,faultless
 Impecunious,penniless
 Imperial decree,pragmatic
@@ -38837,6 +38564,7 @@ Incidence,morbidity
 Incidents,sideshows
 Incineration,cremation
 Incite,instigate
+Inconspicuous,invisible
 Inconvenience,worriment
 Incorporate,integrate
 Increase fourfold,quadruple
@@ -38857,6 +38585,7 @@ Indigence,pauperism
 Indigestion,dyspepsia
 Indispensable,essential
 Indistinctness,fuzziness
+,vagueness
 Indistinguishable,identical
 Individually,severally
 Indoor gardens,hothouses
@@ -38875,6 +38604,7 @@ Infantilism,ateliosis
 Infantryman,grenadier
 Infection,bilharzia
 Infectious disease,dysentery
+Inference,corollary
 Infernally,hellishly
 Infernos,hellholes
 Infertility,sterility
@@ -38924,7 +38654,6 @@ Inhabitant,earthling
 Inhabitants,borderers
 ,islanders
 Inherent aptitudes,instincts
-Inheritrixes,heiresses
 Inhuman,insensate
 Initiate,originate
 Initiation,induction
@@ -38954,10 +38683,10 @@ Insect,ephemerid
 Insecticide,larvacide
 ,malathion
 ,parathion
-Insecticides,rotenones
 Insert,cannulate
 ,cannulise
 ,cannulize
+Insertion,injection
 Insolation,sunstroke
 Insolvable,unsoluble
 Installment,fascicule
@@ -38994,7 +38723,6 @@ Interdependent,mutualist
 Interest,vividness
 Interim,meanwhile
 Interlopers,intruders
-Intermarriages,exogamies
 Intermittent cramp,tetanilla
 Interpolation,insertion
 Interpret,mythicise
@@ -39011,7 +38739,6 @@ Introduce,immigrate
 ,insinuate
 ,interlard
 ,interpose
-Intromission,injection
 Intuition,immediacy
 Invading,incursive
 Invalidated,nullified
@@ -39037,10 +38764,6 @@ Iron ore,chalybite
 ,chamosite
 ,haematite
 ,magnetite
-Iron ores,goethites
-,hematites
-,limonites
-,siderites
 Irregularity,jerkiness
 Irreproachable,blameless
 Irritability,crossness
@@ -39087,6 +38810,7 @@ Junction,crossroad
 Junctures,occasions
 Junk pile,scrapheap
 Jurisdiction,bailiwick
+,caliphate
 Juror,jurywoman
 Justify,vindicate
 Karakul,broadtail
@@ -39145,7 +38869,6 @@ Lacking flavor,tasteless
 Lacking teeth,toothless
 Lager beer,munchener
 Lamp,flashbulb
-Lampooners,parodists
 Lamps,flashguns
 Lancelet,amphioxus
 Land,champaign
@@ -39235,7 +38958,6 @@ Lens makers,opticians
 Lenses,eyepieces
 Lepidopterous insect,butterfly
 Lesbianism,tribadism
-Lesions,tubercles
 Lesser anteaters,tamanduas
 Lethargy,inanition
 ,lassitude
@@ -39301,6 +39023,7 @@ Lingering,tarriance
 Linguistic process,syneresis
 Linguistics,diachrony
 Link,associate
+Lionise,celebrate
 Lip service,hypocrisy
 Liquidators,murderers
 Lissom,lithesome
@@ -39426,7 +39149,8 @@ Making no sound,noiseless
 Malar,cheekbone
 Male aristocrats,cavaliers
 Male horses,stallions
-Malevolence,malignity
+Malevolence,cattiness
+,malignity
 Malformation,deformity
 Malleability,ductility
 Mallow family,malvaceae
@@ -39542,7 +39266,6 @@ Massiveness,bulkiness
 Mast cell,labrocyte
 Masters,overlords
 Mastery,supremacy
-Masturbators,frotteurs
 Match,cockfight
 Matchless,unrivaled
 Maternity,pregnancy
@@ -39622,7 +39345,6 @@ Medicine,angiology
 ,sudorific
 ,vermifuge
 Medleys,pastiches
-Meerkats,suricates
 Meet,encounter
 ,forgather
 ,intersect
@@ -39654,8 +39376,6 @@ Merrymaker,roisterer
 Merrymakers,revellers
 Mesentery,mesocolon
 Mesh,interlock
-Meshwork,grillwork
-Meshworks,wireworks
 Mesmerise,magnetise
 ,magnetize
 Mesmerism,hypnotism
@@ -39763,17 +39483,6 @@ Mineral,amphibole
 ,wulfenite
 ,ytterbite
 ,zinkenite
-Minerals,chromites
-,cryolites
-,idocrases
-,ilmenites
-,monazites
-,pyroxenes
-,smaltites
-,sodalites
-,stannites
-,stibnites
-,vesuvians
 Minibike,motorbike
 Minimums,skeletons
 Minor planets,asteroids
@@ -39793,6 +39502,7 @@ Misdemean,misbehave
 Mishap,mischance
 Mislaid,misplaced
 Mislead,misinform
+Misleading,deceptive
 Misrepresentation,deception
 Miss,pretermit
 Mistakes,omissions
@@ -39808,7 +39518,6 @@ Mixed drinks,cocktails
 Mixers,sociables
 Mixing,admixture
 Mixture,mincemeat
-Mixtures,eutectics
 Mizzen,mizenmast
 Mizzen course,crossjack
 Mobile,peregrine
@@ -39824,7 +39533,6 @@ Moisteners,dampeners
 Moistening,dampening
 Moldiness,mustiness
 Molds,sandboxes
-Molecules,coenzymes
 Mollusc,shellfish
 Mollusk,gastropod
 ,scaphopod
@@ -39895,7 +39603,6 @@ Monoploid,haploidic
 Monstrous,atrocious
 Mooch,scrounger
 Mood,sulkiness
-Moods,optatives
 Moonfish,horsefish
 Moral philosophy,bioethics
 Morality,rightness
@@ -39932,11 +39639,11 @@ Motto,catchword
 Moulding,baseboard
 Mounds,barbettes
 ,snowbanks
-Mountain beavers,sewellels
 Mountain box,mealberry
 ,sandberry
 Mountain cranberry,lingberry
 Mountain peak,aconcagua
+,annapurna
 ,huascaran
 ,parnassus
 ,rakaposhi
@@ -40029,7 +39736,6 @@ Mythical being,aegisthus
 ,siegfried
 ,yggdrasil
 Mythical monster,eumenides
-,hellhound
 ,leviathan
 ,manticora
 ,manticore
@@ -40053,7 +39759,6 @@ Native,aborigine
 ,levantine
 ,mauritian
 Native sulfur,brimstone
-Natural depressions,sinkholes
 Natural language,caucasian
 ,dravidian
 Natural objects,radiators
@@ -40061,8 +39766,6 @@ Natural resin,accroides
 ,asafetida
 ,colophony
 ,sandarach
-Natural resins,cannabins
-,guaiacums
 Natural science,chemistry
 Naval battle,trafalgar
 Navel,umbilicus
@@ -40080,12 +39783,13 @@ Neglect,pretermit
 Negotiation,diplomacy
 Nematode,wheatworm
 Nematodes,hookworms
-Nerve fibers,dendrites
 Nerve-racking,stressful
 Nervous disorder,athetosis
 Nervous tissue,neuropile
 Nervousness,jumpiness
+Net,grillwork
 Nether region,perdition
+Nets,wireworks
 Nettle tree,hackberry
 Network,graticule
 ,reticulum
@@ -40163,12 +39867,13 @@ Not immanent,transeunt
 Not impenitent,repentant
 Not in motion,nonmoving
 Not joyful,sorrowful
+Not lengthwise,crosswise
 Not lethargic,energetic
 Not manual,automatic
 Not noxious,innocuous
 Not opinionated,unbigoted
 Not perinatal,postnatal
-Not poriferous,nonporous
+Not plain,patterned
 Not postnatal,perinatal
 Not preserved,destroyed
 Not primary,secondary
@@ -40246,6 +39951,7 @@ Odontalgia,toothache
 Offender,wrongdoer
 Offhand,extempore
 ,impromptu
+Officer,privateer
 Official,appointee
 ,commissar
 ,incumbent
@@ -40331,12 +40037,10 @@ Origination,inception
 Originator,conceiver
 Ornery,crotchety
 Ornithischian,hadrosaur
-Orpines,livelongs
 Oscillation,libration
 ,transient
 Otherworldliness,spiritism
 Otic,auricular
-Out or keeping,unfitting
 Outbreaks,epidemics
 Outbursts,effusions
 Outcrop,outthrust
@@ -40372,8 +40076,7 @@ Overzealous,fanatical
 Owner,possessor
 ,timberman
 Ownership,community
-Oxidants,peroxides
-Oxides,zirconias
+Oyster,bluepoint
 Oyster plants,salsifies
 Pachisi,parcheesi
 Pachyderms,elephants
@@ -40417,8 +40120,6 @@ Pancakes,flapjacks
 ,tortillas
 Panders,procurers
 Panel,headboard
-Pangolins,anteaters
-Panics,affrights
 Pantries,butteries
 Pantry,stillroom
 Papal,apostolic
@@ -40451,8 +40152,6 @@ Parthenogenesis,androgeny
 Participants,attendees
 Particle,corpuscle
 Particle accelerator,cyclotron
-Particles,deuterons
-,thermions
 Particularisation,detailing
 Particularly,specially
 Parties,assignees
@@ -40670,7 +40369,6 @@ Pitiless,unpitying
 Placating,appeasing
 Place,imbricate
 ,juxtapose
-,sanctuary
 ,superpose
 Place of worship,synagogue
 Place-worship,topolatry
@@ -40679,6 +40377,7 @@ Placoid,platelike
 Plagioclase,anorthite
 Plaintiff in error,appellant
 Plane figure,ellipsoid
+Planes,bullnoses
 Planner,contriver
 ,tactician
 Planning,applecart
@@ -40730,7 +40429,6 @@ Plastic surgery,anaplasty
 ,mastopexy
 ,otoplasty
 Plastic wrap,clingfilm
-Plastics,resinoids
 Plate armor,cubitiere
 Plateau,tableland
 Platform,footboard
@@ -40739,7 +40437,6 @@ Platform,footboard
 ,stairhead
 ,turntable
 Platforms,scaffolds
-Platyhelminths,flatworms
 Play,mousetrap
 Play false,bamboozle
 Playfully vexing,quizzical
@@ -40751,7 +40448,6 @@ Pleasantly,agreeably
 Pleasurable,enjoyable
 Pleasure,enjoyment
 Pleasure seekers,hedonists
-Plica,tentorium
 Plinth,footstall
 Plot,storyline
 Plot element,macguffin
@@ -40864,7 +40560,6 @@ Practice,careerism
 ,shamanise
 ,shamanize
 ,symbolism
-Practice session,scrimmage
 Practices,heritages
 Practitioner,clinician
 ,gongorist
@@ -40951,7 +40646,6 @@ Privies,outhouses
 Probing,searching
 Problematic,debatable
 Proboscis worms,nemertina
-Procedure,rigmarole
 Procession,cavalcade
 ,motorcade
 Processional,prosodion
@@ -41012,9 +40706,6 @@ Protective covering,dashboard
 ,washboard
 Protein,apoenzyme
 ,filaggrin
-Proteins,aleurones
-,cytokines
-,ferritins
 Protestant,orangeman
 Protozoal infection,amebiasis
 ,amebiosis
@@ -41126,8 +40817,6 @@ Radiant,effulgent
 Radical,bolshevik
 ,methylene
 ,terrorist
-Radicals,glyceryls
-,levellers
 Radioactivity units,roentgens
 Radiophone,cellphone
 Raggedness,roughness
@@ -41156,7 +40845,6 @@ Rate lower,downgrade
 Rating,valuation
 Ratio,frequency
 ,magnitude
-Ratiocinators,reasoners
 Rationalize,apologise
 ,apologize
 Ratios,quotients
@@ -41236,8 +40924,8 @@ Reduce to beggary,pauperise
 Reduced,decreased
 Reducing agent,hydrazine
 Reduction,depletion
-Reed maces,bulrushes
 Reed organ,harmonium
+Reel,eightsome
 Reference,quotation
 Reference book,directory
 Referent,denotatum
@@ -41275,12 +40963,12 @@ Religious,coenobite
 Religious ceremony,sacrament
 Religious holiday,dormition
 Religious leader,ayatollah
+Religious movement,lubavitch
 Religious music,antiphony
 Religious person,christian
 ,missioner
 ,novitiate
 ,tritheist
-Religious persons,penitents
 Religious residence,monastery
 Religious school,pesantran
 ,pesantren
@@ -41378,9 +41066,7 @@ Respectable,estimable
 Respirator,inhalator
 Respiratory disease,emphysema
 ,pneumonia
-Respites,reprieves
 Respond,overreact
-Responders,answerers
 Response,reception
 Rest,remainder
 Rest day,dominicus
@@ -41438,6 +41124,7 @@ Richness,affluence
 Rid,disembody
 ,disinfest
 Riddle,conundrum
+Ride,carrousel
 Ridgepoles,rooftrees
 Ridiculous,laughable
 Ridiculousness,absurdity
@@ -41458,10 +41145,12 @@ Risk,crapshoot
 Risky,hazardous
 River,allegheny
 ,merrimack
+,tennessee
 ,wisconsin
 River in Brazil,parnahiba
 ,tocantins
-River in Canada,outaouais
+River in Canada,mackenzie
+,outaouais
 River in Turkey,euphrates
 Road map,guideline
 Roads,causeways
@@ -41487,10 +41176,6 @@ Rod-shaped,bacillary
 Rodents,capybaras
 ,squirrels
 ,viscachas
-Roentgenogram,angiogram
-,mammogram
-,myelogram
-,pyelogram
 Rollers,sprockets
 Roman,agrippina
 Roman Catholic,beatified
@@ -41523,6 +41208,7 @@ Roundness,rotundity
 Roustabouts,deckhands
 Row,serration
 Rowdily,raucously
+Royal house,lancaster
 Rubberneck,sightseer
 Rude,underbred
 Rug,carpeting
@@ -41583,14 +41269,6 @@ Salt,carbamate
 ,phosphate
 ,sulfonate
 ,tungstate
-Salts,arsenates
-,benzoates
-,chlorates
-,chromates
-,silicates
-,sulphates
-,tartrates
-,vanadates
 Salving,demulcent
 ,emollient
 ,softening
@@ -41637,8 +41315,8 @@ Scar,cicatrice
 ,cicatrize
 Scarfs,kerchiefs
 ,mantillas
+Scarlet,vermilion
 Scarlet tanagers,firebirds
-Scars,pockmarks
 Scatter,dissipate
 Scavenger cell,phagocyte
 Scenery,backcloth
@@ -41661,8 +41339,7 @@ Schoolroom,classroom
 Science,metrology
 ,tectonics
 Scientist,physicist
-Scleroproteins,collagens
-Scolders,harridans
+Scolds,harridans
 Score,touchdown
 Scores,quartiles
 Scorpaenoid fish,greenling
@@ -41678,7 +41355,6 @@ Scrooge,skinflint
 Scrounger,schnorrer
 Scrub oak,blackjack
 Scubas,aqualungs
-Sculpins,bullheads
 Sculpture,modelling
 Scurvy,scorbutus
 Sea gull,kittiwake
@@ -41687,6 +41363,7 @@ Seacoasts,landfalls
 Seal,handstamp
 ,undercoat
 Seaman,boatswain
+Search,shakedown
 Seashores,seacoasts
 Seasickness,naupathia
 Seasides,seaboards
@@ -41698,7 +41375,9 @@ Sebaceous cyst,chalazion
 Seclusion,cocooning
 Second-year,sophomore
 Secondary schools,academies
+Secret,esoterica
 Secret agreement,collusion
+Secrets,kabbalahs
 Sect,waldenses
 ,zurvanism
 Secular,layperson
@@ -41781,7 +41460,6 @@ Seriously,earnestly
 Seriousness,sincerity
 Sermon,preaching
 Sermonise,preachify
-Sermonisers,preachers
 Serpentine,snakelike
 Serpents,ophidians
 Servants,factotums
@@ -41805,10 +41483,8 @@ Sex up,eroticize
 Sextant,astrolabe
 Sexual reproduction,anisogamy
 Shabbiness,seediness
-Shadows,penumbras
 Shakiness,quivering
 Shambling,shuffling
-Shames,disgraces
 Shards,potsherds
 Share,allotment
 Sharers,partakers
@@ -41919,6 +41595,7 @@ Sides,larboards
 Siding,clapboard
 ,sidetrack
 Siege,besieging
+,vicksburg
 Sifting,winnowing
 Sight,spectacle
 Sights,bombsight
@@ -41937,7 +41614,6 @@ Silverware,holloware
 Similarity,alikeness
 ,isomorphy
 Simple protein,prolamine
-Simple proteins,glutelins
 Sing,solmizate
 Singer,chorister
 ,contralto
@@ -41975,14 +41651,12 @@ Skilled workers,armourers
 ,engravers
 Skillfulness,expertise
 ,handiness
-Skin cancers,melanomas
 Skin disease,keratosis
 ,melanosis
 ,molluscum
 ,pemphigus
 ,seborrhea
 ,xanthosis
-Skin diseases,vitiligos
 Skin eruption,exanthema
 Skin tumor,acanthoma
 Skins,hangnails
@@ -42018,7 +41692,6 @@ Slope,declivity
 ,steepness
 Slopes,hillsides
 Sloppiness,muddiness
-Sloughs,gangrenes
 Slovenly person,litterbug
 Slovenly persons,litterers
 Smallness,runtiness
@@ -42061,7 +41734,6 @@ Soft-finned fish,argentine
 Softness,mushiness
 Software,groupware
 ,shareware
-Soils,laterites
 Soldier,goldbrick
 ,guardsman
 ,legionary
@@ -42072,7 +41744,6 @@ Solemnity,staidness
 Solicitor,canvasser
 Solid food,leftovers
 Solid solution,austenite
-Solids,cylinders
 Soliloquy,monologue
 Solitary,nonsocial
 Solution,collodion
@@ -42121,7 +41792,6 @@ Spadeful,shovelful
 Spaghetti sauce,carbonara
 Sparingly,slenderly
 Sparkle,coruscate
-Spars,bowsprits
 Spasm,myoclonus
 ,twitching
 Spat,bickering
@@ -42158,6 +41828,7 @@ Sperm whales,cachalots
 Spicily,piquantly
 Spillway,wasteweir
 Spin,pirouette
+Spin-off,byproduct
 Spinal anesthetic,metycaine
 Spinal column,notochord
 Spinal curvature,scoliosis
@@ -42179,7 +41850,6 @@ Spirochete,treponema
 Spit,brochette
 Spitefully sarcastic,corrosive
 Spittoons,cuspidors
-Spitzes,keeshonds
 Splinters,matchwood
 Spodumene,hiddenite
 Spoil,mishandle
@@ -42201,8 +41871,6 @@ Spouts,gargoyles
 Spray,nebuliser
 ,nebulizer
 ,spindrift
-Sprays,atomisers
-,atomizers
 Spread,exfoliate
 Spreading,diffusion
 Spreading through,suffusive
@@ -42279,7 +41947,6 @@ Steroid hormone,corticoid
 ,progestin
 Stew,fricassee
 ,lobscouse
-Stews,goulashes
 Stick-in-the-mud,slowcoach
 Sticking,projected
 Sticking out,obtrusive
@@ -42324,13 +41991,13 @@ Strainers,colanders
 Straining,strenuous
 Strait,kattegatt
 ,skagerrak
-Strakes,garboards
 Stranglehold,chokehold
 Street,boulevard
 Streetcar tracks,tramlines
 Streetcars,horsecars
 Stress,emphasize
 Stricken,afflicted
+Strikebreakers,blacklegs
 Stringency,tightness
 Strip,deplumate
 ,jackstraw
@@ -42347,7 +42014,6 @@ Stubborn,obstinate
 Stubbornness,obstinacy
 Student,collegian
 ,nonreader
-Stuffs,materials
 Stultification,befooling
 Stunning,arresting
 Stunningly beautiful,ravishing
@@ -42360,11 +42026,11 @@ Subject,bacterise
 ,bacterize
 Submerging,immersion
 Submission,obedience
+Subroutine,procedure
 Subscribers,endorsers
 ,ratifiers
 Subshrub,sagebrush
 ,sicklepod
-Subshrubs,pinwheels
 Subsidence,remission
 Subsidiary,underling
 Substantiating,verifying
@@ -42377,7 +42043,6 @@ Succulence,juiciness
 Sudden and severe,fulminant
 Suffusion,pervasion
 Sugared,sweetened
-Suggesters,proposers
 Suit,pinstripe
 Suitably,fittingly
 Suitcases,gripsacks
@@ -42416,7 +42081,6 @@ Supporter,roundhead
 Supporters,believers
 ,mainstays
 Supports,backrests
-,gunstocks
 ,pedestals
 Suppose,speculate
 Suppuration,festering
@@ -42489,10 +42153,6 @@ Symptom,heartburn
 ,meningism
 ,purulence
 ,purulency
-Symptoms,abscesses
-,jaundices
-,oligurias
-,prodromes
 Synchrotron,cosmotron
 Syncope,deliquium
 Syndicalist,anarchist
@@ -42501,7 +42161,6 @@ Synonym finder,thesaurus
 Synthetic heroin,methadone
 Synthetic resin,polyester
 ,polythene
-Synthetic resins,phenolics
 Syrup,grenadine
 Table game,billiards
 Tableware,chopstick
@@ -42577,7 +42236,6 @@ Tendon,hamstring
 Tent,pretorium
 Tercentenary,triennial
 Terefah,nonkosher
-Terpenes,limonenes
 Terrestrial,planetary
 Terrestrially,mundanely
 Terrier,schnauzer
@@ -42587,7 +42245,6 @@ Terrorist group,hezbollah
 ,hizballah
 ,hizbollah
 ,hizbullah
-Testees,examinees
 Testers,examiners
 Testifiers,deponents
 Tetchiness,testiness
@@ -42632,7 +42289,6 @@ Threshing machines,thrashers
 Throng,concourse
 Thrown-away,discarded
 Thrush,fieldfare
-Thrushes,snowbirds
 Thrusting inward,intrusive
 Thumb,hitchhike
 Thunderous,deafening
@@ -42667,7 +42323,6 @@ Toady,sycophant
 Toiletries,cosmetics
 Toiletry,deodorant
 ,emollient
-Tollhouses,tolbooths
 Tomboyish,hoydenish
 Tone,roundness
 Tongue-shaped,lingulate
@@ -42681,7 +42336,6 @@ Tortoiseshell turtle,hawksbill
 Torture,martyrise
 ,martyrize
 ,strappado
-Tortures,anguishes
 Toss,jactitate
 Total,aggregate
 ,outnumber
@@ -42694,9 +42348,12 @@ Tour,walkabout
 Toweling,huckaback
 Towers,barbicans
 Town,asheville
+,bethlehem
 ,goldsboro
 ,kennewick
+,lexington
 ,princeton
+,texarkana
 Toxemia of pregnancy,eclampsia
 Toy,cockhorse
 ,dollhouse
@@ -42820,7 +42477,6 @@ Tulipwood tree,harpullia
 Tumor,carcinoid
 ,granuloma
 ,pinealoma
-Tumors,neoplasms
 Tuneful,melodious
 Tunic,albuginea
 Tunnel,underpass
@@ -42871,6 +42527,7 @@ US conductor,bernstein
 ,stokowski
 US dancer,tallchief
 US diplomat,kissinger
+,stevenson
 US drama critic,woollcott
 US economist,galbraith
 US educator,gallaudet
@@ -42965,8 +42622,6 @@ Unimagined,undreamed
 Union representative,organiser
 Unique,unequaled
 Unity,integrity
-Universal solvents,alcahests
-,alkahests
 University,cambridge
 Unknowing,nescience
 Unknowledgeable,unwitting
@@ -42977,6 +42632,7 @@ Unmapped,chartless
 ,uncharted
 Unmarried woman,signorina
 Unmelodious,untuneful
+Unmindful,forgetful
 Unperturbed,unruffled
 Unpleasant person,alienator
 ,oppressor
@@ -43092,6 +42748,7 @@ Vertebrates,craniates
 ,tetrapods
 Vertigo,dizziness
 Very cordial,welcoming
+Very evil man,hellhound
 Very high,altissimo
 Very intense,consuming
 Very small,miniscule
@@ -43116,6 +42773,7 @@ Vine cactus,coachwhip
 Vines,wisterias
 Vinyl polymer,cinnamene
 Violent and lawless,ruffianly
+Violin maker,guarnieri
 Viral infection,herpangia
 Virility drug,tadalafil
 Virtuoso,masterful
@@ -43198,13 +42856,12 @@ Waver,fluctuate
 Waverer,hesitater
 ,hesitator
 Waves,whitecaps
-Waxes,carnaubas
 Way,staircase
 Wayfaring tree,twistwood
 Weaken,attenuate
 Wean,ablactate
 Weariness,logginess
-Weaverbirds,amadavats
+Weavers,amadavats
 ,avadavats
 Web browser,konqueror
 Wedding,hymeneals
@@ -43260,8 +42917,6 @@ Wild flower,edelweiss
 ,innocense
 Wild ginger,heartleaf
 Wild horses,warrigals
-Wild hyacinths,bluebells
-,harebells
 Wild mandrakes,mayapples
 Wild raspberry,framboise
 Wild tamarind,camachile
@@ -43324,9 +42979,6 @@ Woodchuck,groundhog
 Woodland,greenwood
 Woodpecker,ivorybill
 ,sapsucker
-Woods,cypresses
-,sandaracs
-,sycamores
 Woodworker,carpenter
 Woodworking,carpentry
 Woody plant,bignoniad
@@ -43339,7 +42991,6 @@ Word squares,acrostics
 Wordiness,prolixity
 Work,handcraft
 ,moonlight
-,procedure
 Work surfaces,tabletops
 Workman,excavator
 ,roundsman
@@ -43353,7 +43004,8 @@ Workplaces,bakeshops
 ,tanneries
 Workshops,binderies
 ,turneries
-World,macrocosm
+World,existence
+,macrocosm
 Worldliness,mundanity
 Worlds,universes
 Worm family,ascaridae
@@ -43400,6 +43052,10 @@ Wrong,incorrect
 Wrongdoers,offenders
 Wrongful conduct,champerty
 ,injustice
+X ray,angiogram
+,mammogram
+,myelogram
+,pyelogram
 X-ray machine,tomograph
 Xanthous,yellowish
 Yawn,oscitance
@@ -43419,7 +43075,6 @@ Youth subculture,rastafari
 ,skinheads
 Zeolite,chabasite
 ,chabazite
-Zircons,hyacinths
 Zoo,menagerie
 Zoological science,mammalogy
 Zucchini,courgette
@@ -43471,7 +43126,6 @@ Achieve,accomplish
 Acid,blistering
 ,oxybenzene
 ,sulphurous
-Acids,cyanamides
 Acoustic device,mouthpiece
 Acoustic devices,megaphones
 Acquaintance,connection
@@ -43481,6 +43135,7 @@ Acrobatic feats,headstands
 Acrobats,aerialists
 Across the country,nationally
 ,nationwide
+Act of crushing,compaction
 Acting,performing
 Activating,energizing
 Actor,understudy
@@ -43527,20 +43182,20 @@ Adversative,oppositive
 Adversity,affliction
 Adviser,consultant
 Advisers,counselors
-Advocator,federalist
+Advocate,federalist
 ,ideologist
 ,neutralist
 ,republican
 ,secularist
 ,separatist
 ,suffragist
+Advocates,ideologues
+,ritualists
 Affirmable,assertable
 Affirmation,avouchment
-Agarics,toadstools
 Ageratum,mistflower
 Aggravate,exacerbate
 ,exasperate
-Aggregation,population
 Aggregators,collectors
 Aggressors,assailants
 Agreeably,pleasantly
@@ -43567,13 +43222,11 @@ Alimentary paste,fettuccine
 ,fettuccini
 ,tortellini
 ,vermicelli
-Alimentary pastes,manicottis
 Alkali,glyoxaline
 Alkaloid,cinchonine
 ,ergonovine
 ,ergotamine
 ,strychnine
-Alkaloids,rauwolfias
 Alkyl halide,haloalkane
 All over,everyplace
 ,everywhere
@@ -43585,7 +43238,6 @@ Alleviative,mitigative
 ,mitigatory
 Allocation,parcelling
 Allot,distribute
-Alloys,pinchbecks
 Almond-shaped,amygdaloid
 Alteration,adjustment
 Altimeter,hypsometer
@@ -43598,8 +43250,6 @@ Ambiguity,parisology
 Amino acid,asparagine
 ,canavanine
 ,citrulline
-Amino acids,glutamines
-,ornithines
 Amity,cordiality
 Amok,demoniacal
 Amphetamine,benzedrine
@@ -43629,7 +43279,6 @@ Ancestries,bloodlines
 Anchorage grounds,roadsteads
 Anchoritic,eremitical
 ,hermitical
-Andradites,demantoids
 Androgen,nandrolone
 Anemone,windflower
 Anesthetize,chloroform
@@ -43639,9 +43288,7 @@ Angleworms,earthworms
 Angular units,steradians
 Animal,homeotherm
 ,pleurodont
-Animal diseases,distempers
 Animal magnetism,bewitchery
-Animal oils,glycerides
 Animal order,actiniaria
 ,alcyonacea
 ,alcyonaria
@@ -43708,6 +43355,7 @@ Anion,superoxide
 Anklets,bobbysocks
 Annelid,polychaete
 Anniversary,centennial
+,millennium
 Annotation,postscript
 Announced,proclaimed
 Annoyance,harassment
@@ -43718,7 +43366,7 @@ Annoying,bothersome
 Annul,invalidate
 Annulment,revocation
 Answer,refutation
-Answerers,responders
+Answering,respondent
 Antacid,omeprazole
 ,ranitidine
 Antagonise,counteract
@@ -43745,7 +43393,6 @@ Antibiotic drug,aureomycin
 ,vancomycin
 ,vibramycin
 Antibiotic drugs,polymyxins
-Antibodies,antitoxins
 Antibody,agglutinin
 ,monoclonal
 ,precipitin
@@ -43773,7 +43420,6 @@ Antiseptic,chloramine
 ,merbromine
 ,thimerosal
 Antitoxin,antivenene
-Antitoxins,antivenins
 Antitumor,anticancer
 Antiviral,didanosine
 ,interferon
@@ -43837,8 +43483,6 @@ Area,auditorium
 ,panopticon
 Area unit,dessiatine
 Areas,courtyards
-,enclosures
-,goalmouths
 Arenaceous rocks,sandstones
 Aridity,barrenness
 Aristocracy,knighthood
@@ -43853,7 +43497,6 @@ Arrange,catenulate
 Arrangers,organizers
 Arrival,attainment
 Arrivals,latecomers
-Arsenopyrites,mispickels
 Arsonist,incendiary
 Art,gastronomy
 Arthropod,crustacean
@@ -43947,7 +43590,6 @@ Arts,decoupages
 As if dead,lifelessly
 As yourself,personally
 Asbestos,chrysotile
-Asbestoses,tremolites
 Ascetics,abstainers
 Ascocarp,apothecium
 Ask humbly,supplicate
@@ -43966,7 +43608,6 @@ Associates,affiliates
 ,bedfellows
 Assurance,confidence
 Aster family,compositae
-Astragals,anklebones
 Astronauts,cosmonauts
 Astronomy,selenology
 Astuteness,shrewdness
@@ -43980,7 +43621,6 @@ Athletic game,tetherball
 Athletic type,mesomorphy
 Atomic physics,nucleonics
 Atomizers,airbrushes
-Atonies,amyotonias
 Attached,affiliated
 Attacking,assaultive
 Attendant,baggageman
@@ -44011,7 +43651,6 @@ Autoimmune disease,myasthenia
 ,rheumatism
 Avatar,jagannatha
 Avenger,retaliator
-Aventurines,goldstones
 Avowal,professing
 Awaiting payment,receivable
 Awareness,cognisance
@@ -44057,7 +43696,6 @@ Bandage,suspensory
 Bands,headpieces
 ,headstalls
 Baneful,pernicious
-Bangtails,racehorses
 Banishment,relegation
 Banister,balustrade
 Banker,rothschild
@@ -44129,11 +43767,7 @@ Benches,banquettes
 Beneath the tongue,sublingual
 Beneficiaries,pensioners
 Beneficiary,pensionary
-Benign tumors,chondromas
-,papillomas
-Benzofurans,coumarones
 Beryl,aquamarine
-Beryls,morganites
 Beseechingly,pleadingly
 Besiege,circumvent
 Bestowal,conferment
@@ -44413,14 +44047,12 @@ Brooding,meditative
 Brothel,bawdyhouse
 ,whorehouse
 Bruise,ecchymosis
-Bruises,contusions
 Brushes,underwoods
 Brusqueness,abruptness
 Bucked up,encouraged
 Buffalo clover,bluebonnet
 Building,greenhouse
 ,presbytery
-,skyscraper
 Building blocks,headstones
 Building material,insulation
 Bulge,protrusion
@@ -44491,11 +44123,10 @@ Calumny,defamation
 Camaraderie,chumminess
 Camp,cantonment
 Campaign,expedition
+,petersburg
 Campaigners,candidates
 Campground,encampment
-Campions,catchflies
 Cancellation,rescission
-Cancers,carcinomas
 Candidate,campaigner
 Candies,sugarplums
 Candle holders,girandoles
@@ -44533,12 +44164,9 @@ Car,automobile
 Car manufacturers,automakers
 Carbineer,carabinier
 Carbohydrate,saccharide
-Carbon dioxides,blackdamps
-,chokedamps
 Cardboard,paperboard
 ,pasteboard
 ,strawboard
-Cardiac glycosides,digitalins
 Cardiac muscle,myocardium
 Cardinal number,googolplex
 Carefully weighed,considered
@@ -44560,7 +44188,6 @@ Cartilage,arytaenoid
 Cartilages,arytenoids
 Cartridge belts,bandoleers
 Carving,petroglyph
-Caryopsis,barleycorn
 Cases,portfolios
 Cash cow,moneymaker
 Castigation,upbraiding
@@ -44586,7 +44213,6 @@ Cell,akaryocyte
 ,gametocyte
 ,parthenote
 Cellulose nitrate,pyroxyline
-Cellulose nitrates,guncottons
 Cemeteries,graveyards
 Cemetery,necropolis
 Censoring,bowdlerism
@@ -44598,7 +44224,6 @@ Centrism,moderatism
 Ceramic wares,porcelains
 Cerebral cortex,neopallium
 Certificate,credential
-Chaetognaths,arrowworms
 Chafing,intertrigo
 Chain mail,brigandine
 Chain mails,habergeons
@@ -44609,7 +44234,6 @@ Chambers,resonators
 ,stokeholds
 ,stokeholes
 Chamois cress,pritzelago
-Champaign,floodplain
 Change integrity,inspissate
 ,pasteurise
 ,pasteurize
@@ -44622,7 +44246,10 @@ Change of shape,broadening
 Changeover,conversion
 ,transition
 Chant,cantillate
+Character,pictograph
+,stenograph
 Character printer,typewriter
+Characters,ideographs
 Charge,accusation
 Charge units,abcoulombs
 Chargeable,indictable
@@ -44655,8 +44282,6 @@ Chemical process,amylolysis
 ,iodination
 Chemical property,volatility
 Chemical reaction,hydrolysis
-Chemicals,larvicides
-,pesticides
 Chemist,apothecary
 ,pharmacist
 ,reichstein
@@ -44726,7 +44351,6 @@ Clause,deductible
 Clauses,escalators
 Clavicle,collarbone
 Claw,tenterhook
-Clays,bentonites
 Clean and honest,antiseptic
 Cleanly,flawlessly
 Cleanser,dentifrice
@@ -44791,7 +44415,6 @@ Coins,medallions
 Coital,copulatory
 Cold cereal,wheatflake
 Collapse,heatstroke
-Collapses,implosions
 Collar cell,choanocyte
 Colleague,workfellow
 Collect,accumulate
@@ -44808,6 +44431,7 @@ Color blindness,dichromacy
 ,dichromasy
 Color property,saturation
 Colorize,handcolour
+,polychrome
 Colossal,prodigious
 ,stupendous
 Coltish,rollicking
@@ -44823,7 +44447,6 @@ Combining weight,equivalent
 Combust,deflagrate
 Comebacks,rejoinders
 Comedies,melodramas
-Comedos,blackheads
 Comfort,solacement
 Comforting,satisfying
 Coming together,rendezvous
@@ -44851,6 +44474,7 @@ Communion,manduction
 Communise,bolshevise
 ,bolshevize
 Communism,trotskyism
+Community,circassian
 Companion,playfellow
 Companionship,fellowship
 Compartment,pilothouse
@@ -45008,7 +44632,6 @@ Corrupt,demoralise
 ,demoralize
 Corrupt politician,highbinder
 Corruptive,perversive
-Cortical potentials,brainwaves
 Corticosteroid,aristocort
 Cosmetic,depilatory
 Cosmonauts,astronauts
@@ -45031,7 +44654,7 @@ Country,micronesia
 ,seychelles
 Counts,landgraves
 Coupled,conjugated
-Coupler,turnbuckle
+Coupling,turnbuckle
 Couriers,messengers
 Courses,appetisers
 ,appetizers
@@ -45076,7 +44699,6 @@ Crescent rolls,croissants
 Crestfallen,chapfallen
 ,chopfallen
 Crew member,aircrewman
-Crew members,privateers
 Criminal,malefactor
 Criminal class,underworld
 Cringing,grovelling
@@ -45096,7 +44718,6 @@ Crustacean,stomatopod
 Cryptic,mysterious
 ,mystifying
 Crystallise,illuminate
-Crystals,snowflakes
 Cubic centimeter,milliliter
 ,millilitre
 Cubic meters,kilolitres
@@ -45110,7 +44731,7 @@ Cuneiform bone,triquetral
 Cunning,craftiness
 Curdled,coagulated
 Curiously,peculiarly
-Currentness,modernness
+Currency,modernness
 Curve,undulation
 Curves,catenaries
 ,goosenecks
@@ -45128,14 +44749,14 @@ Cuteness,prettiness
 Cutting,dissection
 ,truncation
 Cycad,macrozamia
-Cyclones,hurricanes
 Cylinder,stalactite
 ,stalagmite
 Cytoplasm,centrosome
 ,plasmodium
 Dabbled,splattered
 Dabbler,dilettante
-Damage,impairment
+Damage,defacement
+,impairment
 Damn,anathemise
 ,anathemize
 Damned,unredeemed
@@ -45158,7 +44779,6 @@ Daubing,plastering
 Dauntlessly,fearlessly
 Deadlock,standstill
 Deadlocked,stalemated
-Deadlocks,stalemates
 Deadly nightshade,belladonna
 Deafening,thunderous
 Dealer,bibliopole
@@ -45212,7 +44832,6 @@ Deformation,distortion
 Deftly,dextrously
 Defying imitation,inimitable
 Degeneration,devolution
-Deglutition,aerophagia
 Degraded,dissipated
 Degrading,corrupting
 Degrees,ultimacies
@@ -45244,16 +44863,13 @@ Dentifrice,toothpaste
 Dentistry,endodontia
 ,odontology
 Denture,bridgework
-Deoxidize,benficiate
 Departure,difference
 ,divergence
 Depicting,portraying
 Deplorably,lamentably
 Deponents,testifiers
 Depository,storehouse
-Depreciators,detractors
 Depressing,uncheerful
-Depressions,dysphorias
 Deprive,dispossess
 Deprived of leaves,defoliated
 Deputation,delegation
@@ -45289,7 +44905,6 @@ Devil-worship,diabolatry
 Devilish,diabolical
 Devilishly,fiendishly
 Devised,formulated
-Devisers,intriguers
 Devoted to pleasure,hedonistic
 Diachronic,historical
 Diacritical mark,circumflex
@@ -45494,7 +45109,6 @@ Dressmaker,seamstress
 ,sempstress
 Dried,dehydrated
 Dried-out,desiccated
-Driers,desiccants
 Drink,shandygaff
 Drinking,crapulence
 ,imbibition
@@ -45553,7 +45167,6 @@ Dwarf chestnut,chinquapin
 Dweller,inhabitant
 Dyestuff,quercitron
 ,saffranine
-Dyestuffs,indigotins
 Dyslogistic,pejorative
 Earners,garnishees
 Earpieces,headphones
@@ -45590,7 +45203,6 @@ Edible fruits,freestones
 Edible nuts,chincapins
 ,chinkapins
 Educators,pedagogues
-Effects,spillovers
 Effeminate,emasculate
 Effigies,scarecrows
 Effigy,simulacrum
@@ -45604,7 +45216,6 @@ Elasticity,resilience
 Elders,presbyters
 Electioneering,canvassing
 Electric eyes,photocells
-Electric glows,corposants
 Electric lamp,flashlight
 Electrical device,attenuator
 ,inductance
@@ -45677,6 +45288,7 @@ English botanist,tradescant
 English businessman,stephenson
 English engineer,trevithick
 English general,cumberland
+,montgomery
 English inventor,cartwright
 ,hargreaves
 English physicist,wheatstone
@@ -45706,13 +45318,10 @@ Enzyme,muramidase
 ,polymerase
 ,proteinase
 ,telomerase
-Enzymes,coagulases
-,peptidases
 Epic poems,rhapsodies
 Epidemic disease,pestilence
 Epidermal cell,melanocyte
 Epigrammatic,aphoristic
-Epiphytes,stranglers
 Epistle,colossians
 Epitomes,prototypes
 Equal,homogenise
@@ -45733,6 +45342,7 @@ Ester,nucleotide
 Estimate,overrating
 Estimator,calculator
 Ethical,honourable
+Eucalyptus,smoothbark
 Eucalyptus tree,peppermint
 Eureka,constantan
 Evaluative,appraising
@@ -45790,7 +45400,6 @@ Expect,anticipate
 Expectant,anticipant
 Expecting the best,optimistic
 Expectorant,robitussin
-Expenders,disbursers
 Explain,naturalize
 Explanation,accounting
 ,definition
@@ -45955,7 +45564,6 @@ Fiberboard,fibreboard
 Fiberglass,fibreglass
 Fibreboard,fiberboard
 Fibreglass,fiberglass
-Fibrils,chromatids
 Fictional,fabricated
 Fictional character,ruritanian
 ,scaramouch
@@ -46090,7 +45698,6 @@ Flesh-eating,zoophagous
 Fleshy,overweight
 Flight,ballooning
 Flimsiness,shoddiness
-Flints,firestones
 Flip,somersault
 Flirtatious,coquettish
 Flood,inundation
@@ -46120,6 +45727,7 @@ Flying drainpipe,atherodyde
 Flying reptiles,pterosaurs
 Flyovers,overpasses
 Foam,effervesce
+Fold,epicanthus
 Folders,matchbooks
 Foldout,centerfold
 ,centrefold
@@ -46160,8 +45768,6 @@ Fortify,strengthen
 Forward,frontwards
 Fossils,belemnites
 Foul,unsporting
-Founders,colonisers
-,colonizers
 Foundry,metalworks
 Four-fold,quadruplex
 Fourth power,biquadrate
@@ -46263,20 +45869,13 @@ Futile,sleeveless
 ,unavailing
 Fuzziness,blurriness
 Gable roof,saddleback
-Gallantries,valiancies
 Gallinaceous bird,chachalaca
 Game equipment,jackstones
 Gametes,spermatids
 Gardener,nurseryman
 Garment,reversible
 ,wraparound
-Garnets,almandites
-,andradites
-,carbuncles
 Gas plant,fraxinella
-Gases,afterdamps
-,phosphines
-,propylenes
 Gate,portcullis
 Gates,tailboards
 ,turnstiles
@@ -46313,6 +45912,7 @@ Geographical area,appalachia
 ,hemisphere
 ,lancashire
 ,montenegro
+,tanganyika
 Geographical areas,panhandles
 Geographical region,semidesert
 Geological formation,oceanfront
@@ -46410,6 +46010,7 @@ Grader,woolsorter
 Graduated,calibrated
 Graft,autoplasty
 ,transplant
+Grain,barleycorn
 Grammatical relation,inflection
 ,qualifying
 Gramps,granddaddy
@@ -46423,10 +46024,6 @@ Grapevine family,vitidaceae
 Graph,cardiogram
 ,seismogram
 ,thermogram
-Grapheme,pictograph
-,stenograph
-Graphemes,allographs
-,ideographs
 Graphic artist,printmaker
 Graphic symbols,subscripts
 Grasp,comprehend
@@ -46446,7 +46043,6 @@ Green-eyed monsters,jealousies
 Greenhouse,glasshouse
 Greenhouses,orangeries
 Grief,heartbreak
-Griefs,heartaches
 Grim,inexorable
 ,relentless
 Griminess,grubbiness
@@ -46520,13 +46116,13 @@ Hamming,overacting
 Hand tools,pitchforks
 Handedness,laterality
 Handful,smattering
-Handgrip,broomstick
-Handgrips,saddlebows
 Handicap,disability
 Handicapped person,hemiplegic
 ,paraplegic
 Handicapped persons,paralytics
+Handle,broomstick
 Handle-bars,moustachio
+Handles,saddlebows
 Handwriting,cacography
 Hangdog,shamefaced
 Haphazardness,randomness
@@ -46535,9 +46131,9 @@ Happily,jubilantly
 ,mirthfully
 Harbinger,forerunner
 Hard candy,jawbreaker
+Hard clam,littleneck
 Hard coal,anthracite
 Hard put,distressed
-Hard rubbers,vulcanites
 Hard-bitten,pugnacious
 Hardiness,robustness
 Hardship,severeness
@@ -46551,7 +46147,6 @@ Hatred,misogynism
 Hay fever,pollinosis
 Headland,promontory
 Headquarters,guardhouse
-Headsails,spinnakers
 Healers,therapists
 Healing,alterative
 Health professional,bonesetter
@@ -46572,7 +46167,6 @@ Heiress,inheritrix
 Heirs,inheritors
 Heist,burglarise
 ,burglarize
-Helianthuses,sunflowers
 Helicopter,whirlybird
 Helicopters,eggbeaters
 Heliotrope,bloodstone
@@ -46716,7 +46310,6 @@ Humanities,stemmatics
 Humidify,moisturise
 ,moisturize
 Humoring,indulgence
-Humpbacks,hunchbacks
 Hunchbacked,humpbacked
 Hunches,suspicions
 Hunger,starvation
@@ -46725,7 +46318,6 @@ Huskiness,ruggedness
 Hussy,adulteress
 Hybridise,crossbreed
 ,interbreed
-Hydrocarbons,butadienes
 Hydrometer,gravimeter
 Hymenopterous insect,chalcidfly
 ,mutillidae
@@ -46740,7 +46332,6 @@ Hypocrisy,sanctimony
 Hypocrite,dissembler
 Hypognathous,prognathic
 Hypothetical,divinatory
-Ices,hailstones
 Ichthyosis,xerodermia
 Ideal,apotheosis
 Ideals,nonesuches
@@ -46908,7 +46499,6 @@ Inhibitory,repressing
 Inhomogeneous,nonuniform
 Inimical,unfriendly
 Initiator,instigator
-Injuries,whiplashes
 Injury,concussion
 ,mutilation
 Inkling,glimmering
@@ -46935,6 +46525,8 @@ Insect,defoliator
 Insects,ephemerids
 ,stoneflies
 Insert,shirtfront
+Insertion,canulation
+,intubation
 Insight,brainstorm
 Insincerity,hollowness
 Insistent,repetitive
@@ -46971,9 +46563,7 @@ Interstitial tissues,neuroglias
 Intolerable,unbearable
 Intolerance,fanaticism
 Intravenous,endovenous
-Intromission,canulation
-,instilment
-,intubation
+Introduction,instilment
 Intruder,interloper
 ,penetrator
 Invader,encroacher
@@ -46994,8 +46584,6 @@ Investor,contrarian
 Invincible,unbeatable
 Iotas,scintillas
 Iridescent,changeable
-Iron carbides,cementites
-Iron ores,haematites
 Irregularity,fitfulness
 Irresistible,resistless
 Irresistible impulse,compulsion
@@ -47005,6 +46593,8 @@ Irritably,petulantly
 Irritation,impatience
 Island,guadeloupe
 ,hispaniola
+,kalimantan
+,madagascar
 ,martinique
 ,montserrat
 Isolation,insularism
@@ -47017,6 +46607,7 @@ Item,disposable
 Ivy family,araliaceae
 Jabberers,drivellers
 Jack,diddlyshit
+Jackboot,wellington
 Jail cells,guardrooms
 ,sweatboxes
 Jargon,eurobabble
@@ -47074,7 +46665,6 @@ Kindly,benevolent
 ,charitable
 King,artaxerxes
 ,tarquinius
-Kinglets,goldcrests
 Kinship,fatherhood
 ,motherhood
 ,sisterhood
@@ -47152,10 +46742,8 @@ Learners,memorisers
 ,memorizers
 Learning,imprinting
 Learning disorder,dysgraphia
-Leathers,alligators
 Leathery,coriaceous
 Leave of absence,sabbatical
-Leavens,sourdoughs
 Leech,hirudinean
 Leery,suspicious
 Left,unexpended
@@ -47258,7 +46846,6 @@ Longing,discontent
 ,hungriness
 Longingly,yearningly
 Loosening,slackening
-Loosestrifes,moneyworts
 Lords-and-ladies,cuckoopint
 Lose weight,slenderize
 Loudmouths,blusterers
@@ -47396,7 +46983,6 @@ Marking,crisscross
 Marks,diacritics
 ,footprints
 Marriage broker,matchmaker
-Marriages,endogamies
 Marsh plants,brooklimes
 Marsupials,bandicoots
 Mass,stercolith
@@ -47519,7 +47105,6 @@ Mergansers,goosanders
 Merriment,jocularity
 Merriness,jocoseness
 Merrymakers,roisterers
-Meshworks,grillworks
 Mesmerizer,hypnotiser
 ,hypnotizer
 Mesmerizers,hypnotists
@@ -47592,21 +47177,6 @@ Mineral,argyrodite
 ,vanadinite
 ,wolframite
 Mineral jelly,petrolatum
-Minerals,amphiboles
-,celestites
-,cobaltites
-,columbites
-,fluorspars
-,kaolinites
-,magnesites
-,manganites
-,millerites
-,scheelites
-,spodumenes
-,sylvanites
-,tantalites
-,turquoises
-,zinkenites
 Minibikes,motorbikes
 Minimise,understate
 Minor tranquilizer,anxiolytic
@@ -47695,10 +47265,10 @@ Moonshiner,bootlegger
 Moral philosophy,eudemonism
 Morally contaminated,scrofulous
 Morgues,mortuaries
-Morning glories,scammonies
 Morning glory,moonflower
 Moroseness,sullenness
 Morpheme,classifier
+Morphologic,structural
 Mortal sin,overeating
 Mortician,undertaker
 Mortified,gangrenous
@@ -47806,7 +47376,6 @@ Nationalistic,jingoistic
 Native,aboriginal
 Natives,aborigines
 Natural resin,asafoetida
-Natural resins,asafetidas
 Natural scientist,swammerdam
 Natural virtue,temperance
 Navigator,astrogator
@@ -47827,6 +47396,7 @@ Nerveless,coolheaded
 Nervous disorder,dyskinesia
 Net,cyberspace
 Nethermost,bottommost
+Nets,grillworks
 Nettle family,urticaceae
 Nettle tree,sugarberry
 Networks,graticules
@@ -47853,7 +47423,6 @@ No longer active,extinction
 Noise,chattering
 ,scratching
 Noncom,bombardier
-Nonconductors,insulators
 Nonparticipation,neutrality
 Nonreligious person,blasphemer
 ,unbeliever
@@ -47874,6 +47443,7 @@ Not cacophonous,euphonious
 Not central,peripheral
 Not clearly defined,indecisive
 Not cosmopolitan,provincial
+Not crosswise,lengthwise
 Not deliberate,unintended
 Not diverging,convergent
 Not domineering,submissive
@@ -47901,6 +47471,7 @@ Not overhead,subsurface
 Not plowed,unploughed
 Not polygamous,monogamous
 Not polyvalent,monovalent
+Not postmortem,antemortem
 Not preceding,succeeding
 Not preventive,permissive
 Not publicized,suppressed
@@ -47922,7 +47493,6 @@ Nourishment,sustenance
 Nozzle,showerhead
 Nuclear physicist,heisenberg
 Nuclear reaction,spallation
-Nucleosides,adenosines
 Number,multiplier
 ,numerosity
 ,subtrahend
@@ -47965,6 +47535,8 @@ Off-color,indelicate
 Offender,delinquent
 Offenders,wrongdoers
 Offering,prospectus
+Officer,supercargo
+Officers,privateers
 Official,bureaucrat
 ,dispatcher
 ,doorkeeper
@@ -48062,7 +47634,6 @@ Origination,procession
 Originators,conceivers
 Ornament,decoration
 Ornithischian,pisanosaur
-Ornithischians,hadrosaurs
 Orthodoxy,conformism
 Orthogonal,extraneous
 Ossified,fossilised
@@ -48079,8 +47650,8 @@ Outlaw,illegalise
 ,illegalize
 Outline,silhouette
 Outpost,outstation
+Output,throughput
 Outstanding feature,excellence
-Outturn,throughput
 Outwardly,externally
 Outweigh,outbalance
 Oval,elliptical
@@ -48101,14 +47672,13 @@ Overwrought,distraught
 Owner,proprietor
 Owners,possessors
 Ownership,possession
+Oysters,bluepoints
 Pacifier,peacemaker
 ,reconciler
 Packed cell volume,hematocrit
 Pad,aggrandise
 ,aggrandize
 Padding,cushioning
-Pads,mattresses
-,potholders
 Paeans,panegyrics
 Paganism,heathenism
 Pain,arthralgia
@@ -48118,8 +47688,6 @@ Pain,arthralgia
 ,pleuralgia
 ,proctalgia
 Painkillers,analgesics
-Pains,causalgias
-,metralgias
 Painting,monochrome
 ,pentimento
 ,watercolor
@@ -48155,8 +47723,8 @@ Parrots,cockateels
 Participant,bridegroom
 ,discussant
 ,retreatant
-Particles,corpuscles
-Particularise,specialize
+Particularise,specialise
+,specialize
 Particularly,especially
 Parties,litigators
 Partisan,drumbeater
@@ -48341,12 +47909,13 @@ Pistols,derringers
 Pit viper,copperhead
 Pitch contour,intonation
 Pitched battle,brunanburh
+,gettysburg
 ,tannenberg
 ,tewkesbury
 Pituitary,hypophysis
 Placenta,afterbirth
 Places,hatcheries
-Plagioclases,anorthites
+Plane,spokeshave
 Plane figure,paraboloid
 ,semicircle
 Plane figures,ellipsoids
@@ -48413,12 +47982,9 @@ Playgoer,groundling
 Plaything,hobbyhorse
 Playwrights,dramatists
 Pleonastic,tautologic
-Plica,epicanthus
-Plights,quandaries
 Plinths,footstalls
 Ploughshares,plowshares
 Plovers,turnstones
-Plowboys,ploughboys
 Plumbable,fathomable
 Plumpness,embonpoint
 Plums,greengages
@@ -48478,7 +48044,6 @@ Post,consulship
 ,legateship
 Postcard,lettercard
 Posters,flashcards
-Postiches,hairpieces
 Postponement,moratorium
 Posts,stanchions
 Potato family,solanaceae
@@ -48496,7 +48061,6 @@ Pouring in abundance,torrential
 Powdered,pulverised
 ,pulverized
 Powerboats,motorboats
-Practice sessions,scrimmages
 Practiced,proficient
 Practitioner,homoeopath
 Practitioners,clinicians
@@ -48573,7 +48137,6 @@ Private schools,seminaries
 Probability,exceedance
 ,likelihood
 ,likeliness
-Procedure,rigamarole
 Processions,cavalcades
 ,motorcades
 Proclaim,promulgate
@@ -48625,8 +48188,6 @@ Protease inhibitor,nelfinavir
 ,saquinavir
 Protective covering,thumbstall
 Protein,actomyosin
-Proteins,antibodies
-,apoenzymes
 Protestant,chapelgoer
 Protoplasm,karyoplasm
 Prototypical,archetypal
@@ -48652,7 +48213,6 @@ Psychotic person,cataleptic
 Psychotic persons,paranoiacs
 Ptomaine,cadaverine
 ,putrescine
-Public presses,newspapers
 Public servant,caseworker
 Publication,compendium
 ,periodical
@@ -48705,7 +48265,6 @@ Radiance,effulgence
 Radical,trotskyist
 ,trotskyite
 Radicalism,jacobinism
-Radicals,terrorists
 Radioactivity unit,millicurie
 ,rutherford
 Radiography,skiagraphy
@@ -48773,6 +48332,7 @@ Red-blind,protanopic
 Red-blindness,protanopia
 Redeeming,redemptive
 Redevelopment,renovation
+Reduce,benficiate
 Reducing agents,hydrazines
 Reed grass,feathertop
 Reed organs,harmoniums
@@ -48783,6 +48343,7 @@ Refine,complicate
 Reflect,introspect
 Reflection,expression
 ,rumination
+Reformable,redeemable
 Refuge,harbourage
 Refuges,harborages
 Refutal,falsifying
@@ -48804,6 +48365,8 @@ Reliably,dependably
 ,faithfully
 Relieved,alleviated
 Religion,apophatism
+,brahmanism
+,brahminism
 Religious leaders,ayatollahs
 Religious music,antiphonal
 Religious mystic,siddhartha
@@ -48887,6 +48450,7 @@ Requester,petitioner
 Rescue,lifesaving
 Research,microscopy
 Reserve,demureness
+Residential district,georgetown
 Residents,housemates
 ,sojourners
 Resister,obstructer
@@ -48957,6 +48521,7 @@ Rickshaw,jinrikisha
 Riddles,conundrums
 Ridiculousness,absurdness
 Riding,equitation
+Rifle,winchester
 Right-handedness,dextrality
 Rigidifying,stiffening
 Rills,streamlets
@@ -48974,16 +48539,13 @@ Roast veal,fricandeau
 Roasting,barbecuing
 Robins,redbreasts
 Rock crystal,rhinestone
+Rock gunnel,butterfish
 Rock plant,lithophyte
 Rocks,chondrites
 ,quartzites
 Rod-shaped,baculiform
 Rodents,musquashes
 Rods,kickstands
-Roentgenogram,arthrogram
-,phlebogram
-Roentgenograms,angiograms
-,mammograms
 Rollicking,frolicsome
 Roman Emperor,diocletian
 ,theodosius
@@ -49039,6 +48601,7 @@ Saddle horse,lippizaner
 Saddle horses,appaloosas
 Sadness,melancholy
 Safeguard,precaution
+Sage,cancerweed
 Sail,topgallant
 Sailboats,catamarans
 Sailing masters,navigators
@@ -49055,26 +48618,15 @@ Salt,bichromate
 ,isocyanate
 ,propenoate
 Saltiness,coarseness
-Salts,carbamates
-,carbonates
-,glutamates
-,manganates
-,phosphates
-,sulfonates
-,tungstates
 Saltwort family,batidaceae
 Salvation,redemption
-Salvia,cancerweed
 Sanatorium,sanitarium
 Sanction,imprimatur
+Sanctuary,tabernacle
 Sandal,espadrille
 Sandarac,citronwood
 Sandpiper,greenshank
 Sandstone,brownstone
-Sandstones,bluestones
-,greensands
-,holystones
-,siltstones
 Sandwich,beefburger
 ,tunaburger
 Sandwiches,hamburgers
@@ -49099,7 +48651,6 @@ Sausages,chipolatas
 Savages,barbarians
 Scared,frightened
 Scarf,lambrequin
-Scathe,defacement
 Scattering,sprinkling
 Scavenger cells,phagocytes
 Schedules,timetables
@@ -49109,7 +48660,6 @@ Scholar,generalist
 ,sinologist
 Scholarly persons,historians
 Scholiast,glossarist
-School of thought,millennium
 Schoolmaster,headmaster
 Schoolmates,classmates
 Schoolrooms,classrooms
@@ -49168,10 +48718,8 @@ Security interest,collateral
 Security review,censorship
 Sedative,depressant
 Sedge family,cyperaceae
-Sedges,galingales
 Sedimentary rocks,argillites
 Seductively,temptingly
-Sedums,stonecrops
 Seed leafs,cotyledons
 Seed plant,gymnosperm
 ,phanerogam
@@ -49179,7 +48727,6 @@ Seediness,shabbiness
 ,sleaziness
 Seemingly,apparently
 Segment,subsection
-Seizures,distraints
 Self-abnegating,renunciant
 Self-centered,egoistical
 Self-collected,equanimous
@@ -49237,7 +48784,6 @@ Shadowed,umbrageous
 Shameful,inglorious
 Shameless,unblushing
 Shamelessness,brazenness
-Shames,ignominies
 Share,allocation
 Sharp,needlelike
 Sharpener,grindstone
@@ -49324,7 +48870,6 @@ Similar in nature,connatural
 Similarity,homomorphy
 Simple eye,ommatidium
 Simple protein,albuminoid
-Simple proteins,prolamines
 Simultaneous,coincident
 ,coinciding
 ,concurrent
@@ -49519,7 +49064,6 @@ Spits,brochettes
 Spittlebug,froghopper
 Spitz,pomeranian
 Splatter,spattering
-Spodumenes,hiddenites
 Spoil,adulterate
 Sponge cakes,jellyrolls
 Sponsors,godparents
@@ -49532,7 +49076,6 @@ Spotless,immaculate
 Spouse,monogamist
 ,monogynist
 Spray,spoondrift
-Sprays,spindrifts
 Spread,circumfuse
 ,distribute
 ,divaricate
@@ -49570,6 +49113,7 @@ Standard pressure,atmosphere
 Standards,benchmarks
 ,yardsticks
 Standing still,stationary
+Standoffishness,remoteness
 Standpoints,viewpoints
 Star,supergiant
 Star grasses,colicroots
@@ -49600,8 +49144,6 @@ Sterility,antisepsis
 Sternum,breastbone
 Steroid hormones,progestins
 Stethoscope,foetoscope
-Stews,fricassees
-,lobscouses
 Sticking,projecting
 ,protruding
 Still asleep,unawakened
@@ -49613,7 +49155,6 @@ Stockholder,shareowner
 Stodginess,stuffiness
 Stoicism,stolidness
 Stomachache,gastralgia
-Stomachaches,bellyaches
 Stone,achondrite
 Stone facing,revetement
 Stone fruit,elderberry
@@ -49681,7 +49222,6 @@ Subprogram,subroutine
 Subroutine,subprogram
 Subshrub,twinflower
 Subtropical,semitropic
-Subunits,centesimos
 Success,barnburner
 Sufferer,depressive
 Suffocating,smothering
@@ -49736,6 +49276,7 @@ Surlily,churlishly
 Surrender,capitulate
 Surveying instrument,clinometer
 Suspicious,untrusting
+Swallow,aerophagia
 Swamp hare,canecutter
 Swamp hickories,bitternuts
 Swank,modishness
@@ -49763,12 +49304,9 @@ Sympathy,compassion
 Symptom,haematuria
 ,ochronosis
 Symptomatic,diagnostic
-Symptoms,hematurias
 Syndicalists,anarchists
 Syndicate,consortium
 Synthetic resin,phenoplast
-Synthetic resins,polyesters
-,polythenes
 Synthetic substance,plasticine
 Syringe,hypodermic
 Tableware,dinnerware
@@ -49845,6 +49383,7 @@ Terriers,schnauzers
 Terrified,frightened
 Territorial division,department
 ,prefecture
+Territory,palatinate
 Terrorist group,jayshullah
 Terseness,laconicism
 Testiness,tetchiness
@@ -49899,7 +49438,6 @@ Three-party,tripartite
 Three-sided,triangular
 Throngs,concourses
 Throttling,strangling
-Thrushes,fieldfares
 Thrusting outward,protrusive
 Thunder lizard,brontosaur
 Thunder mug,chamberpot
@@ -49913,7 +49451,6 @@ Tightness,stringency
 Tightwad,cheapskate
 Tillable,cultivable
 Tillage,ploughland
-Timbers,sternposts
 Timbre,coloration
 ,shrillness
 Time of life,pubescence
@@ -49957,8 +49494,11 @@ Tours,walkabouts
 Tower,lighthouse
 Town,austerlitz
 ,bellingham
+,farmington
+,gloucester
 ,greenville
 ,pittsfield
+,portsmouth
 ,sunderland
 ,wilmington
 Town in Kent,canterbury
@@ -49993,7 +49533,6 @@ Traveler,pedestrian
 Travelers,journeyers
 ,passengers
 Traveling,journeying
-Traves,crossbeams
 Treasuries,exchequers
 Treat,bituminise
 ,bituminize
@@ -50039,7 +49578,6 @@ Trickiness,shiftiness
 Tricksters,pranksters
 Tricycle,velocipede
 Tricyclic,imipramine
-Trisaccharides,raffinoses
 Triviality,slightness
 Trolleys,streetcars
 Trooper,cavalryman
@@ -50047,7 +49585,6 @@ Trouble,difficulty
 Troubler,instigator
 Troupe,minstrelsy
 Trouser,sweatpants
-Truces,armistices
 True bacteria,clostridia
 ,mycoplasma
 ,rickettsia
@@ -50066,7 +49603,6 @@ Tumbling,acrobatics
 Tumidity,tumescence
 Tummies,potbellies
 Tumor,meningioma
-Tumors,granulomas
 Tunic,adventitia
 Turgidity,flatulence
 Tussock moth,lymantriid
@@ -50098,7 +49634,6 @@ US pianist,blitzstein
 US poet,longfellow
 US songwriter,carmichael
 US writer,untermeyer
-Ulcers,chancroids
 Ultrasonic,supersonic
 Unaccommodating,unobliging
 Unaccredited,unlicenced
@@ -50217,7 +49752,6 @@ Uphold,perpetuate
 Upholder,maintainer
 Uplift,intoxicate
 Uproot,deracinate
-Uranium ores,carnotites
 Urchin,ragamuffin
 Urgency,cruciality
 Users,exploiters
@@ -50232,7 +49766,6 @@ Utterly astounded,gobsmacked
 Vacationers,weekenders
 Vaccine,proteosome
 Valiantly,valorously
-Valuators,appraisers
 Values,introjects
 Van,bookmobile
 Vapidity,jejuneness
@@ -50300,6 +49833,7 @@ Vine,greenbrier
 Violation,infraction
 ,usurpation
 Violator,lawbreaker
+Violin maker,guarnerius
 Virginal membrane,maidenhead
 Virgule,separatrix
 Virility drug,vardenafil
@@ -50357,7 +49891,6 @@ Washes,calcimines
 Washing,laundering
 Wasted,squandered
 Wastefully,prodigally
-Wastes,pollutants
 Watch,invigilate
 Watchfully,vigilantly
 Watching,observance
@@ -50373,7 +49906,7 @@ Wax,spermaceti
 Wax-myrtle family,myricaceae
 Ways,staircases
 Weakness,flimsiness
-Weaverbird,grassfinch
+Weaver,grassfinch
 Wedge,mouldboard
 Wedges,moldboards
 Weed,cockleburr
@@ -50404,9 +49937,12 @@ White beer,weizenbier
 White cells,leukocytes
 White goods,dishwasher
 White lettuce,cankerweed
-White wine,montrachet
+White wine,chardonnay
+,montrachet
+,verdicchio
 Whitlow grass,shadflower
 Whole notes,semibreves
+Whole number,population
 Wholesale house,discounter
 Wide-awake,unsleeping
 Width,narrowness
@@ -50469,7 +50005,6 @@ Woodchucks,groundhogs
 Woodland,timberland
 Woodpecker,peckerwood
 Woodpeckers,sapsuckers
-Woods,mahoganies
 Woodworkers,carpenters
 Woody plant,nightshade
 Woolly,flocculent
@@ -50477,11 +50012,8 @@ Word form,descriptor
 Word pictures,portrayals
 Word-worship,verbolatry
 Wordiness,prolixness
-Work,boondoggle
-,employment
+Work,employment
 ,handicraft
-,polychrome
-,specialise
 Work force,complement
 Work time,turnaround
 Working together,synergetic
@@ -50529,6 +50061,10 @@ Written records,registries
 Written symbols,phonograms
 Written words,tetragrams
 Wrongful conducts,injustices
+X ray,arthrogram
+,phlebogram
+X rays,angiograms
+,mammograms
 X-ray machines,tomographs
 Yaws,framboesia
 Years,geezerhood
@@ -50552,6 +50088,7 @@ Abhorrence,abomination
 ,detestation
 Ability,totipotence
 ,totipotency
+Abjectly submissive,subservient
 Ably,competently
 Abnormality,acromphalus
 ,asynclitism
@@ -50584,6 +50121,7 @@ Accrued,accumulated
 Acculturation,cultivation
 Accumulation,aggregation
 Accuse,recriminate
+Achievement,masterpiece
 Acid,malonylurea
 Acknowledgement,recognition
 Acquaint,familiarise
@@ -50611,7 +50149,6 @@ Adjacent,neighboring
 Adjective,comparative
 Adjournment,dissolution
 Adjust,synchronize
-Adjustment,collimation
 Admiration,anglophilia
 Admirer,francophile
 ,graecophile
@@ -50631,12 +50168,17 @@ Advancement,furtherance
 Advertising,publicizing
 Advisers,consultants
 Advocacy,protagonism
-Advocator,irredentist
+Advocate,irredentist
 ,irridentist
 ,libertarian
 ,supremacist
 ,teleologist
 ,thatcherite
+Advocates,ideologists
+,neutralists
+,secularists
+,separatists
+,suffragists
 Aesthesia,sensibility
 Affability,amiableness
 Affectedly genteel,highfalutin
@@ -50677,7 +50219,6 @@ Ameliorating,meliorative
 Amenable,conformable
 Amendable,correctable
 Amino,glucosamine
-Amino acids,asparagines
 Amphibian family,caeciliadae
 ,caeciliidae
 ,liopelmidae
@@ -50687,7 +50228,6 @@ Amphibian genus,hydromantes
 ,polypedates
 Amphibians,salamanders
 Amphibiotic,semiaquatic
-Amphiboles,actinolites
 Amplification,elaboration
 Amused,entertained
 Amusingly,divertingly
@@ -50788,8 +50328,6 @@ Antibiotic drug,actinomycin
 Antibiotic drugs,bacitracins
 ,novobiocins
 ,tyrocidines
-Antibodies,agglutinins
-,precipitins
 Antic,fantastical
 Antifreeze,propanediol
 Antifungal,terbinafine
@@ -50909,7 +50447,6 @@ Artist,illustrator
 Artistic movement,suprematism
 Artistic style,baroqueness
 Artistry,ventriloquy
-Asbestoses,chrysotiles
 Ascocarp,perithecium
 Ascription,attribution
 Asexual reproduction,fissiparity
@@ -50961,7 +50498,6 @@ Autoimmune disease,scleroderma
 Automatic,machinelike
 Autonomous,independent
 Avengers,retaliators
-Aversions,antipathies
 Avowal,affirmation
 Avowedly,professedly
 Awaited,anticipated
@@ -50969,7 +50505,6 @@ Awareness,knowingness
 Awful,frightening
 ,frightfully
 ,unspeakable
-B-complex vitamins,pyridoxines
 Bacillary dysentery,shigellosis
 Back-to-back,consecutive
 Backsword,singlestick
@@ -50985,7 +50520,6 @@ Bacteria genus,heliobacter
 ,spirochaeta
 ,xanthomonas
 Bacteriologist,metchnikoff
-Bad lucks,misfortunes
 Badminton equipment,shuttlecock
 Badminton rackets,battledores
 Baldness,phalacrosis
@@ -51050,7 +50584,6 @@ Bellying,protuberant
 Bemused,preoccupied
 Benign tumor,enchondroma
 Berried,bacciferous
-Beryls,aquamarines
 Beseechingly,imploringly
 Between races,interracial
 Bewilderingly,confusingly
@@ -51160,7 +50693,6 @@ Bleeding,haemorrhage
 Blend,intermingle
 Blenders,liquidisers
 ,liquidizers
-Blendes,sphalerites
 Blennioid fish,prickleback
 Blind,unreasoning
 Blindness,eyelessness
@@ -51174,7 +50706,6 @@ Blockheads,dunderheads
 Blood disease,haemophilia
 ,lymphopenia
 ,parasitemia
-Blood diseases,leucopenias
 Blood disorder,agranulosis
 ,hypovolemia
 Blood flower,swallowwort
@@ -51219,12 +50750,14 @@ Boneheaded,blockheaded
 Bones,metacarpals
 ,metatarsals
 Bonnet sharks,shovelheads
+Book in Torah,deuteronomy
 Book lover,bibliophile
 Booming,flourishing
 Boorish,neanderthal
 Bootleggers,moonshiners
 Botanist,phytologist
 Botanists,mycologists
+Botany,pteridology
 Boundary,demarcation
 Bounteously,plentifully
 Bountifully,plenteously
@@ -51298,6 +50831,7 @@ Cads,blackguards
 Cake,gingerbread
 Calculation,computation
 Calligraphy,chirography
+Calling together,convocation
 Callously,unfeelingly
 Calm,tranquilize
 Calming,appeasement
@@ -51322,7 +50856,6 @@ Captivation,fascination
 Captivity,enslavement
 Car,convertible
 Carbohydrate,deoxyribose
-Carbohydrates,saccharides
 Cardboard,posterboard
 Cardiac arrhythmia,bradycardia
 ,tachycardia
@@ -51342,7 +50875,6 @@ Casuistry,probabilism
 Catalog,discography
 Categories,pigeonholes
 Caterpillars,cankerworms
-Cattle plagues,rinderpests
 Causal factor,determinant
 Caution,carefulness
 Cease,discontinue
@@ -51365,7 +50897,6 @@ Chagrined,embarrassed
 Chain mails,brigandines
 Chalcedony,chrysoprase
 Chalkboards,blackboards
-Champaigns,floodplains
 Chance,opportunity
 Change of integrity,compounding
 Change of state,degradation
@@ -51378,6 +50909,7 @@ Character printers,typewriters
 Characterisation,delineation
 Characterize,individuate
 Characterless,nondescript
+Characters,pictographs
 Charge,incumbrance
 Charlatans,mountebanks
 Chat,confabulate
@@ -51401,8 +50933,6 @@ Chemical process,deamination
 Chemical reaction,equilibrium
 ,oxidisation
 ,oxidization
-Chemicals,restrainers
-,stabilizers
 Chemists,pharmacists
 Chestnut trees,chinquapins
 Chewing,mastication
@@ -51455,6 +50985,7 @@ Classmates,schoolmates
 Classrooms,schoolrooms
 Clathrate,cancellated
 Clavicles,collarbones
+Clavier,harpsichord
 Claws,tenterhooks
 Cleansers,dentifrices
 Cleansing,ablutionary
@@ -51524,7 +51055,6 @@ Commerce,importation
 Commie,revisionist
 Commission,conservancy
 Commodity,exportation
-Common moods,indicatives
 Common people,countryfolk
 Common peoples,gentlefolks
 Common shiner,silversides
@@ -51540,6 +51070,7 @@ Companions,playfellows
 Companionship,freemasonry
 Compassionate,commiserate
 Compensated,remunerated
+,stipendiary
 Competence,proficiency
 Competitors,challengers
 Compile,anthologise
@@ -51571,7 +51102,6 @@ Concavity,incurvation
 Concealing,smokescreen
 Concealment,privateness
 Conceive,superfetate
-Conceivers,originators
 Concentrical,homocentric
 Concerted,cooperative
 Condenser,capacitance
@@ -51625,6 +51155,7 @@ Contentious,disputative
 Contest,cliffhanger
 Contingency,eventuality
 Continuance,prosecution
+Continuative,conjunction
 Continuously,ceaselessly
 ,incessantly
 ,unceasingly
@@ -51666,13 +51197,11 @@ Cosmetic,highlighter
 Cot,fingerstall
 Coterminous,coextensive
 Cough out,expectorate
-Coumarones,benzofurans
 Countable,denumerable
 Counterfeiter,paperhanger
 Countless,innumerable
 ,unnumerable
 Country,philippines
-Couplers,turnbuckles
 Court game,racquetball
 Court games,volleyballs
 Court order,divestiture
@@ -51691,7 +51220,6 @@ Craftsmanship,workmanship
 Craggy,mountainous
 Cranberry heath,groundberry
 Cranial nerve,hypoglossal
-Craniates,vertebrates
 Creation,needlecraft
 Credential,certificate
 Creditably,respectably
@@ -51757,7 +51285,6 @@ Dauntlessness,intrepidity
 Dawn redwood,metasequoia
 Day blindness,hemeralopia
 Day of remembrance,anniversary
-Deadlocks,standstills
 Dealers,bibliopoles
 Dealt out,apportioned
 Debased,adulterated
@@ -51840,6 +51367,7 @@ Desserts,blancmanges
 ,zabagliones
 Destitute,necessitous
 Destroy,demyelinate
+Destroyer,annihilator
 Destruction,eradication
 Destructiveness,harmfulness
 Detective,sleuthhound
@@ -51934,6 +51462,7 @@ Disrespects,blasphemies
 Dissatisfied,disgruntled
 Dissemination,circulation
 ,propagation
+Dissimulation,indirection
 Distinction,preeminence
 Distinctive feature,peculiarity
 Distinguish,singularise
@@ -51958,7 +51487,6 @@ Doggedly,tenaciously
 Dogmatist,doctrinaire
 Doing good,beneficence
 Dolefully,sorrowfully
-Domains,archduchies
 Domestic sheep,rambouillet
 Doodad,thingamabob
 ,thingamajig
@@ -52058,7 +51586,6 @@ Electrical devices,attenuators
 Electronic device,multiplexer
 Electronics,thermionics
 Elegance,courtliness
-Elementary particles,antileptons
 Elephant,gomphothere
 Elevator,paternoster
 Eliminator,obliterator
@@ -52082,6 +51609,7 @@ Enamelware,graniteware
 Enchantresses,temptresses
 Enclose,encapsulate
 Enclosing,envelopment
+Encoding,compression
 Encounter,contretemps
 Encroaching,trespassing
 Encyclopaedias,cyclopedias
@@ -52124,8 +51652,6 @@ Enzyme,collagenase
 ,nitrogenase
 ,phosphatase
 ,transferase
-Enzymes,polymerases
-,proteinases
 Eon,phanerozoic
 ,precambrian
 Ephemerid,plectophera
@@ -52151,13 +51677,13 @@ Essential amino acid,tryptophane
 Establish,demonstrate
 Established,constituted
 Establishment,institution
-Esters,nucleotides
 Estimate,underrating
 Estimators,calculators
 Estrogen,stilbestrol
 Eternal,everlasting
 Eternalise,immortalise
 ,immortalize
+Eucalyptus,stringybark
 Eulogistic,encomiastic
 ,panegyrical
 Euphemistic,inoffensive
@@ -52484,7 +52010,6 @@ French poet,apollinaire
 French revolutionist,robespierre
 French writer,tocqueville
 Frenzy,nympholepsy
-Fresh waters,condensates
 Fretwork,latticework
 Friar,augustinian
 Fright,fearfulness
@@ -52544,7 +52069,6 @@ Fungus order,erysiphales
 ,sphaeriales
 ,tremellales
 Furnace,incinerator
-Furs,chinchillas
 Furtherance,advancement
 Furthest,farthermost
 Fusion,unification
@@ -52555,11 +52079,9 @@ Gamete,antherozoid
 Garden cart,wheelbarrow
 Garden huckleberry,wonderberry
 Gardening,landscaping
-Gargles,mouthwashes
 Garrulously,talkatively
 Gas pedal,accelerator
 Gas plants,fraxinellas
-Gathering,convocation
 Gay man,shirtlifter
 Gazebo,summerhouse
 Gelded,emasculated
@@ -52578,6 +52100,7 @@ Geographical area,brandenburg
 ,mesoamerica
 ,mesopotamia
 ,northumbria
+,scandinavia
 Geographical areas,hemispheres
 Geophysicist,mohorovicic
 Geopolitics,geostrategy
@@ -52614,7 +52137,6 @@ Glut,gourmandize
 ,overindulge
 Glutton,trencherman
 Glyceryl ester,tripalmitin
-Glycosides,nucleosides
 Gnosticism,mandaeanism
 Gnus,wildebeests
 Go bad,misfunction
@@ -52639,11 +52161,11 @@ Government building,chancellery
 ,customhouse
 Government officials,bureaucracy
 Graininess,granularity
+Grains,barleycorns
 Grammarian,aristarchus
 Grammatical relation,coreference
 Gramps,grandfather
 Granular,farinaceous
-Graphemes,pictographs
 Graphic artists,printmakers
 Graphic symbol,superscript
 Graphs,cardiograms
@@ -52659,7 +52181,6 @@ Green algae,chlorophyte
 Green-eyed,overjealous
 Greenhouses,glasshouses
 Greenling,convictfish
-Griefs,heartbreaks
 Grim,unforgiving
 ,unrelenting
 Grimness,ghastliness
@@ -52667,6 +52188,7 @@ Grocery store,supermarket
 Ground,archipelago
 Ground cover,rupturewort
 Ground rattlers,massasaugas
+Ground squirrel,flickertail
 Group action,communalism
 ,disbandment
 Grovelers,bootlickers
@@ -52700,7 +52222,6 @@ Gymnosperm genus,austrotaxus
 ,tetraclinis
 Habit,cleanliness
 Habitual criminals,recidivists
-Hadrons,antibaryons
 Haemolysis,hematolysis
 Hairiness,hirsuteness
 Hairtail,cutlassfish
@@ -52710,13 +52231,14 @@ Hand tool,marlinspike
 ,sandblaster
 ,screwdriver
 Handbook,enchiridion
-Handgrips,broomsticks
 Handicap,disablement
 Handicapped persons,paraplegics
+Handles,broomsticks
 Hang together,interdepend
 Happenstance,coincidence
 Happiness,contentment
 Hard candies,jawbreakers
+Hard clam,cherrystone
 Hares,jackrabbits
 Harmonious,symmetrical
 Harmonious in sound,symphonious
@@ -52739,7 +52261,6 @@ Heat-absorbing,endothermal
 ,endothermic
 Heir,inheritress
 Helicopters,whirlybirds
-Heliotropes,bloodstones
 Helmet,pickelhaube
 Helpers,benefactors
 Helplessness,impuissance
@@ -52754,7 +52275,6 @@ Herbaceous plants,bellflowers
 ,pipsissewas
 ,rattleboxes
 ,spiderworts
-Herbicides,weedkillers
 Herbs,dragonheads
 ,motherworts
 ,pellitories
@@ -52942,7 +52462,6 @@ Inhabitants,northerners
 ,occidentals
 Inhalators,respirators
 Inhibitor,antioxidant
-Injuries,concussions
 Injurious,deleterious
 Inlay,marqueterie
 ,parqueterie
@@ -52967,15 +52486,14 @@ Insects,defoliators
 ,springtails
 Insert,catheterise
 ,catheterize
+Insertion,cannulation
 Insight,penetration
 Insights,brainstorms
 Inspect,perambulate
-Insulators,dielectrics
 Insults,contumelies
 Intake,consumption
 Integrate,desegregate
 ,incorporate
-Integrators,planimeters
 Intellectual,synthesiser
 ,synthesizer
 Intelligent,levelheaded
@@ -52995,8 +52513,7 @@ Interrogatory,inquisition
 Interruption,punctuation
 Intricately,elaborately
 Intrigue,machination
-Intromission,cannulation
-,instillment
+Introduction,instillment
 ,transfusion
 Intruder,infiltrator
 Intruders,interlopers
@@ -53164,7 +52681,6 @@ Linking verbs,copulatives
 Lip services,hypocrisies
 Liqueur,benedictine
 Liquid,supernatant
-Liquids,distillates
 Literary work,lucubration
 Loaders,dockworkers
 Lobster,langoustine
@@ -53175,6 +52691,7 @@ Local department,corrections
 Locating,emplacement
 ,positioning
 Locution,southernism
+Logical relation,reflexivity
 Loincloth,breechcloth
 ,breechclout
 Loneliness,forlornness
@@ -53205,7 +52722,6 @@ Madly,frantically
 Magic,thaumaturgy
 Magic spell,incantation
 Magical ability,lycanthropy
-Magistrate,stipendiary
 Magnanimity,munificence
 Magnifiers,microscopes
 Majesty,stateliness
@@ -53321,6 +52837,7 @@ Mechanical devices,carburetors
 ,pantographs
 Mechanical engineer,tribologist
 Mechanical system,ventilation
+Mediation,matchmaking
 Mediator,intercessor
 ,interpreter
 Medical care,homoeopathy
@@ -53374,7 +52891,6 @@ Merchandise,ironmongery
 Mercury,hydrargyrum
 Mesmerizers,hypnotisers
 ,hypnotizers
-Mesoderms,mesenchymes
 Metabolic process,respiration
 Metallic element,californium
 ,einsteinium
@@ -53389,10 +52905,10 @@ Methodicalness,orderliness
 Meticulous,punctilious
 Metric linear unit,micromicron
 ,millimicron
+Metro,underground
 Mica,zinnwaldite
 Middle class,bourgeoisie
 Midwife,accoucheuse
-Migraines,hemicranias
 Mikes,microphones
 Military government,stratocracy
 Military officers,commandants
@@ -53418,16 +52934,6 @@ Mineral,amblygonite
 ,vermiculite
 ,vesuvianite
 Mineral deficiency,sideropenia
-Minerals,carnallites
-,cordierites
-,gadolinites
-,garnierites
-,glauconites
-,meerschaums
-,samarskites
-,sapphirines
-,vanadinites
-,wolframites
 Miners,prospectors
 Minimalism,reductivism
 Minor premise,subsumption
@@ -53452,7 +52958,6 @@ Misunderstand,misconceive
 Mite,trombiculid
 Mitigative,alleviative
 ,alleviatory
-Mixtures,suspensions
 Mollusk family,octopodidae
 ,teredinidae
 ,tridacnidae
@@ -53558,8 +53063,6 @@ Narrator,storyteller
 Nationwide,countrywide
 Native,seychellois
 Natural language,afroasiatic
-Natural resins,asafoetidas
-,colophonies
 Natural science,cosmography
 Navel,bellybutton
 Near that place,thereabouts
@@ -53700,7 +53203,6 @@ Officials,bureaucrats
 ,prosecutors
 ,timekeepers
 Old persons,curmudgeons
-Olivines,chrysolites
 Omens,prognostics
 Onanist,masturbator
 Onion roll,bialystoker
@@ -53782,7 +53284,6 @@ Pain,glossodynia
 ,orchidalgia
 ,photophobia
 ,pleurodynia
-Pains,arthralgias
 Painter,landscapist
 ,miniaturist
 ,pointillist
@@ -53799,7 +53300,6 @@ Paralysis,cystoplegia
 Pardon,condonation
 ,forgiveness
 Parodies,pasquinades
-Paroxysms,convulsions
 Parrot disease,psittacosis
 Participant,masquerader
 Participants,discussants
@@ -53846,7 +53346,6 @@ Pep pill,amphetamine
 Perception,somesthesia
 Percutaneous,transdermal
 ,transdermic
-Perfectives,pluperfects
 Perfidies,treacheries
 Perfidious,treacherous
 Performance,histrionics
@@ -53889,7 +53388,6 @@ Physiological state,cellularity
 ,wakefulness
 Physique,squattiness
 Physiques,somatotypes
-Phytology,pteridology
 Picture,chiaroscuro
 Picture taking,photography
 Picturing,envisioning
@@ -53915,7 +53413,10 @@ Pit vipers,copperheads
 Pitch,knuckleball
 Pitched battle,bannockburn
 ,chapultepec
+,chattanooga
 ,chickamauga
+,guadalcanal
+,hohenlinden
 ,thermopylae
 ,ticonderoga
 Pitcher,screwballer
@@ -53928,7 +53429,6 @@ Place,glycerolise
 ,parallelize
 Placement,arrangement
 Placentas,afterbirths
-Places,sanctuaries
 Plain to see,undisguised
 Plainness,austereness
 Plaintiff,complainant
@@ -53936,9 +53436,9 @@ Plane figures,paraboloids
 ,semicircles
 Plane trees,buttonwoods
 Plane-tree family,platanaceae
+Planes,spokeshaves
 Planography,lithography
 Plant,gametophyte
-Plant diseases,blackhearts
 Plant foods,fertilisers
 ,fertilizers
 Plant genus,cynoglossum
@@ -53964,7 +53464,6 @@ Plant-eating,phytophagic
 Plants,sporophytes
 Plastic surgery,neuroplasty
 ,rectoplasty
-Plastics,cellulosics
 Plastid,chloroplast
 ,chromoplast
 Plate,plessimeter
@@ -54102,11 +53601,11 @@ Primarily,principally
 Primates,archpriests
 Primness,prudishness
 Princess,archduchess
+Printing,publication
 Printing process,planography
 Prints,silkscreens
 Privacy,concealment
 Privilege,prerogative
-Procedure,indirection
 Proceeding,foreclosure
 Prodigal,spendthrift
 Prodigals,squanderers
@@ -54135,7 +53634,6 @@ Prospect,expectation
 Prosperous,comfortable
 Protective covering,splashboard
 Protein,haptoglobin
-Proteins,actomyosins
 Protoplasm,nucleoplasm
 Protozoan,ciliophoran
 ,sarcodinian
@@ -54156,8 +53654,6 @@ Psychokinesis,telekinesis
 Psychological state,anxiousness
 Psychological states,depressions
 Psychotic persons,cataleptics
-Ptomaines,cadaverines
-,putrescines
 Public presentation,performance
 Public servants,caseworkers
 Publicizing,advertising
@@ -54330,7 +53826,7 @@ Resident,alexandrian
 ,suburbanite
 Resonators,soundboards
 Resort areas,playgrounds
-Responder,equivocator
+Respondent,equivocator
 Responsibility,safekeeping
 Restaurant,coffeehouse
 Restaurants,steakhouses
@@ -54338,7 +53834,6 @@ Restless,ungratified
 ,unsatisfied
 Restrained,unemotional
 Restroom,convenience
-Result,aftereffect
 Retail store,marketplace
 Retaliatory,relatiative
 ,retributive
@@ -54383,18 +53878,18 @@ Ring,reverberate
 Risk-free,unhazardous
 Ritardando,rallentando
 Rivals,competitors
-River,mississippi
+River,connecticut
+,mississippi
 ,monongahela
 ,susquehanna
 River in China,brahmaputra
 Robbery,highjacking
 Rock,outcropping
-Rock crystals,rhinestones
 Rock plants,lithophytes
 Rocklike,granitelike
 Rod-shaped,bacilliform
 Rodent,chinchillon
-Roentgenogram,arteriogram
+Roman Emperor,constantine
 Roman statesman,cincinnatus
 Room,scriptorium
 Root,horseradish
@@ -54405,7 +53900,6 @@ Roving,vagabondage
 Royal family,plantagenet
 Royalists,monarchists
 Rubber-necking,sightseeing
-Rubbers,caoutchoucs
 Rudimentary,fundamental
 Rumormongers,newsmongers
 Rumpled,dishevelled
@@ -54429,16 +53923,12 @@ Salamanders,hellbenders
 Salt,oxalacetate
 ,perchlorate
 ,thiocyanate
-Salts,bichromates
-,dichromates
 Sanatoriums,sanitariums
 Sanctimonious,pharisaical
 ,pietistical
 Sandals,espadrilles
 Sandalwood family,santalaceae
-Sandglasses,hourglasses
 Sandpipers,greenshanks
-Sandstones,brownstones
 Sandwiches,beefburgers
 Sanitariums,sanatoriums
 Sapid,flavoursome
@@ -54617,7 +54107,6 @@ Silk gland,sericterium
 Silliness,fatuousness
 Similarity,isomorphism
 ,parallelism
-Simple proteins,albuminoids
 Simultaneous,cooccurring
 Sincerely,unfeignedly
 Singer,madrigalist
@@ -54640,7 +54129,6 @@ Skilled workers,balloonists
 Skin cancer,epithelioma
 Skin colors,complexions
 Skin disease,keratonosis
-Skin diseases,leukodermas
 Skin disorder,keratoderma
 Skinniness,scrawniness
 Skulking,malingering
@@ -54689,7 +54177,6 @@ Solicitors,fundraisers
 Solidification,congealment
 ,congelation
 Solidity,compactness
-Solids,polyhedrons
 Soliloquise,monologuise
 ,monologuize
 Solution,electrolyte
@@ -54742,12 +54229,10 @@ Spiny-finned fish,plectognath
 ,scorpaenoid
 ,stickleback
 Spiritual rebirth,proselytism
-Spittlebugs,froghoppers
 Splendidly,excellently
 Sponge genus,euplectella
 Sports fans,aficionados
 Spouses,monogamists
-Sprays,spoondrifts
 Spread,diffuseness
 ,metastasise
 ,metastasize
@@ -54790,6 +54275,7 @@ Stop,doorstopper
 ,haemostasia
 ,haemostasis
 Stops,checkpoints
+Storage,stockpiling
 Storage battery,accumulator
 Storekeepers,shopkeepers
 Storm,northeaster
@@ -54826,7 +54312,6 @@ Subprograms,subroutines
 Subroutines,subprograms
 Subshrub,loosestrife
 ,pachysandra
-Subshrubs,twinflowers
 Subsidiary,subordinate
 Substantial,significant
 Substitute,succedaneum
@@ -54841,6 +54326,7 @@ Suggestive,implicative
 Suitably,befittingly
 Sum,defalcation
 Summer snowflakes,starflowers
+Sunfish,pumpkinseed
 Superbly,wonderfully
 Superficiality,shallowness
 Supernormal,supranormal
@@ -54890,13 +54376,13 @@ Surrender,extradition
 Surrogate,replacement
 Survival,subsistence
 Suspicious,mistrustful
+Swallows,aerophagias
 Swank,stylishness
 Swarm,infestation
 Sweaters,turtlenecks
 Sweating,diaphoresis
 Sweet,mellifluous
 ,mellisonant
-Sweet resedas,mignonettes
 Swelling,haematocele
 ,hematocoele
 ,oscheocoele
@@ -54915,7 +54401,6 @@ Symptom,albuminuria
 ,monocytosis
 ,proteinuria
 ,steatorrhea
-Symptoms,haematurias
 Synergistic,interactive
 Syringes,hypodermics
 Taken,interpreted
@@ -54940,7 +54425,6 @@ Teachers,instructors
 Teaching,commandment
 Teaching aid,audiovisual
 Teargas,lachrymator
-Teargases,lacrimators
 Tearing,lacrimation
 Tearing down,demolishing
 Technology,engineering
@@ -55061,6 +54545,7 @@ Traveling,commutation
 Traveling bag,portmanteau
 Tray,cheeseboard
 Treacherously,faithlessly
+Treasurer,chamberlain
 Treat,carboxylate
 ,criminalize
 ,nitrogenise
@@ -55163,8 +54648,7 @@ Unforgivable,inexcusable
 Unforgivably,inexcusably
 Unfortunately,regrettably
 Unheralded,unannounced
-Uniformity,homogeneity
-Uniformness,consistence
+Uniformity,consistence
 ,consistency
 Unimaginably,unthinkably
 Unimaginative,uninventive
@@ -55285,7 +54769,6 @@ Visual impairment,hemianopsia
 Visual property,achromatism
 Vitamin G,lactoflavin
 Vitriolically,caustically
-Volcanic glasses,pitchstones
 Volcano in Chile,tupungatito
 Volumes,sketchbooks
 Volumetric analysis,alkalimetry
@@ -55316,7 +54799,6 @@ Water-shield family,cabombaceae
 Wave,fluctuation
 Waverers,vacillators
 Wax myrtle,candleberry
-Waxes,spermacetis
 Weaning,ablactation
 Weather forecasting,meteorology
 Weevil,tenebrionid
@@ -55325,7 +54807,6 @@ Well-formed,grammatical
 Well-informed,intelligent
 Werewolf,lycanthrope
 Western blackberry,boysenberry
-Wetters,surfactants
 Wetting agents,emulsifiers
 Wheeled vehicles,boneshakers
 ,skateboards
@@ -55377,9 +54858,6 @@ Word meaning,acceptation
 Wording,phraseology
 Work,electioneer
 ,housewifery
-,lacquerware
-,masterpiece
-,publication
 Work times,turnarounds
 Work unit,kilocalorie
 Working dog,sennenhunde
@@ -55387,7 +54865,6 @@ Workman,guestworker
 Workplaces,lumberyards
 ,roundhouses
 Works,handicrafts
-,polychromes
 Workshop,bookbindery
 World-weariness,weltschmerz
 Worldliness,mundaneness
@@ -55419,6 +54896,7 @@ Wrongful conduct,malfeasance
 ,misfeasance
 Wrongly,incorrectly
 Wryneck,torticollis
+X ray,arteriogram
 X-ray machine,fluoroscope
 Year,twelvemonth
 Yearning,wishfulness
@@ -55488,10 +54966,13 @@ Administrator,commissioner
 Admirers,philhellenes
 Adulteress,fornicatress
 Adulterous,extramarital
-Advocator,humanitarian
+Advocate,humanitarian
 ,isolationist
 ,partitionist
 ,secessionist
+Advocates,irredentists
+,libertarians
+,supremacists
 Aerobic bacteria,streptomyces
 After,subsequently
 After death,posthumously
@@ -55509,7 +54990,6 @@ Alcohols,isopropanols
 Alienation,disaffection
 ,estrangement
 Alkaloid,tubocurarine
-Alkaloids,scopolamines
 All the time,interminably
 Allocation,apportioning
 Allure,temptingness
@@ -55703,15 +55183,13 @@ Athlete,professional
 Attacks,countermoves
 Attractiveness,adorableness
 Auspiciously,propitiously
-Autocue,teleprompter
-Autoimmune diseases,sclerodermas
 Auxiliary,supplemental
 Averse,antipathetic
 Awfulness,terribleness
 B-complex vitamin,pyridoxamine
 Baby doctor,pediatrician
+Backlash,repercussion
 Backslider,reversionist
-Backswords,singlesticks
 Backwardness,subnormality
 Backwoodsman,frontiersman
 Bacteria family,rhizobiaceae
@@ -55744,7 +55222,6 @@ Believer,confucianist
 Believers,colonialists
 ,imperialists
 ,theosophists
-Bellyaches,stomachaches
 Bends,aeroembolism
 Beneficiaries,pensionaries
 Beseechingly,entreatingly
@@ -55754,9 +55231,7 @@ Bewitchingly,enchantingly
 Beyond question,mathematical
 Bickering,pettifoggery
 Biogenesis,biosynthesis
-Bionomics,paleoecology
 Biotite,lepidomelane
-Bipolar disorders,cyclothymias
 Bird,archeopteryx
 Bird family,accipitridae
 ,charadriidae
@@ -55803,7 +55278,6 @@ Birth defect,anencephalia
 ,hyperdactyly
 ,rachischisis
 ,syndactylism
-Birth defects,oxycephalies
 Bivalve,pelecypodous
 Black bread,pumpernickel
 Black disease,distomatosis
@@ -55818,7 +55292,6 @@ Bleeding,metrorrhagia
 Blithe,lighthearted
 Blitheness,cheerfulness
 Blockade,encirclement
-Blockages,breechblocks
 Blockheads,knuckleheads
 Blood disease,leucocytosis
 ,leukocytosis
@@ -55890,12 +55363,10 @@ Bullying,intimidation
 Burning,incineration
 Business,manufacturer
 Businessperson,merchandiser
-Butadienes,chloroprenes
 By the way,incidentally
 Caddis fly,trichopteran
 ,trichopteron
 Caddish,unchivalrous
-Cadmium sulphides,greenockites
 Cajolery,blandishment
 Calamine,hemimorphite
 Call back,decommission
@@ -55910,11 +55381,9 @@ Capacitor,electrolytic
 Capital,antananarivo
 ,indianapolis
 Car window,quarterlight
-Carbohydrates,deoxyriboses
 Carcinoma,mesothelioma
 Carefulness,cautiousness
 Carnivorous plants,bladderworts
-Carotenoids,xanthophylls
 Carousing,bacchanalian
 Carpet pad,underlayment
 Carping,faultfinding
@@ -55964,7 +55433,6 @@ Chemical phenomenon,pleomorphism
 Chemical process,chlorination
 ,desalination
 ,gasification
-Chemicals,bactericides
 Chemists,apothecaries
 Childbirth,accouchement
 Chive,schnittlaugh
@@ -55973,7 +55441,6 @@ Choler,irritability
 Christian holy day,quadragesima
 ,septuagesima
 Chromogen,urobilinogen
-Chrysoberyls,alexandrites
 Chubbiness,rolypoliness
 Church members,parishioners
 Church property,spirituality
@@ -55991,6 +55458,7 @@ Clapboard,weatherboard
 Clarification,illumination
 Clarity,explicitness
 Classmate,schoolfellow
+Claviers,harpsichords
 Clayey,argillaceous
 Cleaner,chimneysweep
 Cleaning,purification
@@ -56074,7 +55542,6 @@ Concoction,intermixture
 Conducive,contributing
 ,contributive
 ,contributory
-Confects,marshmallows
 Confirm,substantiate
 Confirmation,verification
 Congenital disorder,macroglossia
@@ -56085,7 +55552,7 @@ Conjunction,concomitance
 ,continuative
 Conjunctivitis,ophthalmitis
 Conscientiously,scrupulously
-Consequence,repercussion
+Conscientiousness,thoroughness
 Consequent,accompanying
 Consolingly,comfortingly
 Constants,coefficients
@@ -56113,7 +55580,6 @@ Convert,christianise
 Coolly,nonchalantly
 Cooperativeness,amenableness
 Copper pyrites,chalcopyrite
-Copper-base alloys,cupronickels
 Cords,clotheslines
 Corneal graft,keratoplasty
 Cornflowers,strawflowers
@@ -56130,6 +55596,7 @@ Counterfeiters,paperhangers
 Countless,unnumberable
 Country,commonwealth
 Course,propaedeutic
+Couturier,schiaparelli
 Craftsman,coachbuilder
 Cranial nerves,hypoglossals
 Cranks,crosspatches
@@ -56146,7 +55613,6 @@ Cruelty,pitilessness
 Crustaceans,branchiopods
 Cry,vociferation
 Cryptically,mysteriously
-Cryptogams,thallophytes
 Ctenophore,platyctenean
 Culprits,perpetrators
 Culture,civilisation
@@ -56190,7 +55656,6 @@ Defense mechanism,compensation
 ,idealization
 Deferentially,submissively
 Defiantly,rebelliously
-Deficiencies,inadequacies
 Deficiency disease,malnutrition
 Definitely,emphatically
 Deformity,malformation
@@ -56221,6 +55686,7 @@ Despair,hopelessness
 Despairingly,despondently
 Despondently,despairingly
 Destitute,impoverished
+Destroyers,annihilators
 Detail,technicality
 Detectives,sleuthhounds
 Determinateness,definiteness
@@ -56277,7 +55743,6 @@ Disable,incapacitate
 Disappointing,unsatisfying
 Disapprobation,condemnation
 Disarray,confusedness
-Disasters,catastrophes
 Discharge,deactivation
 ,inactivation
 Discipline,architecture
@@ -56350,7 +55815,6 @@ Duration,impermanence
 ,impermanency
 Durative aspect,imperfective
 Dyestuff,fluoresceine
-Dyestuffs,fluoresceins
 Each week,hebdomadally
 Earth science,oceanography
 ,paleontology
@@ -56378,6 +55842,7 @@ Elegance,tastefulness
 Eloquently,articulately
 Embarrassment,discomfiture
 ,discomposure
+Embryo,blastosphere
 Embryonic cell,erythroblast
 Emphasizing,accentuation
 Employee,tollgatherer
@@ -56415,7 +55880,6 @@ Entrepreneurs,enterprisers
 Entry,introduction
 Enzyme,enterokinase
 ,fibrinolysin
-Enzymes,histaminases
 Ephemerality,fleetingness
 Epigrammatic,apothegmatic
 Epizoon,ectoparasite
@@ -56424,7 +55888,6 @@ Eradicator,exterminator
 Essay,disquisition
 Establishment,phrontistery
 Estrogen,stilboestrol
-Estrogens,stilbestrols
 Eternity,timelessness
 Ether,quintessence
 Evaporable,vapourisable
@@ -56573,7 +56036,6 @@ Fish genus,atherinopsis
 ,tetragonurus
 ,trachipterus
 Fish-worship,ichthyolatry
-Fissions,schizogonies
 Flagellate,mastigophore
 ,zoomastigote
 Flashbulbs,photoflashes
@@ -56732,7 +56194,6 @@ Globulin,siderophilin
 Glory,resplendence
 ,resplendency
 Glutton,gourmandizer
-Glyceryl esters,tripalmitins
 Glycoside,strophanthin
 Go-between,intermediary
 Goatsucker,whippoorwill
@@ -56861,7 +56322,7 @@ Hypodermic syringe,autoinjector
 Hypothetical,suppositious
 Icebox,refrigerator
 Ideational,conceptional
-Identicalness,selfsameness
+Identity,selfsameness
 Idiotic,crackbrained
 Igneous rocks,groundmasses
 Ill nature,shrewishness
@@ -56959,7 +56420,6 @@ Informative,enlightening
 Informers,supergrasses
 Infuriating,exasperating
 Inhabitant,austronesian
-Inhibitors,antioxidants
 Inlays,marqueteries
 Inn,caravanserai
 Innovation,excogitation
@@ -56971,6 +56431,8 @@ Insect,holometabola
 ,lepidopteron
 Insecticide,azadirachtin
 Insects,orthopterans
+Insertion,canulisation
+,canulization
 Insidiously,perniciously
 Insight,perceptivity
 Insinuating,ingratiating
@@ -56989,10 +56451,7 @@ Interference,atmospherics
 Internalization,introjection
 Interview,consultation
 Intolerably,unacceptably
-Intromission,canulisation
-,canulization
-,instillation
-Intromissions,transfusions
+Introduction,instillation
 Introversion,invagination
 Intuitive feeling,sprachgefuhl
 Invaginate,intussuscept
@@ -57034,7 +56493,6 @@ Knowing,incognizance
 ,prospicience
 Laboriousness,toilsomeness
 Lacking discernment,undiscerning
-Lacks,deficiencies
 Lacrimatory,lachrymatory
 Lady Day,annunciation
 Lamps,streetlights
@@ -57112,7 +56570,6 @@ Luckily,fortuitously
 Ludicrously,ridiculously
 Lusty,concupiscent
 Lying in ambush,bushwhacking
-Machinators,conspirators
 Macromolecule,carbohydrate
 Mad,unrestrained
 Magnanimous,greathearted
@@ -57164,7 +56621,6 @@ Managed economy,mercantilism
 Mandatorily,compulsorily
 Mantel,chimneypiece
 Manual,instructions
-Manumitters,emancipators
 Many-sided,multilateral
 Map maker,cartographer
 Marital status,spinsterhood
@@ -57231,6 +56687,7 @@ Mendaciously,untruthfully
 Mental disorder,schizothymia
 Mental retardation,backwardness
 Mental synthesis,construction
+Mercilessness,ruthlessness
 Merriness,humorousness
 Merrymaking,conviviality
 Meshing,interlocking
@@ -57257,13 +56714,6 @@ Mineral,cristobalite
 ,strontianite
 ,thortveitite
 ,wollastonite
-Minerals,amblygonites
-,cassiterites
-,chrysoberyls
-,molybdenites
-,pentlandites
-,psilomelanes
-,vesuvianites
 Minor tranquilizer,perphenazine
 Minor tranquilizers,meprobamates
 Minstrel,interlocutor
@@ -57305,7 +56755,6 @@ Monocot genus,anigozanthus
 ,zannichellia
 ,zantedeschia
 Monogenic disorder,thalassaemia
-Moods,subjunctives
 Mope,dillydallier
 Moral excellence,virtuousness
 Morning coats,swallowtails
@@ -57343,6 +56792,7 @@ Musicians,accompanists
 ,saxophonists
 Mustard family,brassicaceae
 Mutually,reciprocally
+Myopic,shortsighted
 Mythical being,clytemnestra
 Mythical monsters,amphisbaenas
 Nameless,unidentified
@@ -57371,6 +56821,7 @@ Nonreligious persons,disbelievers
 ,freethinkers
 ,nonbelievers
 ,rationalists
+Nonsensitive,unrestricted
 Nontransferable,unassignable
 Not antemeridian,postmeridian
 Not bedded,unstratified
@@ -57431,7 +56882,6 @@ Ode,epithalamium
 Officials,diplomatists
 ,scorekeepers
 On the side,unofficially
-Onanists,masturbators
 Operating in unison,synchronised
 ,synchronized
 Operators,manipulators
@@ -57504,7 +56954,6 @@ Pack,containerise
 Paddle steamer,sternwheeler
 Pain,dysmenorrhea
 ,thermalgesia
-Pains,pleurodynias
 Painstakingly,fastidiously
 Painters,landscapists
 ,miniaturists
@@ -57586,17 +57035,18 @@ Physiological states,flatulencies
 Physiology,hemodynamics
 Piebald,multicolored
 Pig iron,spiegeleisen
+Pillow lace,valenciennes
 Pineapple family,bromeliaceae
 Pining,lovesickness
 Piracy,buccaneering
 Pirates,plagiarisers
 ,plagiarizers
 Pit vipers,rattlesnakes
+Pitched battle,spotsylvania
 Pitiably,pathetically
 Pitilessly,unmercifully
 Placation,conciliation
 ,propitiation
-Place,postposition
 Place of worship,meetinghouse
 Plaintiffs,complainants
 Plant,myrmecophyte
@@ -57627,9 +57077,6 @@ Plants,distilleries
 Plastic surgery,phalloplasty
 ,proctoplasty
 Plasticity,malleability
-Plastids,chloroplasts
-,chromoplasts
-Platelets,thrombocytes
 Platitudes,commonplaces
 Players,grandmasters
 Playgoers,theatergoers
@@ -57678,7 +57125,6 @@ Position,attorneyship
 ,receivership
 Positive feedback,regeneration
 Positron,antielectron
-Powders,chrysarobins
 Power,effectuality
 ,stranglehold
 Powerlessness,helplessness
@@ -57774,7 +57220,6 @@ Purebred,thoroughbred
 Purify,spiritualise
 Put under,anaesthetise
 ,anaesthetize
-Quadrics,hyperboloids
 Queen,liliuokalani
 Query,interpellate
 Quick temper,irascibility
@@ -57862,17 +57307,17 @@ Residents,suburbanites
 Resistless,irresistible
 Resoluteness,decisiveness
 Respectability,reputability
-Responders,equivocators
+Respondents,equivocators
 Response,counterblast
 ,overreaction
 Restaurants,coffeehouses
 Restore,defibrillate
 Restructure,reconstitute
-Results,aftereffects
 Retire,superannuate
 Return,repatriation
 Review,reassessment
 Reviews,reappraisals
+Revival,resurrection
 Revolt,insurrection
 Revoltingly,disgustingly
 Rhetorical device,epanorthosis
@@ -57969,7 +57414,6 @@ Selfish persons,monopolisers
 ,monopolizers
 Sellers,cosmeticians
 Semanticists,semioticians
-Semioticians,semanticists
 Senders,transmitters
 Sending,transmission
 ,transmitting
@@ -58041,7 +57485,6 @@ Skilled worker,aesthetician
 Skilled workers,electricians
 ,estheticians
 ,slaughterers
-Skin cancers,epitheliomas
 Skin disease,acantholysis
 ,furunculosis
 Skin disorder,erythroderma
@@ -58125,7 +57568,6 @@ Starkness,absoluteness
 Start,inauguration
 Statistics,demographics
 Stems,phylloclades
-Stews,slumgullions
 Stick insect,diapheromera
 Stickiness,adhesiveness
 Sticky,mucilaginous
@@ -58149,8 +57591,6 @@ Styrene,vinylbenzene
 Subbing,substituting
 Subordinates,subsidiaries
 Subserviently,obsequiously
-Subshrubs,loosestrifes
-,pachysandras
 Subsidiaries,subordinates
 Substantially,considerably
 Substantiating,verificatory
@@ -58202,8 +57642,6 @@ Symptom,constipation
 ,feverishness
 ,uricaciduria
 Symptomless,asymptomatic
-Symptoms,albuminurias
-,menorrhagias
 Synchronise,contemporise
 ,contemporize
 Synergy,potentiation
@@ -58216,7 +57654,6 @@ Taste property,palatability
 Tastiness,pleasingness
 Tattletale,blabbermouth
 Taverns,rathskellers
-Taxons,superclasses
 Teach,indoctrinate
 Teacher,demonstrator
 Teaching,spoonfeeding
@@ -58273,7 +57710,6 @@ Tips,backsheeshes
 Titi family,cyrilliaceae
 Toiletry,hairdressing
 Tongue worms,pentastomida
-Toothworts,crinkleroots
 Topminnow,mosquitofish
 Toreadors,bullfighters
 Tornado,supertwister
@@ -58366,7 +57802,6 @@ Unknowing,ignorantness
 Unlicensed,unaccredited
 Unmeasured,immensurable
 Unmentionable,undergarment
-Unmercifulness,ruthlessness
 Unobtainable,inaccessible
 ,unprocurable
 Unobtrusive,unnoticeable
@@ -58433,10 +57868,8 @@ Violin,stradavarius
 Violin bows,fiddlesticks
 Virgin birth,parthenogeny
 Virgules,separatrixes
-Viridity,greenishness
 Virility drug,phentolamine
 Visitor,boulevardier
-Visual defects,aniseikonias
 Vitamin G,hepatoflavin
 Vitamin K,phytonadione
 Vitamin P,bioflavinoid
@@ -58506,7 +57939,6 @@ Work units,kilocalories
 Working-class,propertyless
 Workman,warehouseman
 Workplaces,laboratories
-Works,masterpieces
 World traveler,globetrotter
 World-shattering,earthshaking
 Worldly-wise person,sophisticate
@@ -58549,7 +57981,6 @@ Abundantly,extravagantly
 Acceptability,admissibility
 Accessibility,availableness
 Accompanying,corresponding
-Accoucheurs,obstetricians
 Accountability,answerability
 Acculturation,socialisation
 ,socialization
@@ -58576,10 +58007,11 @@ Adumbration,foreshadowing
 Adumbrative,prefigurative
 Adversity,victimization
 Adviser,fashionmonger
-Advocator,neoclassicist
+Advocate,neoclassicist
 ,protectionist
 ,separationist
 ,unilateralist
+Advocates,secessionists
 After the fact,retroactively
 Against your will,involuntarily
 Agglutinative,polysynthetic
@@ -58638,6 +58070,7 @@ Animal order,actinomyxidia
 ,trogoniformes
 ,tubulidentata
 Animals,invertebrates
+Animation,sprightliness
 Anisometric,unsymmetrical
 Annihilation,extermination
 Anniversaries,bicentenaries
@@ -58661,7 +58094,6 @@ Antibiotic drug,cephaloglycin
 Antibiotic drugs,erythromycins
 Anticipate,prognosticate
 Antidote,counterpoison
-Antigens,agglutinogens
 Antihistamine,methapyrilene
 Antiseptic,chlorhexidine
 ,mercurochrome
@@ -58767,7 +58199,6 @@ Beseechingly,importunately
 Bewilderment,mystification
 Binocular visions,stereoscopies
 Biographer,hagiographist
-Bionomics,palaeoecology
 Bird,archaeopteryx
 Bird family,bombycillidae
 ,caprimulgidae
@@ -58810,7 +58241,6 @@ Blood disease,analbuminemia
 ,histiocytosis
 ,lymphocytosis
 Blood disorder,hypervolaemia
-Blood disorders,polycythemias
 Blood kinship,consanguinity
 Blood-related,consanguineal
 Blossoming,inflorescence
@@ -58865,13 +58295,13 @@ Censure,animadversion
 Centner,hundredweight
 Centrist,moderationist
 Centuries,quattrocentos
-Cephalopods,dibranchiates
 Ceremony,commemoration
 Chagrin,mortification
 Challenge,confrontation
 Change by reversal,desynchronise
 ,desynchronize
 Change of direction,reorientation
+Change of state,nullification
 Change radically,revolutionise
 ,revolutionize
 Character set,alphanumerics
@@ -58890,7 +58320,6 @@ Chromatic color,complementary
 Church properties,spiritualties
 City in Turkey,halicarnassus
 Clannishness,exclusiveness
-Clapboards,weatherboards
 Classic,authoritative
 Classmates,schoolfellows
 Clerics,ecclesiastics
@@ -58973,7 +58402,6 @@ Cowardice,dastardliness
 Crackle,decrepitation
 Crankiness,crotchetiness
 Credibility,believability
-Crew member,privateersman
 Crossbreeding,hybridisation
 ,hybridization
 ,interbreeding
@@ -59072,7 +58500,6 @@ Documentation,certification
 Double bassoon,contrafagotto
 Double refraction,birefringence
 Drawing,draftsmanship
-Dreads,apprehensions
 Dreamy,woolgathering
 Drive,ambitiousness
 Drug,abortifacient
@@ -59109,6 +58536,7 @@ Embodiment,reincarnation
 Embolism,intercalation
 Embroidery,embellishment
 Embryonic cells,erythroblasts
+Embryos,blastospheres
 Emission,radioactivity
 Employment,telecommuting
 Enchantingly,captivatingly
@@ -59118,11 +58546,9 @@ Engineers,metallurgists
 ,technologists
 Enlarged,hypertrophied
 Enlarged hearts,megalocardias
-Enterprisers,entrepreneurs
 Enzyme,decarboxylase
 ,penicillinase
 ,streptokinase
-Enzymes,fibrinolysins
 Eradicators,exterminators
 Ergonomics,biotechnology
 Erratically,unpredictably
@@ -59132,7 +58558,6 @@ Estimate,approximation
 ,overreckoning
 Estimation,overappraisal
 ,overvaluation
-Estrogens,stilboestrols
 Evaporable,volatilisable
 ,volatilizable
 Evasiveness,prevarication
@@ -59179,7 +58604,6 @@ Fern genus,actiniopteris
 ,dicranopteris
 ,hymenophyllum
 Fertilization,superfetation
-Fevers,hyperpyrexias
 Fickleness,faithlessness
 Fields,battlegrounds
 Filefish,leatherjacket
@@ -59251,7 +58675,6 @@ Fragility,frangibleness
 Frameworks,clotheshorses
 Freed from illusion,disillusioned
 French statesman,chateaubriand
-Frenzies,nympholepsies
 Friendship,companionship
 Frog,leptodactylid
 Frothiness,effervescence
@@ -59286,7 +58709,6 @@ Furtive,surreptitious
 Galleries,amphitheaters
 ,amphitheatres
 Gametes,spermatozoids
-Gametocytes,spermatocytes
 Gantrisin,sulfisoxazole
 Garrulity,talkativeness
 General,monophthalmos
@@ -59314,7 +58736,6 @@ Glinting,scintillating
 Gluttony,rapaciousness
 Glyptic art,lithoglyptics
 Go-between,intermediator
-Goatsuckers,whippoorwills
 Good nature,easygoingness
 Gorgeously,resplendently
 Gossiper,scandalmonger
@@ -59487,20 +58908,19 @@ Inquisitors,interrogators
 Insect,thysanopteron
 Insects,hymenopterans
 ,lepidopterans
-Insertion,interpolation
+Insertion,cannulisation
+,cannulization
+,interpolation
 Insolubility,unsolvability
 Insouciance,lightsomeness
 Instead,alternatively
 Institution,establishment
 Instructively,informatively
-Insulators,nonconductors
 Intangibility,impalpability
 Integrating,desegregation
 Interpretation,clarification
 Interrogatory,reexamination
 Intricacy,elaborateness
-Intromission,cannulisation
-,cannulization
 Invalidating,disconfirming
 Invitingly,tantalizingly
 Involuntariness,unwillingness
@@ -59518,6 +58938,7 @@ Journalists,sportswriters
 Jurisdiction,archbishopric
 Killing,electrocution
 Lacking in boldness,unadventurous
+Lacking information,uninformative
 Lacking intelligence,unintelligent
 Landed gentries,squirearchies
 Landmasses,subcontinents
@@ -59555,6 +58976,7 @@ Literate persons,alphabetisers
 ,alphabetizers
 Loathsomeness,repulsiveness
 Lodgings,domiciliation
+Logical relation,reflexiveness
 Long-run,semipermanent
 Loquacity,garrulousness
 Loveliness,beauteousness
@@ -59564,8 +58986,6 @@ Lucrativeness,profitability
 Lusciously,scrumptiously
 Machinator,coconspirator
 Macromolecule,supermolecule
-Macromolecules,carbohydrates
-Magistrates,stipendiaries
 Magnificence,expansiveness
 Mainframe,supercomputer
 Major tranquilizer,antipsychotic
@@ -59644,7 +59064,6 @@ Memorial,commemoration
 Memory,retentiveness
 Menacingly,threateningly
 Meninx,leptomeninges
-Mental disorders,schizothymias
 Mental hygiene,psychotherapy
 Merchant,shlockmeister
 Mercilessly,remorselessly
@@ -59657,13 +59076,11 @@ Mills,manufactories
 Mine run,unexceptional
 Mineral,rhodochrosite
 Mineral dressing,beneficiation
-Minerals,strontianites
 Minstrels,interlocutors
 Miracle-worship,thaumatolatry
 Miscalculation,misestimation
 Misconstrue,misunderstand
 Misfortunes,misadventures
-Mispickels,arsenopyrites
 Misrule,misgovernment
 Mistiness,vapourousness
 Mixed,miscellaneous
@@ -59736,9 +59153,8 @@ Not contingent,unconditional
 Not correspondent,unconformable
 Not earmarked,discretionary
 Not having life,inanimateness
-Not homochromatic,polychromatic
-Not informatory,uninformative
 Not inquiring,uninquisitive
+Not monochromatic,polychromatic
 Not naive,sophisticated
 Not polychromatic,monochromatic
 Not repetitious,nonrepetitive
@@ -59756,12 +59172,10 @@ Obsequiously,subserviently
 Obviousness,noticeability
 Odd-toed ungulate,perissodactyl
 Office,countinghouse
+Officer,privateersman
 Officials,functionaries
 Officiousness,intrusiveness
 On your own,independently
-Oophorectomies,ovariectomies
-Operation,reenforcement
-,reinforcement
 Operator,supermarketer
 Opinion,preconception
 Opposition,contradiction
@@ -59794,7 +59208,6 @@ Painstaking,conscientious
 Painter,distortionist
 ,impressionist
 ,watercolorist
-Parallelepipeds,rhombohedrons
 Parasitic in birds,leucocytozoan
 ,leucocytozoon
 Parodists,caricaturists
@@ -59822,10 +59235,10 @@ Philosophical theory,conceptualism
 Phlox family,polemoniaceae
 Photograph,daguerreotype
 Piebald,multicoloured
-Pig irons,spiegeleisens
 Pigment,phycoerythrin
 Pioneer,groundbreaker
 Pistol,semiautomatic
+Pitched battle,cynoscephalae
 Pithily,sententiously
 Pity,commiseration
 ,compassionate
@@ -59906,7 +59319,6 @@ Pricks,motherfuckers
 Princesses,archduchesses
 Principle,superposition
 Printing machine,addressograph
-Printmakers,lithographers
 Priority processing,backgrounding
 ,foregrounding
 Process of enclosing,encapsulation
@@ -60023,7 +59435,7 @@ Resolving,factorisation
 ,factorization
 Resonant,reverberating
 ,reverberative
-Responder,tergiversator
+Respondent,tergiversator
 Responses,counterblasts
 Revelatory,significative
 Revival,resuscitation
@@ -60045,11 +59457,6 @@ Sadism,sadomasochism
 Sagacity,judiciousness
 Salt,polyphosphate
 ,pyrophosphate
-Salts,borosilicates
-,ferricyanides
-,ferrocyanides
-,hypochlorites
-,permanganates
 Sameness,identicalness
 Sapient,perspicacious
 Sardonically,sarcastically
@@ -60174,10 +59581,11 @@ Standoffishness,withdrawnness
 State-controlled,collectivised
 ,collectivized
 Step-up,strengthening
+Stereotyped,unimaginative
 Stimulation,galvanisation
 ,galvanization
+Stimulus,reinforcement
 Stinginess,niggardliness
-Stoppages,counterchecks
 Straight line,perpendicular
 Straightforwardness,downrightness
 Strangeness,unfamiliarity
@@ -60188,6 +59596,7 @@ Students,overachievers
 Stunningly,spectacularly
 Submersible,minisubmarine
 Submissively,deferentially
+Submissiveness,subordination
 Subversive,revolutionist
 Suitably,appropriately
 Sumac family,anacardiaceae
@@ -60427,11 +59836,11 @@ Adherence,traditionalism
 Adjacency,contiguousness
 Admirably,praiseworthily
 Advice,recommendation
+Advocates,neoclassicists
+,protectionists
 Affection,protectiveness
 Agonizingly,excruciatingly
 Agreement,correspondence
-Albuminoids,scleroproteins
-Allomorphs,morphophonemes
 Altruist,philanthropist
 Amino acid,hydroxyproline
 Amphetamine,deoxyephedrine
@@ -60565,6 +59974,7 @@ Candour,forthrightness
 Cannibal,anthropophagus
 Canvassing,electioneering
 Capability,associableness
+,perfectibility
 Carbohydrate,polysaccharide
 Carelessness,nonperformance
 Carnivorous bat,vespertilionid
@@ -60576,7 +59986,6 @@ Categorisation,classification
 Ceaselessness,continuousness
 Cellular slime molds,acrasiomycetes
 Censures,animadversions
-Centners,hundredweights
 Ceremony,groundbreaking
 Certitude,overconfidence
 Change of state,beautification
@@ -60641,8 +60050,8 @@ Cortisol,hydrocortisone
 County,northumberland
 Cox,cyclooxygenase
 Criminally,reprehensively
+Cult,rastafarianism
 Cultivators,viticulturists
-Cultus,rastafarianism
 Cupidity,avariciousness
 Curing,solidification
 Dangerousness,precariousness
@@ -60665,7 +60074,6 @@ Dicot family,chloranthaceae
 ,haloragidaceae
 ,plantaginaceae
 Dicot genus,parthenocissus
-Differentiators,discriminators
 Difficulty,burdensomeness
 ,oppressiveness
 Diffuse,interpenetrate
@@ -60728,7 +60136,6 @@ Enzyme,cholinesterase
 ,disaccharidase
 ,oxidoreductase
 ,streptodornase
-Enzymes,streptokinases
 Epic poem,nibelungenlied
 Ergonomics,bioengineering
 Establishment,administration
@@ -60743,7 +60150,6 @@ Exaggeratedly,hyperbolically
 Examination,ophthalmoscopy
 Excess,inordinateness
 ,supererogatory
-Exogamies,intermarriages
 Exorbitance,outrageousness
 Exorbitant,unconscionable
 Exorbitantly,extortionately
@@ -60789,7 +60195,6 @@ Fish genus,chaetodipterus
 ,mulloidichthys
 ,periophthalmus
 ,photoblepharon
-Fish stews,bouillabaisses
 Flagellate,hypermastigote
 Flagellates,mastigophorans
 Flashily,meretriciously
@@ -60846,7 +60251,6 @@ Glandular cancer,adenocarcinoma
 Glandular disease,thyrotoxicosis
 Glandular disorder,hypoadrenalism
 ,hypothyroidism
-Glories,resplendencies
 Glycoprotein,erythropoietin
 Good manners,respectfulness
 Goosefoot family,chenopodiaceae
@@ -60872,7 +60276,7 @@ Heart disease,cardiomyopathy
 ,myocardiopathy
 Hemorrhagic cyst,cephalhematoma
 Heresy,albigensianism
-Hindbrains,metencephalons
+Hidebound,traditionalist
 Historic period,reconstruction
 Hokum,nonsensicality
 Honeysuckle family,caprifoliaceae
@@ -61029,6 +60433,7 @@ Menstruation,oligomenorrhea
 Mental case,psychoneurotic
 Mental disturbance,psychoneurosis
 Merchant,schlockmeister
+Mercilessness,relentlessness
 Metamorphosis,hemimetabolism
 ,heterometaboly
 ,holometabolism
@@ -61068,14 +60473,12 @@ Neural structure,myelencephalon
 ,prosencephalon
 Neural structures,mesencephalons
 ,telencephalons
-Neurotransmitters,acetylcholines
 Nonobjective,abstractionist
 Not easily destroyed,indestructible
 Not fully understood,uncomprehended
 Not interchangeable,nonequivalence
 Not orthotropous,campylotropous
 Not punitive,rehabilitative
-Not submergible,nonsubmersible
 Nucleoside,deoxyadenosine
 ,deoxyguanosine
 ,deoxythymidine
@@ -61113,7 +60516,6 @@ Originality,innovativeness
 Ornateness,grandiloquence
 Ornithischian,staurikosaurus
 Otherworldly,transcendental
-Ovariectomies,oophorectomies
 Overestimate,overcapitalise
 ,overcapitalize
 Overmuch,superabundance
@@ -61145,6 +60547,7 @@ Physics,electrostatics
 ,thermodynamics
 Pinkeye,conjunctivitis
 Pistols,semiautomatics
+Pitched battle,fredericksburg
 Pitcher-plant family,sarraceniaceae
 Plant genus,sequoiadendron
 Plant order,anthocerotales
@@ -61200,6 +60603,7 @@ Punctiliousness,meticulousness
 Quadrilaterals,parallelograms
 Quartz,lechatelierite
 Radial asymmetry,directionality
+Radiogram,autoradiograph
 Ragamuffin,tatterdemalion
 Rainstorms,thundershowers
 Rapprochement,reconciliation
@@ -61236,7 +60640,7 @@ Reptile genus,chlamydosaurus
 ,tropidoclonion
 Resister,obstructionist
 Respiratory disease,pneumoconiosis
-Responsibleness,accountability
+Responsibility,accountability
 Restoration,gentrification
 ,rehabilitation
 Resumption,recommencement
@@ -61375,12 +60779,12 @@ Uncaring,unaffectionate
 Uncertainty,precariousness
 Undependability,unreliableness
 Understated,unostentatious
+Unedifying,unenlightening
 Unenlightening,unilluminating
 Ungovernable,uncontrollable
 Unimpeachably,unquestionably
 Unlawful,unconventional
 Unmarketable,unmerchantable
-Unmercifulness,relentlessness
 Unpalatability,nauseatingness
 Unpolluted,uncontaminated
 Unpredictability,capriciousness
@@ -61834,7 +61238,6 @@ Restatement,mythologisation
 ,mythologization
 Rich persons,millionairesses
 Rod,streptobacillus
-Roentgenogram,angiocardiogram
 Roundness,cylindricalness
 Sagacity,injudiciousness
 Savoriness,flavoursomeness
@@ -61922,4 +61325,5 @@ Without any delay,instantaneously
 Without bias,disinterestedly
 Without intention,unintentionally
 Without interruption,uninterruptedly
+X ray,angiocardiogram
 X-ray photography,roentgenography
