@@ -27,6 +27,9 @@ MAX_CLUE_CHARS, MAX_CLUE_WORDS = 20, 3
 MAX_CLUES = 3
 RARE_CLUE_LEVEL = 70
 NOUN_PERSON_FILE = "18"  # WordNet's lexicographer file noun.person
+# Lexicographer files of nouns that mostly name a mass: substance, state, feeling. Their
+# plurals make odd clues ("Ices" for ICICLES).
+MASS_NOUN_FILES = {"27", "26", "12"}
 POS_OF_SS_TYPE = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
 
 # Parents too general to tell a solver anything.
@@ -62,6 +65,18 @@ VAGUE_PARENTS = {
     "class", "subclass", "superclass", "order", "suborder", "superorder", "family", "subfamily",
     "superfamily", "genus", "subgenus", "phylum", "subphylum", "division", "taxonomic group",
 }
+
+# Broad categories that fit only when the definition begins with them ("a building where ...");
+# otherwise they name a loose kind (SHAKEDOWN, "initial adjustments ...", is no "Adjustment").
+BROAD_PARENTS = {
+    "building", "edifice", "adjustment", "accommodation", "fitting", "collection", "aggregation",
+    "accumulation", "assemblage", "gathering", "place", "area", "tract", "work", "procedure",
+    "operation", "activity", "effort", "consequence", "effect", "outcome", "result",
+}
+
+# A definition that opens with the field it belongs to ("(Gnosticism) a divine power") names a
+# sense that only readers of that field know.
+FIELD_LABEL = re.compile(r"^\([A-Z][^)]*\)")
 
 # A word with such a sense stays out of a puzzle for the whole family.
 UNWANTED_GLOSS = re.compile(
@@ -193,11 +208,12 @@ def load_levels():
 # ---------------------------------------------------------------- WordNet
 
 class Synset:
-    __slots__ = ("key", "pos", "lemmas", "pointers", "gloss", "is_person")
+    __slots__ = ("key", "pos", "lemmas", "pointers", "gloss", "is_person", "lexfile")
 
-    def __init__(self, key, pos, lemmas, pointers, gloss, is_person):
+    def __init__(self, key, pos, lemmas, pointers, gloss, lexfile):
         self.key, self.pos, self.lemmas, self.pointers, self.gloss = key, pos, lemmas, pointers, gloss
-        self.is_person = is_person
+        self.lexfile = lexfile
+        self.is_person = pos == "n" and lexfile == NOUN_PERSON_FILE
 
 
 def parse_data(pos):
@@ -220,7 +236,7 @@ def parse_data(pos):
                              int(srctgt[2:], 16)))
         key = (pos, offset)
         synsets[key] = Synset(key, "a" if ss_type == "s" else pos, lemmas, pointers,
-                              gloss.strip(), pos == "n" and f[1] == NOUN_PERSON_FILE)
+                              gloss.strip(), f[1])
     return synsets
 
 
@@ -354,15 +370,26 @@ VULGAR_CLUE = re.compile(r"\b(ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w
                          r"bastard\w*|screw)\b", re.I)
 
 
+# Slips in WordNet's words ("out or keeping" for out of keeping).
+MISSPELT_CLUES = {"out or keeping"}
+
+
 def fits_cell(clue, shortest=4):
     return (shortest <= len(clue) <= MAX_CLUE_CHARS and len(clue.split()) <= MAX_CLUE_WORDS
-            and not BAD_CLUE.search(clue) and not DANGLING_END.search(clue)
+            and clue.lower() not in MISSPELT_CLUES and not BAD_CLUE.search(clue) and not DANGLING_END.search(clue)
             and not VULGAR_CLUE.search(clue))
 
 
 # ---------------------------------------------------------------- clue making
 
 WEAK = 10.0  # the cost of a clue that is likely a loose fit; an answer with no better one is left out
+
+
+def opens_with(gloss, term):
+    """Whether a definition begins with the term, after an article."""
+    words = [w for w in re.findall(r"[a-z]+", gloss.lower())[:2] if w not in ("a", "an", "the")]
+    head = letters_only(term)
+    return bool(words) and words[0].startswith(head[:max(4, len(head) - 2)])
 
 
 def names(gloss, term):
@@ -381,6 +408,15 @@ class ClueMaker:
         # the rank of that sense among the answer's
         self.pos_of = {}
         self.weak = set()  # (answer, clue) of clues that are likely a loose fit
+
+    def mass_noun(self, word):
+        """Whether a noun's most used noun sense names a substance, a state or a feeling."""
+        singular = word.lower()[:-1]  # the clue word is already in the plural
+        for candidate in (singular, singular[:-1], singular[:-2] + "y"):
+            nouns = [s for s in self.senses.get(candidate, []) if s[1] == "n"]
+            if nouns:
+                return self.synsets[nouns[0][3]].lexfile in MASS_NOUN_FILES
+        return False
 
     def level(self, phrase):
         """Familiarity of a clue phrase: the level of its rarest word."""
@@ -405,7 +441,7 @@ class ClueMaker:
         syn = self.synsets.get(key)
         if not syn:
             return None
-        fallback = None
+        fallback = familiar_fallback = None
         lemmas = syn.lemmas
         if gloss:
             lemmas = sorted(lemmas, key=lambda l: not names(gloss, l))
@@ -415,9 +451,14 @@ class ClueMaker:
                 return None
             common = self.words.get(text.lower(), UNKNOWN_LEVEL) <= 35
             if fits_cell(tidy(text), 3 if common else 4):
+                familiar = self.level(text) <= 60
                 if self.means_first(lemma, key):
-                    return text
+                    # A rare other name of the sense tells a solver nothing (MINIVER is no
+                    # "Passementerie"); a familiar one the definition names still points to it.
+                    return familiar_fallback if familiar_fallback and not familiar else text
                 fallback = fallback or text
+                if familiar:
+                    familiar_fallback = familiar_fallback or text
         return fallback
 
     def candidates(self, answer, syn, lemma_form):
@@ -469,6 +510,9 @@ class ClueMaker:
                 # for ROOMMATE, "Develop" for SENESCE).
                 # A parent of two words is specific enough to be right ("Skeletal muscle").
                 named = " " in text or any(names(syn.gloss, l) for l in self.synsets[p[1]].lemmas)
+                if " " not in text and text.lower() in BROAD_PARENTS and not opens_with(
+                        syn.gloss, text):
+                    continue
                 add((2.0 if named else WEAK) + self.level(text) / 200 + (0.3 if " " in text else 0.0),
                     text)
         if syn.pos == "a":
@@ -485,7 +529,8 @@ class ClueMaker:
 
     def add_instance_clues(self, add, syn, instance):
         kind = self.first_lemma(instance[0][1], skip_vague=False)
-        if not kind:
+        # The Magi are no "Collection": a named thing of a vague kind gets no clue from it.
+        if not kind or kind.lower() in BROAD_PARENTS:
             return
         kind = kind.split()[-1] if kind.lower() in ("national capital", "state capital") \
             else kind
@@ -524,7 +569,9 @@ class ClueMaker:
         if any(UNWANTED_GLOSS.search(self.synsets[s[3]].gloss) for s in senses
                if s[3] in self.synsets):
             return []
-        top = senses[0][0] if senses else 0
+        # A sense of a special field sets no measure for the others (AEON's Gnostic power).
+        top = max([s[0] for s in senses if s[3] in self.synsets
+                   and not FIELD_LABEL.search(self.synsets[s[3]].gloss)], default=0)
         common_word = any(l == answer for s in senses if s[3] in self.synsets
                           for l in self.synsets[s[3]].lemmas)
         for rank, (count, pos, _, key) in enumerate(senses[:6]):
@@ -545,6 +592,13 @@ class ClueMaker:
                 common = rank == 0 or (count >= 2 and 4 * count >= top)
                 # The sense a solver knows first wins unless another sense is as common.
                 rare = count * 4 < top
+                # A sense of a special field loses to a common one (AEON is an age before it is
+                # a Gnostic power).
+                if FIELD_LABEL.search(syn.gloss) and len(senses) > 1 and forms[0].islower():
+                    score += 2.0
+                # A clue in rare words would leave the answer out: another sense's clue first.
+                if self.level(clue) > RARE_CLUE_LEVEL:
+                    score += 3.0
                 best.append((score + 0.9 * rank + (2.0 if rare else 0.0) - min(count, 20) / 40,
                              rank, common, clue, "name" if instance_of(syn) else syn.pos))
         best.sort()
@@ -716,10 +770,14 @@ def plural_clue(clue, words):
     if pieces[-1].lower().endswith(ABSTRACT_ENDINGS):
         return None  # "Clownings"
     last = plural(pieces[-1].lower(), words)
-    if not last:
+    # A plural no solver writes makes an odd clue ("Arcanums").
+    if not last or words.get(last, UNKNOWN_LEVEL) > PLURAL_CLUE_LEVEL:
         return None
     return tidy(" ".join(pieces[:-1] + [last]))
 
+
+# The plural of a clue word must be at least this familiar (SCOWL level).
+PLURAL_CLUE_LEVEL = 60
 
 # Plurals only of nouns at least this familiar.
 PLURAL_MIN_SCORE = 30
@@ -742,7 +800,7 @@ def add_plurals(entries, scores, maker, words):
         # Only the sense a solver knows first: TRIPPERS are no "Stumblers".
         found = [plural_clue(c, words) for c in clues if maker.pos_of.get((answer, c)) == ("n", 0)]
         found = [c for c in found if c and fits_cell(c) and not shares_stem(many, c)
-                 and maker.level(c) <= RARE_CLUE_LEVEL]
+                 and maker.level(c) <= RARE_CLUE_LEVEL and not maker.mass_noun(c.split()[-1])]
         if not found:
             continue
         level = words[many]
