@@ -513,7 +513,6 @@ Executive agency,aec
 ,omb
 Executive department,hhs
 ,hud
-Exhaust,eat
 Exist,are
 Existed,was
 Expert,ace
@@ -544,8 +543,7 @@ Figure,bod
 Film,pic
 Finish,end
 Fire residue,ash
-Fixed charge,due
-,fee
+Fixed charge,fee
 Flightless bird,emu
 Flimflam,gyp
 Flipper,fin
@@ -669,7 +667,6 @@ King,rex
 Kiss of life,cpr
 Kiss of peace,pax
 Knock,rap
-Knowing,ken
 Label,tag
 Lair,den
 Large,big
@@ -881,6 +878,7 @@ Racket,din
 Radio frequency,ehf
 Raincoat,mac
 Ramble,jog
+Range,ken
 Rascal,imp
 Ratite bird,moa
 Razz,boo
@@ -915,6 +913,7 @@ Saddle horse,dun
 Salamander,olm
 Saloon,bar
 Sandwich,blt
+Scheduled to arrive,due
 Sea bird,auk
 Seasoning,ail
 Sebaceous cyst,wen
@@ -996,6 +995,7 @@ Swine,pig
 Syndrome,pms
 Syphilis,pox
 Table game,nim
+Take in food,eat
 Tally,rbi
 Tame animal,pet
 Tank,vat
@@ -1326,7 +1326,6 @@ Basket,skep
 Bass horn,tuba
 Be after,plan
 Be agitated,roil
-Be wide open,yawn
 Beads,peag
 Beak,cere
 Beams,rays
@@ -1628,7 +1627,6 @@ Cloth covering,cosy
 Clothed,clad
 Clown,zany
 Club,frat
-,nine
 Club drug,mdma
 Clue,sign
 Clumping,clop
@@ -2008,6 +2006,7 @@ English writer,lyly
 ,wain
 ,webb
 Enjoy,bask
+Ennead,nine
 Enthrone,vest
 Enticement,bait
 Entire,full
@@ -2190,6 +2189,7 @@ French singer,piaf
 French writer,gide
 Freshwater fish,carp
 Fret,fuss
+Friar,monk
 Fright,fear
 Fringe benefit,perk
 Frog,toad
@@ -2959,7 +2959,6 @@ Patch,plot
 Patriarch,noah
 Pattern,form
 ,grid
-Paying,paid
 Peak,acme
 Pear,bosc
 Peel,flay
@@ -3148,7 +3147,6 @@ Region,west
 Register,file
 Regular polyhedron,cube
 Releasing factor,ghrf
-Religious,monk
 Religious ceremony,rite
 Religious leader,guru
 Religious order,sect
@@ -3345,7 +3343,6 @@ Silver salmon,coho
 Simulated,faux
 Singer,alto
 ,bass
-Single-foot,rack
 Sixty-four,lxiv
 Sixty-six,lxvi
 Sixty-two,lxii
@@ -3952,7 +3949,7 @@ Adult-onset diabetes,niddm
 Adulteress,hussy
 Adventure stories,sagas
 Advertiser,adman
-Aerie,eyrie
+Aery,eyrie
 Affectedly dramatic,hammy
 Affirm,claim
 Afford,yield
@@ -4221,7 +4218,6 @@ Bed clothing,quilt
 Bedlam,chaos
 Bee,drone
 Beeches,fagus
-Beef,boeuf
 Beefy,burly
 ,husky
 Beeper,pager
@@ -4301,11 +4297,9 @@ Bland,vapid
 Blanket,manta
 Blast,crump
 ,smash
-Blate,bleat
 Blazing,glary
 Bleached,faded
 ,washy
-Bleat,blate
 Bless,anele
 Blind gut,cecum
 Block,anvil
@@ -4571,8 +4565,7 @@ Cars,autos
 ,jeeps
 ,limos
 Cartridge holders,clips
-Case,causa
-,event
+Case,event
 Cases,moots
 Cat thyme,marum
 Catapult,sling
@@ -4586,7 +4579,6 @@ Cattle,devon
 Cattle farm,ranch
 Caught or fixed,stuck
 Cause to change,alter
-Cavalry,horse
 Cavalry sword,saber
 ,sabre
 Caves,grots
@@ -4981,12 +4973,13 @@ Crummy,tinny
 Crust,horst
 Cry,cheep
 ,yodel
+Cry plaintively,blate
+,bleat
 Cry-baby tree,ceibo
 Crybabies,wimps
 Crying,tears
 Crystal,twins
 Ctenophore,beroe
-Cuckoo,goose
 Cuckoos,bozos
 Cult,craze
 ,furor
@@ -5353,7 +5346,6 @@ Embarrass,abash
 Emblem,badge
 Emblems,flags
 Emir,ameer
-,emeer
 Emissary,envoy
 Emollients,nards
 Emperor,tenno
@@ -5488,7 +5480,6 @@ Express,utter
 Express joy,laugh
 Expressways,pikes
 Extend,cover
-,widen
 Extent,depth
 Extol,exalt
 Extracellular fluid,plasm
@@ -5823,7 +5814,6 @@ Gambling,wager
 Game,cards
 Game equipment,quoit
 Gamete,sperm
-Ganef,gonif
 Gang,bunch
 Gangling,lanky
 ,rangy
@@ -5935,7 +5925,7 @@ Godsend,bunce
 Golden buttons,tansy
 Golf course,links
 Gone,kaput
-Gonif,ganef
+Goniff,ganef
 ,ganof
 Goo,slime
 Good example,beaut
@@ -6006,7 +5996,8 @@ Gush,spout
 Gustatory perception,taste
 Gut,bowel
 Gymnasium,lycee
-Gymnastic apparatus,rings
+Gymnastic apparatus,horse
+,rings
 Gymnosperm,cycad
 Gymnosperm genus,abies
 ,catha
@@ -6086,7 +6077,6 @@ Heatedly,hotly
 Heathen,pagan
 Heave,surge
 Held dear,loved
-Heller,haler
 Hello,howdy
 Helmet,armet
 Helots,serfs
@@ -6360,7 +6350,6 @@ Juniper,retem
 Jurist,mufti
 Juristic,jural
 Juryman,juror
-Kebab,kabob
 Keeping,hands
 Kerbs,curbs
 Keyboard instrument,piano
@@ -6420,7 +6409,6 @@ Larceny,petty
 Large integer,crore
 ,dozen
 ,fifty
-,forty
 ,sixty
 Large integers,thous
 Large intestine,colon
@@ -6436,6 +6424,7 @@ Laughing gull,pewit
 Laurel wreath,medal
 Lavatory,privy
 Lavender,lilac
+Lawsuit,causa
 Lay,place
 Layer,crust
 Lead,guide
@@ -6576,6 +6565,7 @@ Magnitude relation,ratio
 Maidenhead,hymen
 Main,chief
 Maizes,corns
+Make  larger,widen
 Make infertile,desex
 Make less intense,blunt
 Make less taut,relax
@@ -6590,7 +6580,8 @@ Malice,spite
 Mallet,gavel
 Malodorous,niffy
 Maltreat,abuse
-Mama,mommy
+Mama,momma
+,mommy
 Mammal genus,alces
 ,aotus
 ,avahi
@@ -6653,7 +6644,8 @@ Measuring instrument,buret
 ,radar
 Measuring stick,ruler
 Measuring system,lidar
-Meat,halal
+Meat,boeuf
+,halal
 ,jerky
 Mechanical device,dicer
 ,ratch
@@ -6670,7 +6662,6 @@ Mention,refer
 Mentors,sages
 Menu,carte
 Meow,miaou
-,miaow
 ,miaul
 Mergansers,smews
 Merge,unify
@@ -6789,7 +6780,6 @@ Muddled,wooly
 Mulled wine,negus
 Mummer,mimer
 Mummers,mimes
-Mummy,momma
 Muse,erato
 Mushes,pulps
 Mushroom,morel
@@ -7624,7 +7614,8 @@ Ruff,frill
 ,reeve
 Rule,bylaw
 ,canon
-Ruler,hakim
+Ruler,emeer
+,hakim
 Rulers,emirs
 ,khans
 Ruling,fatwa
@@ -7632,7 +7623,6 @@ Rumble,growl
 Ruminant,bovid
 Rummy,drunk
 Run out,drain
-Runny,fluid
 Runway,rails
 Rural area,weald
 Rural areas,wolds
@@ -7741,7 +7731,6 @@ Seize,wrest
 Seizure,ictus
 Self,anima
 Self-indulgence,spree
-Self-praise,vaunt
 Semiautomatic pistol,luger
 Sensation,limen
 Sentimental,hokey
@@ -8139,6 +8128,7 @@ Stupid persons,berks
 Subject,incur
 ,theme
 ,topic
+Subject to change,fluid
 Submerge,drown
 Subtraction,minus
 Subunit,paisa
@@ -9270,7 +9260,6 @@ Bad person,ruiner
 Badly,poorly
 Baffling,knotty
 Bag,sachet
-Bagel,beigel
 Bags,purses
 Balderdash,piffle
 Ball,wiffle
@@ -9638,7 +9627,6 @@ Brash,cheeky
 Brass,latten
 ,ormolu
 Brave out,endure
-Brawny,sinewy
 Breach,offend
 Bread,hallah
 ,simnel
@@ -9717,6 +9705,7 @@ Bully tree,balata
 Bum,rotter
 Bumper car,dodgem
 Bums,skunks
+Bun,beigel
 Bunches,clumps
 Bundle,packet
 Bungler,fuckup
@@ -9878,6 +9867,7 @@ Cathartic,physic
 Catnap,siesta
 ,snooze
 Cattish,bitchy
+Cattle feed,fodder
 Cattle pen,corral
 Caution,caveat
 ,monish
@@ -10698,7 +10688,8 @@ Directed up,upward
 Dirt,grunge
 Dirty,soiled
 Disagree,differ
-Disappear,desorb
+Disappear,absent
+,desorb
 ,vanish
 Disappointed,foiled
 Disc,record
@@ -10753,7 +10744,6 @@ Ditch,trench
 Dive,gainer
 ,plunge
 Diverted,amused
-Do drugs,inject
 Docking facility,marina
 Doctor,extern
 ,intern
@@ -10772,7 +10762,6 @@ Doghouse,kennel
 Dogmas,tenets
 Dogs,corgis
 Dogwood,cornel
-Doily,doyley
 Dollar,loonie
 Domain,empire
 ,sphere
@@ -10961,7 +10950,6 @@ Electronic signals,racons
 Elementary particle,hadron
 ,lepton
 Elicited,evoked
-Elite group,chosen
 Elite groups,creams
 Ellipse,circle
 Eloquent,facile
@@ -10993,7 +10981,6 @@ End,epilog
 End product,output
 End up,finish
 Endeavor,strive
-Ending,firing
 Endocrine gland,thymus
 Endomorphic,pyknic
 Endorse,cosign
@@ -11146,6 +11133,7 @@ Evildoer,sinner
 Eviscerate,resect
 Exam,tripos
 Examine,peruse
+Examine by touch,finger
 Examinee,testee
 Examiner,tester
 Exasperating,vexing
@@ -11586,7 +11574,6 @@ French writer,aragon
 ,france
 ,musset
 Frequenter,patron
-Fresh fish,fodder
 Fretsaw,jigsaw
 Friedcake,sinker
 Friends,amigos
@@ -11957,7 +11944,6 @@ Hairdresser,styler
 ,tinter
 Hairdressing,pomade
 Hairpiece,toupee
-Haler,heller
 Half a dozen,sestet
 Half boot,buskin
 Half-moon,lunula
@@ -11972,7 +11958,6 @@ Hammocks,knolls
 Hand tool,dibber
 ,dibble
 ,graver
-,opener
 ,pliers
 ,plyers
 ,shovel
@@ -11993,7 +11978,6 @@ Hard drug,cocain
 ,heroin
 Hard tick,ixodid
 Hard to endure,trying
-Hard-and-fast,strict
 Hard-shell clam,quahog
 Harden,anneal
 Hardened clay,clunch
@@ -12185,7 +12169,6 @@ Huffy,touchy
 Hulks,whales
 Human head,noggin
 Humbly,meekly
-Hummus,hommos
 Humor,temper
 Humps,bulges
 Hunchbacked,humped
@@ -12367,7 +12350,6 @@ Intrude,irrupt
 Intruder,pusher
 Intuition,gnosis
 Inure,harden
-Invariably,always
 Invent,devise
 Inverse cosine,arccos
 Inverse sine,arcsin
@@ -12545,6 +12527,7 @@ Law officer,warden
 Laxness,laxity
 Lay bare,denude
 Layers,crusts
+Layperson,layman
 Lead,extend
 ,result
 Leaf bug,capsid
@@ -12620,7 +12603,6 @@ Line,becket
 ,shroud
 Line of defense,abatis
 Line of latitude,tropic
-Linear measure,finger
 Linear measures,meshes
 Linear unit,cicero
 ,footer
@@ -12631,6 +12613,7 @@ Linear units,cosses
 ,milers
 ,versts
 Lined,seamed
+Linen,doyley
 Lines,crests
 ,rhumbs
 ,serifs
@@ -12860,7 +12843,8 @@ Meander,thread
 Measly,paltry
 Measuring instrument,octant
 Measuring worm,looper
-Meat,mutton
+Meat,mouton
+,mutton
 Mechanical device,curler
 ,rachet
 ,seeder
@@ -12892,7 +12876,6 @@ Mental health,sanity
 Mental retardation,idiocy
 Mentally sluggish,lumpen
 Menus,cartes
-Meows,miaows
 Merchandise,shlock
 Merchant,grocer
 Mercy,lenity
@@ -13128,7 +13111,6 @@ Muteness,mutism
 Mutilated,maimed
 Mutilator,maimer
 Mutter,mumble
-Mutton,mouton
 Muzzle loader,hagbut
 ,musket
 Mysterious,orphic
@@ -13402,7 +13384,6 @@ Old man,codger
 Old master,giotto
 ,rubens
 ,titian
-Old woman,granny
 Old-time,quaint
 Oldster,dotard
 Omayyad,ommiad
@@ -13900,6 +13881,7 @@ Prey,target
 Pricey,costly
 Priest,bishop
 ,flamen
+,votary
 Priest-doctor,shaman
 Priests,druids
 ,vicars
@@ -13922,7 +13904,6 @@ Procession,convoy
 ,parade
 Procurator,pilate
 Procure,suborn
-Produce,induct
 Production of eggs,laying
 Professional,critic
 ,yuppie
@@ -14154,7 +14135,6 @@ Relief,backup
 ,succor
 Religion,cultus
 Religions,faiths
-Religious,votary
 Religious belief,theism
 Religious doctrine,ahimsa
 Religious festival,octave
@@ -14407,7 +14387,6 @@ Sandstorm,duster
 Sandy,flaxen
 Sapience,wisdom
 Sapless,infirm
-Sartor,tailor
 Sash,girdle
 Satellite in Mars,deimos
 ,phobos
@@ -14508,7 +14487,6 @@ Sect,haredi
 ,iskcon
 ,taoism
 Section,clause
-Secular,layman
 Securely,firmly
 Sedan chair,jampan
 Sedative,downer
@@ -14866,7 +14844,6 @@ Soul,mortal
 ,person
 Sound,cackel
 ,gurgle
-,pierce
 ,quaver
 ,rattle
 ,rustle
@@ -14968,7 +14945,8 @@ Sports implement,mallet
 Spot,descry
 Spout,jabber
 ,nozzle
-Spread,hummus
+Spread,hommos
+,hummus
 ,humous
 Spread-out,fanned
 Sprightliness,esprit
@@ -15498,7 +15476,6 @@ Tube,barrel
 ,syphon
 ,triode
 ,vessel
-Tubercular,lunger
 Tubes,stents
 Tumble,topple
 Tumult,uproar
@@ -15673,6 +15650,7 @@ US writer,algren
 ,ferber
 ,geisel
 ,gibran
+,heller
 ,irving
 ,mailer
 ,norris
@@ -15761,7 +15739,6 @@ Vacate,resign
 Vain,futile
 Validity,rigour
 Valley,ravine
-Value,chaffy
 Valve,poppet
 Vampires,lamias
 Variable,scalar
@@ -15909,11 +15886,9 @@ Wanderers,rovers
 Wandering,mobile
 Want,desire
 Wanted intensely,craved
-Wanting,absent
 Warehouse,godown
 Warmer,heater
 Warning signal,alarum
-Warrant,pardon
 Wars,jihads
 Wash-hand basin,lavabo
 Wasp,vespid
@@ -16259,10 +16234,10 @@ Affable,cordial
 Affairs,matters
 Affectional,emotive
 Affiance,betroth
+Afflictive,painful
 Afghan,pashtun
 ,pushtun
 Aforethought,plotted
-Afterthought,rethink
 Agaric,blewits
 ,blusher
 Aggregation,traffic
@@ -16721,7 +16696,6 @@ Awesome,amazing
 Awful,direful
 ,dreaded
 ,fearful
-,painful
 Azotic,nitrous
 B-complex vitamin,adermin
 ,choline
@@ -16848,7 +16822,6 @@ Beat,lambast
 Beau ideal,paragon
 Beautify,fancify
 Beauty,glamour
-Become inflated,balloon
 Bedaub,besmear
 Bedchamber,bedroom
 Bedclothes,bedding
@@ -18406,7 +18379,6 @@ Depression,crinkle
 Deprive,bereave
 Deprived of sight,blinded
 Derivation,eponymy
-Derived function,partial
 Dervish,whirler
 Descent,sinking
 Descents,abseils
@@ -18680,7 +18652,6 @@ Dotted,flecked
 Double,twofold
 Double chin,buccula
 Double reed,bassoon
-Double-dealer,traitor
 Doubt,dubiety
 Doubter,sceptic
 ,skeptic
@@ -18930,7 +18901,6 @@ Endocrine gland,adrenal
 ,thyroid
 Endowment fund,chantry
 Endure,survive
-,weather
 Enduring,abiding
 Enema,clyster
 ,colonic
@@ -19501,7 +19471,6 @@ Flower clusters,racemes
 Flower people,hippies
 Flower store,florist
 Flowering plant,monocot
-Flowerpot,planter
 Flowers,dahlias
 ,daisies
 ,orchids
@@ -19537,8 +19506,7 @@ Fool,muggins
 Fools,patsies
 ,suckers
 Foot pedal,treadle
-Football play,audible
-,handoff
+Football play,handoff
 Football player,lineman
 ,tackler
 Football players,kickers
@@ -19668,7 +19636,6 @@ French writer,cocteau
 ,mauriac
 ,maurois
 ,simenon
-Frenetic,frantic
 Frequenters,patrons
 Freshness,novelty
 Fretful,fidgety
@@ -19804,7 +19771,6 @@ Garment,ironing
 ,sweater
 ,trouser
 Garpike,garfish
-Garrote,garotte
 Garrulously,talkily
 Gas,methane
 ,propane
@@ -20041,9 +20007,7 @@ Great circle,equator
 Great hall,apadana
 Green bean,haricot
 Green plover,lapwing
-Green-eyed,jealous
 Greenery,verdure
-Greenhouse,nursery
 Greens,spinach
 Greeter,saluter
 Grey,grayish
@@ -20399,7 +20363,6 @@ Humans,mankind
 Humble,mortify
 Humbled,crushed
 Humiliation,chagrin
-Hummus,hoummos
 Humor,cartoon
 Humped,gibbous
 Hunched,stooped
@@ -20644,7 +20607,8 @@ Iota,smidgen
 ,smidgin
 Iotas,tittles
 Iridaceous plant,freesia
-Iron collar,garrote
+Iron collar,garotte
+,garrote
 Iron ore,gothite
 Ironies,satires
 Irony,sarcasm
@@ -20750,7 +20714,6 @@ Keyboard instrument,celesta
 ,klavier
 Kick,punting
 Kick upstairs,elevate
-,entitle
 Kid-glove,tactful
 Kidnappers,seizers
 Kill,overlie
@@ -21053,7 +21016,6 @@ Lovebirds,budgies
 Lover,amorist
 ,darling
 ,sweetie
-Low-key,subdued
 Lower limit,minimum
 Lozenges,cachous
 Lubricated,greased
@@ -21080,6 +21042,7 @@ Machine,paviour
 ,zamboni
 Machine gun,spandau
 Machines,pestles
+Mad,frantic
 Mad apple,brinjal
 Magnanimity,largess
 Magnates,tycoons
@@ -23052,7 +23015,8 @@ Rock,boulder
 ,outcrop
 Rock group,beatles
 Rocket,missile
-Rocks,pebbles
+Rocks,marbles
+,pebbles
 Rocky Mountain sheep,bighorn
 Rodent,hamster
 ,lemming
@@ -23468,6 +23432,7 @@ Shots,miscues
 Shoulder blade,scapula
 Shouting,yelling
 Showgirl,chorine
+Showing favoritism,partial
 Showy,splashy
 Shrewdly,acutely
 Shrewish,nagging
@@ -23837,7 +23802,8 @@ Spousal,nuptial
 Spouts,nozzles
 Spray,atomise
 ,atomize
-Spread,slather
+Spread,hoummos
+,slather
 Spread throughout,riddled
 Spreading factor,hyazyme
 Sprinkles,jimmies
@@ -23962,7 +23928,6 @@ Strongbox,cashbox
 Stronghold,citadel
 Struck,smitten
 Structural member,bracing
-,upright
 Stubs,nubbins
 Student,crammer
 ,etonian
@@ -24272,8 +24237,7 @@ Tied,trussed
 Tighten up,stiffen
 Tile,tessera
 Tilted,leaning
-Time interval,absence
-,latency
+Time interval,latency
 Time of life,forties
 ,puberty
 Time off,leisure
@@ -24757,6 +24721,7 @@ Upper surface,ceiling
 Upright pianos,spinets
 Uproarious,rackety
 Upstream,upriver
+Upwind,weather
 Urbane,refined
 Urinary stone,urolith
 Urn,samovar
@@ -25111,7 +25076,6 @@ Without clothing,nakedly
 Without expression,blankly
 Without hope,bleakly
 Without wings,apteral
-Wits,marbles
 Witty or joking,waggish
 Wizardly,magical
 Woadwaxen,dyeweed
@@ -25559,7 +25523,9 @@ Anti-inflammatory,decadron
 ,oradexon
 Antibacterial,nydrazid
 ,rifampin
-Antibiotic drug,lincocin
+Antibiotic drug,fradicin
+,lincocin
+,neomycin
 ,primaxin
 ,subtilin
 ,vancocin
@@ -25589,9 +25555,6 @@ Antipathy,aversion
 Antipsychotic drug,clozaril
 Antiquarian,archaist
 Antique,outmoded
-Antiseptic,fradicin
-,iodoform
-,neomycin
 Ants,pismires
 Anurous,tailless
 Anxiety,disquiet
@@ -25607,6 +25570,7 @@ Apparatus,pendulum
 ,purifier
 ,titrator
 Apparatuses,aerators
+Apparently destined,probable
 Apparition,phantasm
 Appeal,demagogy
 ,entreaty
@@ -25620,7 +25584,6 @@ Appendages,pleopods
 Applause,clapping
 Apple polisher,groveler
 Appliance,gadgetry
-Applicant,probable
 Application,papering
 Appoint,deputise
 ,deputize
@@ -26587,6 +26550,7 @@ Carbon,charcoal
 Carcinoma,hepatoma
 Card game,baccarat
 ,cribbage
+,penuchle
 ,pinochle
 Card player,shuffler
 Card-playing,sporting
@@ -26697,8 +26661,7 @@ Characteristic,rurality
 Characteristics,features
 Characters,heroines
 ,personas
-Charge,complain
-,poundage
+Charge,poundage
 Charges,accusals
 Charismatic,magnetic
 Charmer,smoothie
@@ -26763,6 +26726,7 @@ Chiropody,podiatry
 Chirrups,twitters
 Chiseler,swindler
 Chivalric,knightly
+Choke-full,chockful
 Choker,garroter
 Chopped,shredded
 Chord,arpeggio
@@ -26780,7 +26744,6 @@ Chromatic color,blueness
 ,viridity
 Chromosomal anomaly,monosomy
 Chronology,timeline
-Chuck-full,chockful
 Church,basilica
 Chute,slideway
 Cigar,panatela
@@ -26958,7 +26921,6 @@ Collages,montages
 Collar,neckband
 Collarbone,clavicle
 Collared peccary,javelina
-Collateral,guaranty
 Collected,gathered
 Collectivists,leftists
 Colloid,emulsion
@@ -27021,7 +26983,6 @@ Composer,psalmist
 Composite,syndrome
 Composure,calmness
 Comprehensiveness,fullness
-Compromising,flexible
 Compulsion,coercion
 Computer code,software
 Computer memory unit,exbibyte
@@ -27214,7 +27175,6 @@ Country,barbados
 ,kiribati
 ,maldives
 Country persons,peasants
-Country-dance,longways
 Countryman,philemon
 Coup,takeover
 Coups,putsches
@@ -27297,7 +27257,6 @@ Criminals,mobsters
 Cringing,wormlike
 Crinkled,wavelike
 Criterion,standard
-Critical,decisive
 Criticism,reproval
 Critics,nigglers
 ,roasters
@@ -27729,7 +27688,6 @@ Diuretic drug,thiazide
 Diversion,escapism
 Diversions,pastimes
 Divide,dissever
-,fraction
 Divider,splitter
 Divinatory,sibyllic
 Divisive,factious
@@ -28133,7 +28091,8 @@ Examination,followup
 ,necropsy
 ,scrutiny
 Examiners,quizzers
-Example,lodestar
+Example,loadstar
+,lodestar
 ,specimen
 ,template
 Exanimate,lifeless
@@ -28142,6 +28101,7 @@ Excellently,famously
 Excerpt,analecta
 ,analects
 Excessive spending,highlife
+Excessively agitated,frenetic
 Exchange,tradeoff
 Exchange premium,agiotage
 Exchequer,treasury
@@ -28413,7 +28373,6 @@ File,register
 Files,ticklers
 Fill,overload
 ,saturate
-Fillagree,filigree
 Filled to capacity,brimfull
 ,brimming
 Filter,strainer
@@ -28510,7 +28469,6 @@ Flap,barndoor
 Flapjacks,hotcakes
 ,pancakes
 Flaps,leaflets
-Flare-up,outburst
 Flashy,gimcrack
 Flasks,canteens
 Flat solid,laminate
@@ -28673,7 +28631,6 @@ Frameworks,derricks
 Frankincense,olibanum
 Frankly,candidly
 ,honestly
-Frantic,frenetic
 Fraud,imposter
 ,impostor
 Frauds,duperies
@@ -29137,7 +29094,6 @@ Hallucinogen,psilocin
 Halo,gloriole
 Halogen,astatine
 Halting,crippled
-Halyard,halliard
 Hammocks,hillocks
 Hampers,shackles
 Hand tool,ravehook
@@ -29504,7 +29460,6 @@ Important person,hierarch
 Imposing,baronial
 Impregnate,medicate
 ,thoriate
-Impresario,promoter
 Imprimatur,sanction
 Improbable,unlikely
 Impudent,insolent
@@ -29924,7 +29879,6 @@ Left-handed pitcher,southpaw
 Leftovers,remnants
 Legacies,bequests
 Legal document,passport
-,security
 Legal guardians,trustees
 Legal residence,domicile
 Legal right,usufruct
@@ -30052,7 +30006,6 @@ Local anesthetic,procaine
 Local area network,ethernet
 Locate,pinpoint
 Locomotion,motivity
-Lodestar,loadstar
 Lodgers,boarders
 Lodges,wickiups
 Loftiness,highness
@@ -30290,7 +30243,6 @@ Maternally,motherly
 Mathematician,geometer
 Matrimony,marriage
 Matrimony vine,boxthorn
-Matt,flatness
 Maturation,ripening
 Mawkishly,drippily
 Maxim,moralism
@@ -30503,7 +30455,6 @@ Mixers,blenders
 Mixture,eutectic
 ,solution
 ,stuffing
-Moccasin,mocassin
 Mock oranges,syringas
 Mockers,flouters
 Mocking,derisive
@@ -30911,7 +30862,6 @@ Not rehabilitative,punitive
 Not relative,absolute
 Not rugged,delicate
 Not scarce,abundant
-Not self-employed,salaried
 Not single,multiple
 Not stingy,generous
 Not subordinate,dominant
@@ -31440,7 +31390,6 @@ Pincers,tweezers
 Pinched,skeletal
 Pine away,languish
 Pine nut,pignolia
-Pinochle,penuchle
 Pins,broaches
 ,brooches
 Piously,devoutly
@@ -31949,6 +31898,7 @@ Rat kangaroos,potoroos
 Ratio,quotient
 ,turnover
 Ratiocinator,reasoner
+Rational number,fraction
 Ravenous,esurient
 ,famished
 Ravenously,hungrily
@@ -32066,7 +32016,6 @@ Release,unloosen
 Relief pitcher,finisher
 Religion,mazdaism
 ,paganism
-Religious,cenobite
 Religious leader,khomeini
 Religious music,antiphon
 Religious mystic,quietist
@@ -32330,7 +32279,8 @@ Root vegetable,celeriac
 ,sunchoke
 Root vegetables,radishes
 Roots,parsnips
-Rope,prolonge
+Rope,halliard
+,prolonge
 Ropes,halyards
 Rose bay,oleander
 Rose chestnut,ironwood
@@ -32679,6 +32629,7 @@ Shirt,daishiki
 Shirts,dashikis
 Shocked,appalled
 Shoe,balmoral
+,mocassin
 ,moccasin
 Shoe polish,blacking
 Shoe repairing,cobbling
@@ -33145,7 +33096,6 @@ Stick,linstock
 Stick-in-the-mud,slowpoke
 Stickers,prickles
 Stickily,viscidly
-Sticking fast,adherent
 Sticking together,coherent
 Stiff gentian,agueweed
 Stifling,quelling
@@ -33686,6 +33636,7 @@ Tricyclic,sinequan
 ,tofranil
 Trifling,dawdling
 Trigger,activate
+Triiodomethane,iodoform
 Trike,tricycle
 Trilateral,triangle
 Trimming,braiding
@@ -33739,7 +33690,6 @@ Tunnel,catacomb
 Turboprops,propjets
 Turbulent,churning
 Turkey vultures,buzzards
-Turmoil,upheaval
 Turncoat,deserter
 Turning upside down,upending
 Turnover,piroshki
@@ -33959,6 +33909,7 @@ Unmanageable,unwieldy
 Unmarried man,bachelor
 Unmatched,unpaired
 Unmelodious,tuneless
+Unmistakable,decisive
 Unnecessary,unneeded
 Unobservant,unseeing
 Unorthodox,maverick
@@ -34818,6 +34769,7 @@ Antibiotic drug,antimycin
 ,polymyxin
 ,pyocyanin
 ,tyrocidin
+Antibiotic drugs,neomycins
 Antibody,antitoxin
 Antic,fantastic
 Anticancer,antitumor
@@ -34845,8 +34797,6 @@ Antimalarial drug,mepacrine
 Antipsychotic drug,clozapine
 ,lithonate
 ,molindone
-Antiseptic,neobiotic
-Antiseptics,neomycins
 Antitoxin,antivenin
 Antiviral,ribavirin
 Apartment,penthouse
@@ -35122,7 +35072,6 @@ Attendant,cupbearer
 Attendants,courtiers
 ,servitors
 Attendee,partygoer
-Attitude,defensive
 Attraction,magnetism
 Attribution,animatism
 Attrition,corrasion
@@ -35313,7 +35262,6 @@ Bend,incurvate
 ,replicate
 Benefices,sinecures
 Beneficiary,pensioner
-Benefit,advantage
 Benign tumor,chondroma
 ,neurinoma
 ,papilloma
@@ -36702,7 +36650,6 @@ Deserted,abandoned
 Deserters,apostates
 ,turncoats
 Desex,sterilise
-,sterilize
 Desiccate,dehydrate
 Designer,architect
 ,decorator
@@ -36898,7 +36845,6 @@ Dividend,numerator
 Divinatory,sibylline
 Dizziness,giddiness
 Dizzy,airheaded
-Do-or-die,desperate
 Doctor,physician
 Doctrine,amoralism
 ,animalism
@@ -37527,7 +37473,6 @@ Fighters,kamikazes
 Fighting,fistfight
 Figurine,statuette
 Filament,myofibril
-Filigree,fillagree
 Film,celluloid
 Film director,hitchcock
 Film industry,bollywood
@@ -38256,7 +38201,6 @@ Hedge,windbreak
 Hedgehog,porcupine
 Heedful,attentive
 Heir,inheritor
-Held from above,dependent
 Helianthus,sunflower
 Helical,spiraling
 Helicopter,eggbeater
@@ -38564,7 +38508,6 @@ Incidence,morbidity
 Incidents,sideshows
 Incineration,cremation
 Incite,instigate
-Inconspicuous,invisible
 Inconvenience,worriment
 Incorporate,integrate
 Increase fourfold,quadruple
@@ -38812,6 +38755,7 @@ Junk pile,scrapheap
 Jurisdiction,bailiwick
 ,caliphate
 Juror,jurywoman
+Justificatory,defensive
 Justify,vindicate
 Karakul,broadtail
 Keeled,carinated
@@ -38919,6 +38863,7 @@ Lawyer,barrister
 Lawyers,attorneys
 Laxly,leniently
 Layer,exosphere
+Layman,layperson
 Laziness,indolence
 Lead,spearhead
 Lead poisoning,saturnism
@@ -39062,7 +39007,6 @@ Local anesthetic,butacaine
 Locoweed,crazyweed
 Locust bean,algarroba
 Locust tree,courbaril
-Lodestone,loadstone
 Logical argument,casuistry
 Logical thinking,reasoning
 Logician,syllogist
@@ -39502,7 +39446,6 @@ Misdemean,misbehave
 Mishap,mischance
 Mislaid,misplaced
 Mislead,misinform
-Misleading,deceptive
 Misrepresentation,deception
 Miss,pretermit
 Mistakes,omissions
@@ -39753,7 +39696,6 @@ Narcissistic,egotistic
 Narrator,raconteur
 Narrators,fabulists
 Narrow-minded,shockable
-Narrow-mindedness,pettiness
 National leader,statesman
 Native,aborigine
 ,levantine
@@ -39783,6 +39725,7 @@ Neglect,pretermit
 Negotiation,diplomacy
 Nematode,wheatworm
 Nematodes,hookworms
+Neomycin,neobiotic
 Nerve-racking,stressful
 Nervous disorder,athetosis
 Nervous tissue,neuropile
@@ -40249,7 +40192,8 @@ Perfume,fragrance
 Periodicity,cyclicity
 Perishable,spoilable
 Peritoneum,mesentery
-Permanent magnet,lodestone
+Permanent magnet,loadstone
+,lodestone
 Permeating,pervasive
 Permeation,suffusion
 Permissible,allowable
@@ -40958,8 +40902,7 @@ Religion,mithraism
 ,mysticism
 ,shamanism
 ,shintoism
-Religious,coenobite
-,spiritual
+Religious,spiritual
 Religious ceremony,sacrament
 Religious holiday,dormition
 Religious leader,ayatollah
@@ -41380,7 +41323,6 @@ Secret agreement,collusion
 Secrets,kabbalahs
 Sect,waldenses
 ,zurvanism
-Secular,layperson
 Securities firm,brokerage
 Security interests,mortgages
 Security review,censoring
@@ -43382,6 +43324,7 @@ Antibiotic drug,aureomycin
 ,carbomycin
 ,erythrocin
 ,gentamicin
+,gramicidin
 ,lincomycin
 ,novobiocin
 ,pediamycin
@@ -43415,10 +43358,6 @@ Antimalarial,mefloquine
 ,mephaquine
 ,primaquine
 Antimalarial drug,quinacrine
-Antiseptic,chloramine
-,gramicidin
-,merbromine
-,thimerosal
 Antitoxin,antivenene
 Antitumor,anticancer
 Antiviral,didanosine
@@ -44162,7 +44101,6 @@ Capture,kidnapping
 Car,automobile
 ,subcompact
 Car manufacturers,automakers
-Carbineer,carabinier
 Carbohydrate,saccharide
 Cardboard,paperboard
 ,pasteboard
@@ -44356,7 +44294,6 @@ Cleanly,flawlessly
 Cleanser,dentifrice
 Cleavage cavity,blastocele
 ,blastocoel
-Clerestory,clearstory
 Clerics,pluralists
 Cliff-hanging,suspensive
 Cliffs,precipices
@@ -44429,7 +44366,6 @@ Colonnades,peristyles
 Colony,settlement
 Color blindness,dichromacy
 ,dichromasy
-Color property,saturation
 Colorize,handcolour
 ,polychrome
 Colossal,prodigious
@@ -44669,6 +44605,8 @@ Covering,indumentum
 ,integument
 ,protection
 ,upholstery
+Covering material,fiberglass
+,fibreglass
 Covertness,hiddenness
 Cowardice,cravenness
 Cowboy,cowpuncher
@@ -45560,10 +45498,6 @@ Festival of Lights,channukkah
 Fib,taradiddle
 Fibber,fabricator
 Fiber bundle,fasciculus
-Fiberboard,fibreboard
-Fiberglass,fibreglass
-Fibreboard,fiberboard
-Fibreglass,fiberglass
 Fictional,fabricated
 Fictional character,ruritanian
 ,scaramouch
@@ -46293,6 +46227,8 @@ Horseman,equestrian
 ,postillion
 ,roughrider
 Hospital,sanatarium
+,sanatorium
+,sanitarium
 Hospitals,lazarettos
 ,pesthouses
 Host,quizmaster
@@ -47325,9 +47261,7 @@ Murderers,cutthroats
 Muscle relaxant,papaverine
 Muscles,sphincters
 Muse,polyhymnia
-Music,decreasing
-,increasing
-,popularism
+Music,popularism
 Music directors,conductors
 Musical notation,accidental
 Musical note,submediant
@@ -47612,7 +47546,6 @@ Organic process,adaptation
 ,eburnation
 ,effacement
 ,hypostasis
-,inhibition
 ,involution
 ,katabolism
 ,metabolism
@@ -48620,7 +48553,6 @@ Salt,bichromate
 Saltiness,coarseness
 Saltwort family,batidaceae
 Salvation,redemption
-Sanatorium,sanitarium
 Sanction,imprimatur
 Sanctuary,tabernacle
 Sandal,espadrille
@@ -48630,7 +48562,6 @@ Sandstone,brownstone
 Sandwich,beefburger
 ,tunaburger
 Sandwiches,hamburgers
-Sanitarium,sanatorium
 Sapid,flavorsome
 ,flavourful
 ,flavourous
@@ -48759,7 +48690,6 @@ Serial publication,semiweekly
 Sericeous,puberulent
 Series,divergency
 Serious-minded,thoughtful
-Serious-mindedness,commitment
 Serous membrane,epicardium
 ,peritoneum
 Serpent-worship,ophiolatry
@@ -49880,6 +49810,8 @@ Wall creeper,tichodrome
 Wall rocket,diplotaxis
 Wallabies,pademelons
 Wallaby,paddymelon
+Wallboard,fiberboard
+,fibreboard
 War cries,watchwords
 Warehousing,repositing
 ,reposition
@@ -49969,7 +49901,8 @@ Wind gauge,anemometer
 Windiness,breeziness
 Winding,meandering
 ,voluminous
-Window,clerestory
+Window,clearstory
+,clerestory
 Winds,easterlies
 ,harmattans
 Windup,completion
@@ -50326,6 +50259,7 @@ Antibiotic drug,actinomycin
 ,doxycycline
 ,tyrothricin
 Antibiotic drugs,bacitracins
+,gramicidins
 ,novobiocins
 ,tyrocidines
 Antic,fantastical
@@ -50337,10 +50271,6 @@ Antihypertensive,hydralazine
 Antimalarial,chloroquine
 Antimalarial drugs,quinacrines
 Antisepsis,sterileness
-Antiseptic,merthiolate
-Antiseptics,chloramines
-,gramicidins
-,thimerosals
 Antiviral,zalcitabine
 Apartment,maisonnette
 Aplomb,assuredness
@@ -51770,8 +51700,7 @@ Fanatical,overzealous
 Fancier,technophile
 Fancifully,whimsically
 Fang,toxicognath
-Far-right,reactionary
-,reactionist
+Far-right,reactionist
 Farewell oration,valedictory
 Farm out,subcontract
 Farriers,horseshoers
@@ -52086,7 +52015,6 @@ Gay man,shirtlifter
 Gazebo,summerhouse
 Gelded,emasculated
 Gene,allelomorph
-General-purpose bomb,blockbuster
 Generalization,abstraction
 Generalize,extrapolate
 Generators,alternators
@@ -52323,6 +52251,8 @@ Hortative,exhortatory
 Hortatory,exhortative
 Hosepipe,watercannon
 Hospitals,infirmaries
+,sanatoriums
+,sanitariums
 Hosts,quizmasters
 Housemaid,maidservant
 However,nonetheless
@@ -52905,7 +52835,6 @@ Methodicalness,orderliness
 Meticulous,punctilious
 Metric linear unit,micromicron
 ,millimicron
-Metro,underground
 Mica,zinnwaldite
 Middle class,bourgeoisie
 Midwife,accoucheuse
@@ -53356,6 +53285,7 @@ Perilously,dangerously
 Peritoneums,mesenteries
 Perniciously,insidiously
 Perpetuation,lengthening
+Perplexed,questioning
 Perseverance,pertinacity
 Persuadable,convincible
 Persuasion,exhortation
@@ -53923,14 +53853,12 @@ Salamanders,hellbenders
 Salt,oxalacetate
 ,perchlorate
 ,thiocyanate
-Sanatoriums,sanitariums
 Sanctimonious,pharisaical
 ,pietistical
 Sandals,espadrilles
 Sandalwood family,santalaceae
 Sandpipers,greenshanks
 Sandwiches,beefburgers
-Sanitariums,sanatoriums
 Sapid,flavoursome
 Sashes,cummerbunds
 ,waistcloths
@@ -53943,7 +53871,6 @@ Scarfs,lambrequins
 Scarlet bush,coloradillo
 Scathingly,unsparingly
 Scatterbrained,rattlepated
-Sceptical,questioning
 Scepticism,agnosticism
 Scheduling,programming
 Schematisation,diagramming
@@ -54329,7 +54256,6 @@ Summer snowflakes,starflowers
 Sunfish,pumpkinseed
 Superbly,wonderfully
 Superficiality,shallowness
-Supernormal,supranormal
 Supervisors,counsellors
 Suppleness,lissomeness
 Supplier,provisioner
@@ -54475,6 +54401,7 @@ Thereafter,thenceforth
 Theropod,herrerasaur
 Thief,safebreaker
 ,safecracker
+Thimerosal,merthiolate
 Thin person,spindlelegs
 Thinker,excogitator
 Thinking,cerebration
@@ -54521,7 +54448,6 @@ Tour,itineration
 Towers,lighthouses
 Town in Northwest,yellowknife
 Tracked vehicles,snowmobiles
-Tractability,flexibility
 Tractable,manipulable
 Trade books,bestsellers
 Train,streamliner
@@ -55344,7 +55270,6 @@ Branch,distributary
 Branching,divarication
 ,trifurcation
 Bravely,courageously
-Bravo,assassinator
 Breathing apparatus,resuscitator
 Brightness level,luminousness
 Brio,invigoration
@@ -55463,7 +55388,6 @@ Clayey,argillaceous
 Cleaner,chimneysweep
 Cleaning,purification
 Clearly,intelligibly
-Clerestories,clearstories
 Cleric,ecclesiastic
 Climbers,mountaineers
 Cling,conglutinate
@@ -56484,13 +56408,12 @@ Jurisdiction,archdeaconry
 Justice,rightfulness
 Juxtaposition,tessellation
 Keeping,guardianship
+Killer,assassinator
 Kindergarteners,preschoolers
 King,ashurbanipal
 ,assurbanipal
 Knavery,charlatanism
 Know apart,discriminate
-Knowing,incognizance
-,prospicience
 Laboriousness,toilsomeness
 Lacking discernment,undiscerning
 Lacrimatory,lachrymatory
@@ -56792,7 +56715,6 @@ Musicians,accompanists
 ,saxophonists
 Mustard family,brassicaceae
 Mutually,reciprocally
-Myopic,shortsighted
 Mythical being,clytemnestra
 Mythical monsters,amphisbaenas
 Nameless,unidentified
@@ -57145,7 +57067,6 @@ Prefatory,introductory
 Prejudice,islamophobia
 Prepotency,predominance
 Preschool,kindergarten
-Present-day,contemporary
 Presiding officers,chairpersons
 Press conference,backgrounder
 Pretense,affectedness
@@ -57402,6 +57323,7 @@ Sedative-hypnotic,methaqualone
 ,tranquilizer
 Seditious,inflammatory
 Seed fern,pteridosperm
+Seeing ahead,prospicience
 Seers,illusionists
 Seesaw,teetertotter
 Seesaws,teeterboards
@@ -57913,7 +57835,8 @@ Wildcat,catamountain
 Wilfully obstinate,contumacious
 Willingly,volitionally
 Wind,circumvolute
-Windows,clerestories
+Windows,clearstories
+,clerestories
 Winds,northwesters
 ,southeasters
 ,southwesters
@@ -58095,8 +58018,6 @@ Antibiotic drugs,erythromycins
 Anticipate,prognosticate
 Antidote,counterpoison
 Antihistamine,methapyrilene
-Antiseptic,chlorhexidine
-,mercurochrome
 Apparatuses,electrographs
 Apparent validity,plausibleness
 Appearance,disfiguration
@@ -59880,7 +59801,6 @@ Antibody,immunoglobulin
 Antihistamine,cyproheptadine
 ,dimenhydrinate
 Antihypertensive,chlorothiazide
-Antiseptic,triiodomethane
 Antiviral,dideoxyinosine
 Anxiously,apprehensively
 Appearance,decorativeness
@@ -60171,7 +60091,6 @@ Fern genus,diplopterygium
 Filming,cinematography
 Finality,conclusiveness
 Financial condition,impoverishment
-First-class mail,correspondence
 Fish family,anarhichadidae
 ,batrachoididae
 ,carcharhinidae
@@ -60276,7 +60195,6 @@ Heart disease,cardiomyopathy
 ,myocardiopathy
 Hemorrhagic cyst,cephalhematoma
 Heresy,albigensianism
-Hidebound,traditionalist
 Historic period,reconstruction
 Hokum,nonsensicality
 Honeysuckle family,caprifoliaceae

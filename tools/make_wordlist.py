@@ -112,7 +112,8 @@ FUNCTION_WORDS = {
 
 # Words whose WordNet clue names a sense a solver does not think of first.
 OVERRIDES = {
-    "pool": "Billiards", "tao": "The Way", "pantie": "Underwear",
+    "pool": "Billiards", "tao": "The Way", "pantie": "Underwear", "fodder": "Cattle feed",
+    "monk": "Friar", "assassinator": "Killer",
     # Short answers a fill uses most, clued by the sense a solver knows (DIE is no "Pass").
     "ace": "Expert", "act": "Deed", "age": "Era", "aim": "Goal", "ant": "Colony insect",
     "ark": "Noah's boat", "ash": "Fire residue", "ate": "Dined", "bat": "Cricket club",
@@ -307,6 +308,19 @@ def edit_distance(a, b):
     return row[-1]
 
 
+def spelling_variant(answer, clue):
+    """Whether a one-word clue is the answer spelled another way (LOADSTAR, "Lodestar";
+    KABOB, "Kebab"): one or two edits in the vowels or a doubled letter, the consonants kept
+    (REBUT stays "Refute")."""
+    word = letters_only(clue)
+    return (" " not in clue.strip() and len(answer) >= 5
+            and consonants(answer) == consonants(word) and edit_distance(answer, word) <= 2)
+
+
+def consonants(word):
+    return re.sub(r"(.)\1", r"\1", re.sub("[aeiouy]", "", word))
+
+
 def british(word):
     """The word with British and American spellings made one (MOULT, MOLT; SULPHATE, SULFATE)."""
     return (word.replace("ou", "o").replace("ae", "e").replace("oe", "e").replace("ise", "ize")
@@ -426,6 +440,17 @@ class ClueMaker:
             worst = max(worst, lv)
         return worst
 
+    def other_part_of_speech(self, clue, pos):
+        """Whether a one-word clue reads as another part of speech than the answer: a noun
+        clued by a word that is all but only an adjective (LAYMAN is no "Secular"), or the
+        reverse. Words used both ways ("Official", "Female") stay."""
+        if pos not in "na" or not re.fullmatch(r"[A-Za-z]+", clue):
+            return False
+        senses = self.senses.get(clue.lower(), [])
+        own = [s[0] for s in senses if s[1] == pos]
+        other = [s[0] for s in senses if s[1] == ("a" if pos == "n" else "n")]
+        return sum(own) == 0 and len(other) >= max(2, 4 * len(own))
+
     def means_first(self, lemma, key):
         """Whether a solver reading the lemma thinks of this sense: its first, or one used at
         least a quarter as often as its most used one ("Pass" is no clue for DIE)."""
@@ -469,7 +494,9 @@ class ClueMaker:
             clue = tidy(text)
             common = self.words.get(clue.lower(), UNKNOWN_LEVEL) <= 35  # "Day", not "24 hours"
             if (fits_cell(clue, 3 if expansion or common else 4)
-                    and not shares_stem(answer, clue, expansion)):
+                    and not shares_stem(answer, clue, expansion)
+                    and not spelling_variant(answer, clue)
+                    and not self.other_part_of_speech(clue, syn.pos)):
                 out.append((round(score, 3), clue))
 
         is_abbrev = (len(answer) <= 4 and lemma_form != lemma_form.lower()
@@ -581,6 +608,9 @@ class ClueMaker:
             forms = [l for l in syn.lemmas if letters_only(l) == answer and "_" not in l]
             if not forms:
                 continue
+            # A familiar word is read in its used senses; one nobody uses misleads (RACK is a
+            # frame before it is a horse's gait).
+            unused = count == 0 and top >= 2 and self.words.get(answer, UNKNOWN_LEVEL) <= 50
             found = self.candidates(answer, syn, forms[0])
             if found:
                 score, clue = min(found)
@@ -599,6 +629,8 @@ class ClueMaker:
                 # A clue in rare words would leave the answer out: another sense's clue first.
                 if self.level(clue) > RARE_CLUE_LEVEL:
                     score += 3.0
+                if unused:
+                    score += 4.0
                 best.append((score + 0.9 * rank + (2.0 if rare else 0.0) - min(count, 20) / 40,
                              rank, common, clue, "name" if instance_of(syn) else syn.pos))
         best.sort()
@@ -608,6 +640,10 @@ class ClueMaker:
             if len(chosen) == (1 if len(answer) <= 3 else MAX_CLUES):
                 break
             if chosen and (score > 2.4 or not common):
+                continue
+            # A compound no word list names reads as its parts ("Single-foot" for RACK): fine
+            # as a last resort, not as a second clue.
+            if chosen and "-" in clue and clue.lower() not in self.words:
                 continue
             if all(c.upper() != clue.upper() for c in chosen):
                 chosen.append(clue)
