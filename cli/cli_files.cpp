@@ -8,6 +8,12 @@
 #include <system_error>
 
 #include "cli_options.h"
+#include "nelvo_ipuz.h"
+#include "nelvo_layout_error.h"
+#include "nelvo_puzzle.h"
+#include "vek_error.h"
+#include "vek_files.h"
+#include "vek_utils.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +43,23 @@ bool ReadOnlyFile(const std::string& path) {
   return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
 }
 
+// Whether `path` is the file the program's standard output or error goes to: a result written
+// there would replace the lines the command prints.
+bool IsStandardStream(const std::string& path) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) {
+    return false;
+  }
+  for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat stream {};
+    if (::fstat(fd, &stream) == 0 && S_ISREG(stream.st_mode) && stream.st_dev == target.st_dev &&
+        stream.st_ino == target.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void RequireWordListFile(const std::string& path) {
@@ -64,6 +87,14 @@ void CheckOutputFile(const std::string& out, const std::vector<std::string>& inp
                                "'; give the output another name");
     }
   }
+  const std::u16string why = WhyNotWritable(PathFromNative(out));
+  if (!why.empty()) {
+    throw EFileError(u"Cannot write file \"" + QuotedPath(PathFromNative(out)) + u"\". " + why);
+  }
+  if (IsStandardStream(out)) {
+    throw std::runtime_error("OUT is the file the command's own output goes to: '" +
+                             QuotedName(out) + "'");
+  }
   if (ReadOnlyFile(out)) {
     throw std::runtime_error("OUT exists and is read-only; it is not replaced: '" + QuotedName(out) + "'");
   }
@@ -79,4 +110,36 @@ void RequireOutputExtension(const std::string& out, const std::vector<std::strin
     names += (i == 0 ? "" : i + 1 == extensions.size() ? " or " : ", ") + extensions[i];
   }
   throw std::runtime_error("OUT must end in " + names + ": '" + QuotedName(out) + "'");
+}
+
+void RequireGridOutput(const std::string& out) {
+  RequireOutputExtension(out, {".plo", ".pzl", ".ipuz"});
+}
+
+void WriteGridFile(TPuzzle& puzzle, const std::string& out) {
+  const std::string extension = FileExtension(out);
+  if (extension == ".ipuz") {
+    SaveIpuzFile(puzzle, PathFromNative(out));
+  } else if (extension == ".pzl") {
+    puzzle.SavePuzzleToFile(PathFromNative(out));
+  } else {
+    puzzle.SaveToFile(PathFromNative(out));
+  }
+}
+
+void LoadCliLayout(TPuzzle& puzzle, const std::string& path) {
+  std::error_code error;
+  const uintmax_t size = fs::file_size(path, error);
+  if (!error && size <= 16) {
+    const std::string bytes = ReadFileBytes(PathFromNative(path));
+    if (bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF") == std::string::npos) {
+      throw std::runtime_error("the layout file is empty: '" + QuotedName(path) + "'");
+    }
+  }
+  try {
+    puzzle.LoadFromFile(PathFromNative(path));
+  } catch (const ELayoutValueError& e) {
+    throw EVekError(e.Message() + u": the member \"" + QuotedInput(e.Member()) + u"\" of '" +
+                    QuotedPath(PathFromNative(path)) + u"' is missing or holds no whole number");
+  }
 }

@@ -8,6 +8,7 @@
 #include "cli_files.h"
 #include "cli_options.h"
 #include "cli_warnings.h"
+#include "nelvo_scores_file.h"
 #include "vek_files.h"
 
 bool TakeWordListOption(const std::vector<std::string>& args, size_t& i,
@@ -27,8 +28,13 @@ void RequireWordListOptionFiles(const CliWordListOptions& options) {
     return;
   }
   std::error_code error;
-  if (!std::filesystem::is_regular_file(options.Scores, error)) {
+  const std::filesystem::file_status status = std::filesystem::status(options.Scores, error);
+  if (!std::filesystem::exists(status)) {
     throw std::runtime_error("scores file not found: '" + QuotedName(options.Scores) + "'");
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    throw std::runtime_error("scores file is not a regular file: '" + QuotedName(options.Scores) +
+                             "'");
   }
 }
 
@@ -37,7 +43,12 @@ void CheckWordListCommandFiles(const std::string& words, const CliWordListOption
   RequireWordListFile(words);
   RequireWordListOptionFiles(options);
   RefuseWritingOverWordList(out, words);
-  CheckOutputFile(out, inputs);
+  std::vector<std::string> read = inputs;
+  read.push_back(PathToNative(ScoresFileFor(PathFromNative(words))));
+  if (!options.Scores.empty()) {
+    read.push_back(options.Scores);
+  }
+  CheckOutputFile(out, read);
 }
 
 TPuzzleSetup CliPuzzleSetup() {

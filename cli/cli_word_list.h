@@ -29,7 +29,8 @@ void RequireWordListOptionFiles(const CliWordListOptions& options);
 
 // The files of a command that writes `out` from the word list `words`, checked before anything
 // is read or written: the word list and the files the options name are there, `out` is not the
-// word list, and it is none of the other `inputs` and may be written (CheckOutputFile).
+// word list, nor the scores file beside it or one the options name, nor any of the other
+// `inputs`, and may be written (CheckOutputFile).
 void CheckWordListCommandFiles(const std::string& words, const CliWordListOptions& options,
                                const std::string& out, const std::vector<std::string>& inputs);
 

@@ -1,9 +1,9 @@
 // nelvo-cli import: an arrow-word ipuz file made into a Nelvo layout file.
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli_command.h"
@@ -13,6 +13,7 @@
 #include "cli_options.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
+#include "vek_json.h"
 #include "vek_utils.h"
 
 namespace {
@@ -44,7 +45,8 @@ const char kImportHelp[] =
     "A solver's progress in IN (its \"saved\" letters) is written beside OUT as the solving\n"
     "progress file OUT.progress, which Nelvo offers to resume when OUT is opened for solving;\n"
     "a saved letter no player could have typed there is left out with a stderr line\n"
-    "'warning: <message>'.\n"
+    "'warning: <message>'. OUT and OUT.progress are written both or neither, and neither may\n"
+    "be IN or anything but a regular file.\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
@@ -61,24 +63,18 @@ int RunImport(const std::vector<std::string>& args) {
   const std::u16string out = PathFromNative(args[1]);
   std::optional<TSolvingProgress> progress;
   if (HasLetters(content.Saved)) {
-    const std::string progressFile = PathToNative(ProgressFileFor(out));
-    CheckOutputFile(progressFile, {args[0]});
-    std::error_code error;
-    if (std::filesystem::exists(progressFile, error) &&
-        !std::filesystem::is_regular_file(progressFile, error)) {
-      return CliError("the solving progress file is not a file: '" + QuotedName(progressFile) +
-                      "'");
-    }
+    CheckOutputFile(PathToNative(ProgressFileFor(out)), {args[0], args[1]});
     progress = SavedProgress(puzzle, content.Saved);
   }
   if (FileExtension(args[1]) == ".pzl") {
-    puzzle.SavePuzzleToFile(out);
-  } else {
-    puzzle.SaveToFile(out);
+    puzzle.ClearContent();
   }
+  const std::unique_ptr<TJsonValue> document(puzzle.AsJson());
+  std::vector<std::pair<std::u16string, std::string>> files = {{out, document->FileBytes()}};
   if (progress) {
-    SaveProgressToFile(*progress, ProgressFileFor(out));
+    files.emplace_back(ProgressFileFor(out), ProgressFileBytes(*progress));
   }
+  WriteFilesAtomic(files);  // both files or neither
   return 0;
 }
 

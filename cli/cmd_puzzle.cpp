@@ -17,7 +17,7 @@ const char kPuzzleHelp[] =
     "Reads the layout file LAYOUT (.plo or .pzl) as it is - its clue entries are not derived\n"
     "anew - and writes it to the puzzle file OUT (.pzl) with every letter emptied; the clue\n"
     "texts and solutions stay. No word list is read. OUT may not be LAYOUT, nor a read-only\n"
-    "file.\n"
+    "file, nor anything but a regular file.\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
@@ -29,7 +29,7 @@ int RunPuzzle(const std::vector<std::string>& args) {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
-  puzzle.LoadFromFile(PathFromNative(args[0]));
+  LoadCliLayout(puzzle, args[0]);
   puzzle.SavePuzzleToFile(PathFromNative(args[1]));
   return 0;
 }

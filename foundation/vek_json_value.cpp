@@ -277,7 +277,8 @@ void TJsonValue::LoadFromFile(const std::u16string& fnm) {
   std::u16string text;
   TFileTextDecoder decoder(text);
   ReadFilePieces(
-      fnm, [&text](size_t size) { text.reserve(size); },
+      // Room for the line end added to a last line without one, so no second copy is made.
+      fnm, [&text](size_t size) { text.reserve(size + 2); },
       [&decoder](std::string_view piece) { decoder.Take(piece); });
   decoder.Finish();
   EndLinesWithCrLf(text);
@@ -290,8 +291,12 @@ void TJsonValue::LoadFromBytes(const std::string& bytes) {
   SetAsString(text);
 }
 
-void TJsonValue::SaveToFile(const std::u16string& fnm) {
+std::string TJsonValue::FileBytes() const {
   std::u16string text = AsString();
   EndLinesWithCrLf(text);
-  WriteFileAtomic(fnm, kUtf8Bom + Utf16ToUtf8(text));
+  return kUtf8Bom + Utf16ToUtf8(text);
+}
+
+void TJsonValue::SaveToFile(const std::u16string& fnm) {
+  WriteFileAtomic(fnm, FileBytes());
 }

@@ -82,6 +82,8 @@ class TJsonValue : public TVekObj {
   // "File does not exist: '<fnm>'" (and changes nothing) when there is no such file.
   void LoadFromFile(const std::u16string& fnm) override;
   void SaveToFile(const std::u16string& fnm) override;
+  // The bytes SaveToFile writes, for a caller that saves them with other files as one.
+  std::string FileBytes() const;
   // Reads the bytes of a file in the file form (what LoadFromFile does once the file is read):
   // a leading byte-order mark is skipped and every line ends with CR LF.
   void LoadFromBytes(const std::string& bytes);

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_gui_application.h"
@@ -56,7 +57,8 @@ std::vector<std::string> WriteSheet(const TPuzzle& puzzle, const CliSheetRequest
   if (bytes.isEmpty()) {
     throw EVekError(u"could not draw '" + QuotedPath(PathFromNative(request.Out)) + u"'");
   }
-  WriteFileAtomic(PathFromNative(request.Out), bytes.toStdString());
+  WriteFileAtomic(PathFromNative(request.Out),
+                  std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   std::vector<std::string> messages;
   if ((request.Answer || request.Both) && !HasAnswers(puzzle)) {
     messages.push_back("the answer sheet shows no letters: the grid has no answers yet");

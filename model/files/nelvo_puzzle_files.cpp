@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "nelvo_layout_error.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_solution_word.h"
 #include "vek_error.h"
@@ -22,7 +23,11 @@ std::u16string Quoted(const std::u16string& member) {
 // The integer of a member's JSON text: a number written as a string or with a fraction does
 // not convert.
 int32_t IntegerMember(const TJsonValue* v, const std::u16string& path) {
-  return StrToInt(TJsonValue::GetValues(v, path));
+  try {
+    return StrToInt(TJsonValue::GetValues(v, path));
+  } catch (const EVekError& e) {
+    throw ELayoutValueError(e.Message(), path);
+  }
 }
 
 // An integer member that must lie in [low, high]; the error names the member and the value.

@@ -61,8 +61,18 @@ bool SameSize(const TPuzzle& puzzle, const TLetterGrid& letters) {
   return true;
 }
 
-// A progress file that is kept out of the game; the message says why in one line.
-constexpr std::uintmax_t kMaxProgressFileBytes = 1024 * 1024;
+// The most a cell takes in the file: a letter of two UTF-16 units, each written as "\uXXXX",
+// in quotes, with its comma, line end and indentation.
+constexpr std::uintmax_t kMostBytesPerCell = 2 * 6 + 2 + 1 + 2 + 3;
+// A progress file of the largest grid the program opens, with room for the members around it;
+// anything larger is no progress file (and would take memory for nothing).
+constexpr std::uintmax_t kMaxProgressFileBytes =
+    static_cast<std::uintmax_t>(kMaxFieldSize) * kMaxFieldSize * kMostBytesPerCell +
+    kMaxFieldSize * 16 + 4096;
+
+const std::u16string kTooLarge =
+    u"it is larger than " + IntToStr(static_cast<long long>(kMaxProgressFileBytes >> 20)) +
+    u" MB, more than the largest grid needs";
 
 struct TRefusal {
   std::u16string Reason;
@@ -230,7 +240,7 @@ bool HasLetters(const TLetterGrid& letters) {
   return false;
 }
 
-void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm) {
+std::string ProgressFileBytes(const TSolvingProgress& progress) {
   TJsonValue document(js_object);
   document.SetValuesDecoded(u"Puzzle", progress.Fingerprint);
   document.SetValues(
@@ -249,18 +259,21 @@ void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& 
   if (document.SetJsonValuesByName(u"Letters", rows.get())) {
     rows.release();
   }
-  document.SaveToFile(fnm);
+  return document.FileBytes();
 }
 
-TSolvingProgress LoadProgressFromFile(const std::u16string& fnm) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(PathToNative(fnm), error);
-  if (!error && size > kMaxProgressFileBytes) {
-    throw EVekError(LeftAside(fnm, u"it is larger than 1 MB"));
-  }
+void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm) {
+  WriteFileAtomic(fnm, ProgressFileBytes(progress));
+}
+
+namespace {
+
+// The progress a document read by `load` holds; `fnm` names the file in the messages.
+template <typename Load>
+TSolvingProgress ProgressOf(const std::u16string& fnm, Load load) {
   TJsonValue document;
   try {
-    document.LoadFromFile(fnm);
+    load(document);
   } catch (const EJsonException&) {
     throw EVekError(LeftAside(fnm, u"it is not a JSON document"));
   }
@@ -269,4 +282,26 @@ TSolvingProgress LoadProgressFromFile(const std::u16string& fnm) {
   } catch (const TRefusal& refusal) {
     throw EVekError(LeftAside(fnm, refusal.Reason));
   }
+}
+
+}  // namespace
+
+TSolvingProgress LoadProgressFromFile(const std::u16string& fnm) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(PathToNative(fnm), error);
+  if (!error && size > kMaxProgressFileBytes) {
+    throw EVekError(LeftAside(fnm, kTooLarge));
+  }
+  return ProgressOf(fnm, [&](TJsonValue& document) { document.LoadFromFile(fnm); });
+}
+
+TSolvingProgress ReadProgressFile(const std::string& bytes, const std::u16string& fnm) {
+  if (bytes.size() > kMaxProgressFileBytes) {
+    throw EVekError(LeftAside(fnm, kTooLarge));
+  }
+  return ProgressOf(fnm, [&](TJsonValue& document) { document.LoadFromBytes(bytes); });
+}
+
+uintmax_t MaxProgressFileBytes() {
+  return kMaxProgressFileBytes;
 }

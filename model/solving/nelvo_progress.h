@@ -9,6 +9,7 @@
 //   "Letters"     one array per row, top row first, of one string per cell ("" for none)
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,13 @@ TSolvingProgress ProgressFromLetters(const TPuzzle& puzzle, const TLetterGrid& l
 bool HasLetters(const TLetterGrid& letters);
 
 void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm);
-// Raises the file errors, and EVekError, in one line naming the file, for a file over 1 MB, one
-// that is no JSON document, and a document that is no progress file: no puzzle fingerprint, a
-// grid size out of range, a time below 0, or a cell holding more than one letter (IJ is one).
+// The bytes SaveProgressToFile writes.
+std::string ProgressFileBytes(const TSolvingProgress& progress);
+// Raises the file errors, and EVekError, in one line naming the file, for a file larger than
+// the progress of the largest grid takes (MaxProgressFileBytes), one that is no JSON document,
+// and a document that is no progress file: no puzzle fingerprint, a grid size out of range, a
+// time below 0, or a cell holding more than one letter (IJ is one).
 TSolvingProgress LoadProgressFromFile(const std::u16string& fnm);
+// The same for the bytes of a file; `fnm` names it in the messages.
+TSolvingProgress ReadProgressFile(const std::string& bytes, const std::u16string& fnm);
+uintmax_t MaxProgressFileBytes();

@@ -1,8 +1,10 @@
 // Every command's OUT: never one of its inputs, never a read-only file, errors naming the path
 // the user gave; import writes only layouts and puzzles; names that are not UTF-8 work.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +52,86 @@ TEST_F(CliOutputFiles, OutIsNeverAnInputNorAReadOnlyFile) {
   EXPECT_EQ(Read("b.ipuz"), ipuz);
   EXPECT_EQ(Read("ro.pzl"), "keep");
   EXPECT_EQ(Read("ro.ipuz"), "keep");
+}
+
+// The ipuz file of a 4 x 4 arrow-word whose solver saved a letter.
+std::string IpuzWithSavedLetter() {
+  return R"({"kind": ["http://ipuz.org/crossword/arrowword#1"],
+    "dimensions": {"width": 4, "height": 4},
+    "puzzle": [["#", "#", "#", "#"], ["#", 0, 0, 0], ["#", 0, 0, 0], ["#", 0, 0, 0]],
+    "solution": [["#", "#", "#", "#"], ["#", "A", "B", "C"], ["#", "D", "E", "F"],
+                 ["#", "G", "H", "I"]],
+    "saved": [["#", "#", "#", "#"], ["#", "A", 0, 0], ["#", 0, 0, 0], ["#", 0, 0, 0]]})";
+}
+
+// OUT is a regular file or no file at all, never one the command reads, and a refused command
+// writes nothing: not a FIFO, not the scores files, not the old OUT of an import.
+TEST_F(CliOutputFiles, OutIsARegularFileTheCommandDoesNotRead) {
+  const std::string layout = Write("l.plo", FileBytes(kLayout));
+  const std::string words = Write("w.cwl", "a,ab\r\nb,ac\r\nc,bd\r\nd,cd\r\n");
+  Write("w.scores", "AB;50\n");
+  Write("s.plo", "AB;60\n");  // a scores file, whatever its name
+  const std::string ipuz = Write("saved.ipuz", IpuzWithSavedLetter());
+  const std::string old = Write("old.plo", "old layout");
+  ASSERT_EQ(::mkfifo(Path("pipe.plo").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(Path("pipe.ipuz").c_str(), 0644), 0);
+  std::filesystem::create_directory(Path("folder.pzl"));
+  std::filesystem::create_symlink(Path("w.scores"), Path("scores-link.plo"));
+  std::filesystem::create_symlink(Path("pipe.plo"), Path("pipe-link.plo"));
+  // The progress file beside OUT cannot be made: a link into a missing folder, a name too long.
+  std::filesystem::create_symlink(Path("missing/x"), Path("old.plo.progress"));
+  const std::string longName(NAME_MAX - 8, 'n');
+  const std::string longOld = Write(longName + ".plo", "old layout");
+
+  const std::string fifo = "It is a FIFO (named pipe), not a regular file";
+  const struct {
+    std::vector<std::string> Args;
+    std::string Err;
+  } cases[] = {
+      {{"fill", layout, words, Path("pipe.plo")}, fifo},
+      {{"fill", layout, words, Path("pipe-link.plo")}, fifo},
+      {{"export", layout, Path("pipe.ipuz")}, fifo},
+      {{"generate", "8x8", words, Path("pipe.ipuz")}, fifo},
+      {{"puzzle", layout, Path("folder.pzl")}, "Is a directory"},
+      {{"import", ipuz, Path("folder.pzl")}, "Is a directory"},
+      {{"fill", layout, words, Path("scores-link.plo")},
+       "OUT is the input file '" + Path("w.scores") + "'"},
+      {{"fill", layout, words, Path("s.plo"), "--scores", Path("s.plo")},
+       "OUT is the input file '" + Path("s.plo") + "'"},
+      {{"generate", "8x8", words, Path("s.plo"), "--scores", Path("s.plo")},
+       "OUT is the input file '" + Path("s.plo") + "'"},
+      {{"generate", "8x8", words, layout, "--keep", layout},
+       "OUT is the input file '" + layout + "'"},
+      {{"import", ipuz, old}, "Cannot write file \"" + Path("old.plo.progress") + "\""},
+      {{"import", ipuz, longOld}, "File name too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Args));
+    const CliRun r = RunCli(c.Args);
+    EXPECT_EQ(r.ExitCode, 2);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << r.Err;
+    EXPECT_NE(r.Err.find(c.Err), std::string::npos) << r.Err;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("pipe.plo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(::stat(Path("pipe.ipuz").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(std::filesystem::is_directory(Path("folder.pzl")));
+  EXPECT_EQ(Read("w.scores"), "AB;50\n");
+  EXPECT_EQ(Read("s.plo"), "AB;60\n");
+  EXPECT_EQ(Read("l.plo"), FileBytes(kLayout));
+  EXPECT_EQ(Read("old.plo"), "old layout");
+  EXPECT_EQ(Read(longName + ".plo"), "old layout");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("old.plo.progress")));
+
+  // Where both files can be written, both are.
+  std::filesystem::remove(Path("old.plo.progress"));
+  const CliRun r = RunCli({"import", ipuz, old});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(Read("old.plo"), "old layout");
+  EXPECT_TRUE(Exists("old.plo.progress"));
 }
 
 TEST_F(CliOutputFiles, ErrorsNameThePathAskedFor) {

@@ -83,7 +83,7 @@ TEST_F(CliScores, ErrorsWriteNothing) {
        {"fill", Path("square.plo"), Path("words.cwl"), Path("out.plo"), "--scores", Path("no.txt")},
        "error: scores file not found: '" + Path("no.txt") + "'\n"},
       {"a folder", {"histogram", Path("words.cwl"), "--scores", FDir.string()},
-       "error: scores file not found: '" + FDir.string() + "'\n"},
+       "error: scores file is not a regular file: '" + FDir.string() + "'\n"},
       {"no value", {"fill", Path("square.plo"), Path("words.cwl"), Path("out.plo"), "--scores"},
        "error: --scores wants a scores file\n"},
   };
