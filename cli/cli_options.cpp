@@ -1,5 +1,8 @@
 #include "cli_options.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
 #include <regex>
 
 #include "vek_files.h"
@@ -46,9 +49,20 @@ bool ParseCount(const std::string& text, long long& value) {
   return ParseNumber(text, value) && value >= 1;
 }
 
+bool ParseSeed(const std::string& text, uint64_t& value) {
+  if (text.empty() || text.size() > 20 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  errno = 0;
+  const unsigned long long parsed = std::strtoull(text.c_str(), nullptr, 10);
+  value = parsed;
+  return errno != ERANGE && parsed <= std::numeric_limits<uint64_t>::max();
+}
+
 bool ParseSeconds(const std::string& text, double& value) {
   const size_t point = text.find('.');
-  const std::string whole = text.substr(0, point);
+  const std::string whole = point == 0 ? "0" : text.substr(0, point);
   const std::string fraction = point == std::string::npos ? "0" : text.substr(point + 1);
   if (whole.empty() || whole.size() > 9 || fraction.empty() ||
       (whole + fraction).find_first_not_of("0123456789") != std::string::npos) {
@@ -56,4 +70,19 @@ bool ParseSeconds(const std::string& text, double& value) {
   }
   value = std::stod(whole + "." + fraction);
   return value > 0;
+}
+
+std::string WhyNotDrawn(long long cells, const std::string& extension, int width, int height) {
+  if (cells > kMaxDrawnCells) {
+    return "a grid of " + std::to_string(cells) + " cells is too large to draw; " +
+           extension.substr(1) + " files are made of grids of at most " +
+           std::to_string(kMaxDrawnCells) + " cells";
+  }
+  const long long pixels = static_cast<long long>(width) * height;
+  if (extension == ".png" && pixels > kMaxImagePixels) {
+    return "an image of " + std::to_string(width) + "x" + std::to_string(height) +
+           " is too large; images have at most " + std::to_string(kMaxImagePixels) +
+           " pixels (e.g. 10000x10000)";
+  }
+  return "";
 }

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_files.h"
 #include "cli_options.h"
 #include "cli_word_list.h"
 #include "nelvo_fill_run.h"
@@ -20,13 +21,15 @@
 namespace {
 
 const char kFillHelp[] =
-    "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--scores FILE]\n"
+    "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--seconds S]\n"
+    "                                       [--scores FILE]\n"
     "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
     "                                             [--no-clear] [--scores FILE]\n"
     "\n"
     "Fills every clue entry of the layout file LAYOUT (.plo or .pzl) with words of the word-list\n"
-    "file WORDS (.cwl) by the program's automatic filler, and writes the grid to the layout file\n"
-    "OUT, whatever the outcome.\n"
+    "file WORDS (.cwl) by the program's automatic filler, and writes the grid to OUT, whatever\n"
+    "the outcome, by its extension: a layout (.plo), a puzzle to play (.pzl, letters emptied)\n"
+    "or an arrow-word ipuz file (.ipuz); any other name is an error.\n"
     "\n"
     "The clue entries are derived anew from the shape of LAYOUT, so clue texts and solutions\n"
     "stored in it are dropped; its letters stay. No default word list is read.\n"
@@ -38,8 +41,8 @@ const char kFillHelp[] =
     "  --smart           fill with the smart fill: a complete search on the letters of the\n"
     "                    cells, each answer at most once; when no fill exists it says so and\n"
     "                    names the clue entries the proof rests on\n"
-    "  --seconds S       with --smart: stop after S seconds (S > 0, decimals allowed), taking\n"
-    "                    the grid and the word list apart included\n"
+    "  --seconds S       stop after S seconds (S > 0, decimals allowed: 0.5 or .5), the result\n"
+    "                    'stopped'; with --smart taking the grid and the word list apart included\n"
     "  --min-score N     with --smart: leave out answers scoring below N (0 to 100); answers\n"
     "                    are always tried best score first\n"
     "  --seed N          with --smart: a different fill for every N (a whole number), the same\n"
@@ -62,7 +65,8 @@ const char kFillHelp[] =
     "smart fill more than 2 GB of memory are an error.\n"
     "A line of WORDS without a solution is a stderr line 'warning: line N has no solution'.\n"
     "A WORDS file that is missing or cannot be read is an error, and so is an OUT that is\n"
-    "the WORDS file or LAYOUT, or a read-only file.\n"
+    "LAYOUT, WORDS, the scores file beside WORDS or the --scores file, a read-only file, or\n"
+    "anything but a regular file (a folder, FIFO or device).\n"
     "\n"
     "exit status: 0 filled, 1 no solution or stopped, 2 error (one stderr line\n"
     "'error: <message>'; OUT is not written).\n";
@@ -76,7 +80,7 @@ struct FillOptions {
   bool Smart = false;
   double Seconds = 0;  // 0: no limit
   long long MinScore = -1;  // -1: not given
-  long long Seed = -1;      // -1: not given
+  std::optional<uint64_t> Seed;
   CliWordListOptions WordList;
 };
 
@@ -100,7 +104,7 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
       options.Smart = true;
     } else if (args[i] == "--seconds") {
       if (i + 1 >= args.size() || !ParseSeconds(args[i + 1], options.Seconds)) {
-        return "--seconds wants a number of seconds above 0";
+        return kSecondsWanted;
       }
       ++i;
     } else if (args[i] == "--min-score") {
@@ -109,10 +113,11 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
       }
       ++i;
     } else if (args[i] == "--seed") {
-      if (i + 1 >= args.size() ||
-          !ParseWhole(args[i + 1], options.Seed, std::numeric_limits<long long>::max())) {
-        return "--seed wants a whole number of at least 0";
+      uint64_t seed = 0;
+      if (i + 1 >= args.size() || !ParseSeed(args[i + 1], seed)) {
+        return kSeedWanted;
       }
+      options.Seed = seed;
       ++i;
     } else if (TakeWordListOption(args, i, options.WordList)) {
       continue;
@@ -128,18 +133,16 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
   if (options.Smart && options.MaxFailures != 0) {
     return "--max-failures does not go with --smart";
   }
-  if (!options.Smart && options.Seconds != 0) {
-    return "--seconds goes only with --smart";
-  }
   if (!options.Smart && options.MinScore >= 0) {
     return "--min-score goes only with --smart";
   }
-  if (!options.Smart && options.Seed >= 0) {
+  if (!options.Smart && options.Seed) {
     return "--seed goes only with --smart";
   }
   options.Layout = files[0];
   options.Words = files[1];
   options.Out = files[2];
+  RequireGridOutput(options.Out);
   return "";
 }
 
@@ -156,7 +159,7 @@ const char* ResultText(TFillOutcome outcome) {
 
 // The layout with its entries derived anew and the word list of the options.
 void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
-  puzzle.LoadFromFile(PathFromNative(options.Layout));
+  LoadCliLayout(puzzle, options.Layout);
   puzzle.ChangeState({-1, -1});
   LoadCliWordList(puzzle, options.Words, options.WordList);
 }
@@ -167,9 +170,10 @@ std::unique_ptr<TFillRun> Fill(const FillOptions& options, TPuzzle& puzzle, doub
   fill.Method = options.Smart ? TFillMethod::Smart : TFillMethod::Exact;
   fill.DoClear = options.DoClear;
   fill.MaxFailures = options.MaxFailures;
+  fill.Seconds = options.Seconds;
   fill.Smart.Seconds = options.Seconds;
-  if (options.Seed >= 0) {
-    fill.Smart.Seed = static_cast<uint64_t>(options.Seed);
+  if (options.Seed) {
+    fill.Smart.Seed = *options.Seed;
   }
   fill.SmartProblem.MinScore = static_cast<int>(std::max(options.MinScore, 0LL));
   const auto start = std::chrono::steady_clock::now();
@@ -186,7 +190,7 @@ int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
   const std::unique_ptr<TFillRun> run = Fill(options, puzzle, seconds);
   const bool filled = run->Outcome() == TFillOutcome::Filled;
   if (filled) {
-    puzzle.SaveToFile(PathFromNative(options.Out));
+    WriteGridFile(puzzle, options.Out);
   }
   std::printf("result: %s\nseconds: %.3f\n", ResultText(run->Outcome()), seconds);
   if (filled) {
@@ -214,7 +218,7 @@ int RunFill(const std::vector<std::string>& args) {
 
   double seconds = 0;
   const std::unique_ptr<TFillRun> run = Fill(options, puzzle, seconds);
-  puzzle.SaveToFile(PathFromNative(options.Out));
+  WriteGridFile(puzzle, options.Out);
   std::printf("result: %s\nfailures: %lld\nseconds: %.3f\n", ResultText(run->Outcome()),
               run->Failures(), seconds);
   return run->Outcome() == TFillOutcome::Filled ? 0 : 1;
@@ -223,7 +227,8 @@ int RunFill(const std::vector<std::string>& args) {
 }  // namespace
 
 NELVO_CLI_COMMAND({"fill",
-                   "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--scores FILE]\n"
+                   "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--seconds S]\n"
+                   "      [--scores FILE]\n"
                    "  fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
                    "      [--no-clear] [--scores FILE]",
                    kFillHelp, RunFill});

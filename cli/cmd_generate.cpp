@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_files.h"
 #include "cli_options.h"
 #include "cli_word_list.h"
 #include "nelvo_generator.h"
@@ -53,9 +54,10 @@ const char kGenerateHelp[] =
     "  checked twice: <share of the letter cells in two entries, one decimal>%\n"
     "OUT is written only when generated.\n"
     "A line of WORDS without a solution is a stderr line 'warning: line N has no solution'.\n"
-    "A WORDS file that is missing or cannot be read is an error, and so is an OUT that is the\n"
-    "WORDS file or LAYOUT, a size too small for the rules, a word list without 2-letter\n"
-    "answers and kept cells that do not fit.\n"
+    "A WORDS file that is missing or cannot be read is an error, and so is an OUT that is a\n"
+    "file the command reads (WORDS, its scores file, --scores, LAYOUT) or no regular file, a\n"
+    "size too small for the rules, a word list without 2-letter answers and kept cells that\n"
+    "do not fit.\n"
     "\n"
     "exit status: 0 generated, 1 stopped, 2 error (one stderr line 'error: <message>'; OUT is\n"
     "not written).\n";
@@ -77,14 +79,13 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
     const bool hasValue = i + 1 < args.size();
     long long number = 0;
     if (arg == "--seed") {
-      if (!hasValue || !ParseNumber(args[i + 1], number)) {
-        return "--seed wants a whole number";
+      if (!hasValue || !ParseSeed(args[i + 1], parsed.Options.Seed)) {
+        return kSeedWanted;
       }
-      parsed.Options.Seed = static_cast<uint64_t>(number);
       ++i;
     } else if (arg == "--seconds") {
       if (!hasValue || !ParseSeconds(args[i + 1], parsed.Seconds)) {
-        return "--seconds wants a number of seconds above 0";
+        return kSecondsWanted;
       }
       ++i;
     } else if (arg == "--min-score") {
@@ -114,10 +115,7 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
   }
   parsed.Words = plain[1];
   parsed.Out = plain[2];
-  const std::string extension = FileExtension(parsed.Out);
-  if (extension != ".plo" && extension != ".pzl" && extension != ".ipuz") {
-    return "OUT must end in .plo, .pzl or .ipuz: '" + QuotedName(parsed.Out) + "'";
-  }
+  RequireGridOutput(parsed.Out);
   return "";
 }
 
@@ -126,20 +124,8 @@ std::vector<TKeptCell> KeptCells(const std::string& layout) {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle placed(setup);
-  placed.LoadFromFile(PathFromNative(layout));
+  LoadCliLayout(placed, layout);
   return PlacedCells(placed);
-}
-
-// Written by the extension of `out`, as export, puzzle and fill write these files.
-void WriteGrid(TPuzzle& puzzle, const std::string& out) {
-  const std::string extension = FileExtension(out);
-  if (extension == ".ipuz") {
-    SaveIpuzFile(puzzle, PathFromNative(out));
-  } else if (extension == ".pzl") {
-    puzzle.SavePuzzleToFile(PathFromNative(out));
-  } else {
-    puzzle.SaveToFile(PathFromNative(out));
-  }
 }
 
 int RunGenerate(const std::vector<std::string>& args) {
@@ -171,7 +157,7 @@ int RunGenerate(const std::vector<std::string>& args) {
 
   const bool generated = result.Outcome == TGenerateOutcome::Generated;
   if (generated) {
-    WriteGrid(puzzle, parsed.Out);
+    WriteGridFile(puzzle, parsed.Out);
   }
   std::printf("result: %s\nseconds: %.3f\n", generated ? "generated" : "stopped",
               seconds.count());

@@ -5,8 +5,21 @@
 #include "nelvo_puzzle.h"
 #include "nelvo_smart_search.h"
 
+namespace {
+
+std::chrono::steady_clock::time_point SecondsFromNow(double seconds) {
+  return std::chrono::steady_clock::now() +
+         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+             std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
 TFillRun::TFillRun(const TPuzzle& puzzle, const TFillOptions& options)
     : FOptions(options), FCopy(puzzle), FStopOnFail(options.StopOnFail) {
+  if (options.Method == TFillMethod::Exact && options.Seconds > 0) {
+    FDeadline = SecondsFromNow(options.Seconds);
+  }
   if (options.Method == TFillMethod::Smart) {
     // Cheap next to the search, and it tells the run's size from the start.
     try {
@@ -14,9 +27,7 @@ TFillRun::TFillRun(const TPuzzle& puzzle, const TFillOptions& options)
       prepare.Stop = &FStop;
       prepare.MemoryBudget = std::min(prepare.MemoryBudget, options.Smart.MemoryBudget);
       if (options.Smart.Seconds > 0) {
-        FDeadline = std::chrono::steady_clock::now() +
-                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                        std::chrono::duration<double>(options.Smart.Seconds));
+        FDeadline = SecondsFromNow(options.Smart.Seconds);
         prepare.Deadline = FDeadline;
       }
       FSmartJob =
@@ -77,7 +88,7 @@ void TFillRun::RunExact() {
   };
   filler.OnProgress = [this](const TFillProgress& progress) {
     FSlotsFilled = progress.Depth;
-    return !FStop;
+    return !FStop && !(FDeadline && std::chrono::steady_clock::now() >= *FDeadline);
   };
   filler.ProgressInterval = FOptions.ProgressInterval;
   const bool filled = filler.Run(FOptions.DoClear);

@@ -46,6 +46,8 @@ struct TFillOptions {
   // while StopOnFail holds (SetStopOnFail changes it while the run goes on).
   long long MaxFailures = 0;
   bool StopOnFail = false;
+  // The exact filler: stops after this many seconds from the moment the run is made (0: never).
+  double Seconds = 0;
   std::chrono::steady_clock::duration ProgressInterval = TFiller::kProgressInterval;
   // The smart fill's settings; its Stop and Progress are the run's own, and its Seconds bound
   // the whole run from the moment the run is made, taking the problem included.
@@ -118,5 +120,6 @@ class TFillRun : public TBackgroundJob {
   std::exception_ptr FErrorRaised;
   std::vector<TSmartSlotRef> FBlocked;
   TSmartFillScore FScore;
-  std::optional<std::chrono::steady_clock::time_point> FDeadline;  // of a smart fill's Seconds
+  // Of the exact filler's Seconds, or the smart fill's.
+  std::optional<std::chrono::steady_clock::time_point> FDeadline;
 };

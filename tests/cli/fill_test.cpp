@@ -199,11 +199,14 @@ TEST_F(CliFill, SmartFillReportsAndNamesBlockedEntries) {
   EXPECT_EQ(OutLetters(), "....AC.BD");
   std::filesystem::remove(Path("out.plo"));
 
-  // A seed fills too; a lowest score above every answer's leaves nothing to fill with.
-  r = Fill("square.plo", "square.cwl", "out.plo", {"--smart", "--seed", "3"});
-  EXPECT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_TRUE(Exists("out.plo"));
-  std::filesystem::remove(Path("out.plo"));
+  // A seed fills too, up to the largest of 64 bits; a lowest score above every answer's
+  // leaves nothing to fill with.
+  for (const char* seed : {"3", "18446744073709551615"}) {
+    r = Fill("square.plo", "square.cwl", "out.plo", {"--smart", "--seed", seed});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_TRUE(Exists("out.plo"));
+    std::filesystem::remove(Path("out.plo"));
+  }
   r = Fill("square.plo", "square.cwl", "out.plo", {"--smart", "--min-score", "51"});
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_NE(r.Out.find("result: no solution\n"), std::string::npos) << r.Out;
@@ -227,7 +230,7 @@ TEST_F(CliFill, SmartFillReportsAndNamesBlockedEntries) {
   EXPECT_EQ(r.Out.find("1,0"), std::string::npos) << r.Out;
 }
 
-TEST_F(CliFill, SmartFillStopsAfterItsSeconds) {
+TEST_F(CliFill, BothFillsStopAfterTheirSeconds) {
   // Thirteen rows of two cells and twelve answers: no fill, and no quick proof of it.
   std::vector<std::string> rows(13, "#..");
   Write("rows.plo", LayoutText(rows));
@@ -236,28 +239,61 @@ TEST_F(CliFill, SmartFillStopsAfterItsSeconds) {
     words += std::string(1, c) + "," + std::string(1, c) + std::string(1, c + 1) + "\r\n";
   }
   Write("twelve.cwl", words);
-  const CliRun r = Fill("rows.plo", "twelve.cwl", "out.plo", {"--smart", "--seconds", "0.2"});
+  CliRun r = Fill("rows.plo", "twelve.cwl", "out.plo", {"--smart", "--seconds", "0.2"});
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(Report(r), "result: stopped\n");
   EXPECT_FALSE(Exists("out.plo"));
+
+  // The exact filler would try every order of the twelve answers; ".2" is read as 0.2.
+  r = Fill("rows.plo", "twelve.cwl", "out.plo", {"--seconds", ".2"});
+  EXPECT_EQ(r.ExitCode, 1) << r.Err;
+  EXPECT_TRUE(std::regex_match(r.Out, std::regex("result: stopped\nfailures: [0-9]+\nseconds: "
+                                                 "[0-9]+\\.[0-9]{3}\n")))
+      << r.Out;
+  EXPECT_TRUE(Exists("out.plo"));  // written whatever the outcome
+}
+
+// OUT's extension picks what fill writes, as puzzle and export write those files.
+TEST_F(CliFill, WritesTheFileOfOutsExtension) {
+  ASSERT_EQ(Fill("square.plo", "square.cwl", "out.plo").ExitCode, 0);
+  ASSERT_EQ(RunCli({"puzzle", Path("out.plo"), Path("expected.pzl")}).ExitCode, 0);
+  ASSERT_EQ(RunCli({"export", Path("out.plo"), Path("expected.ipuz")}).ExitCode, 0);
+  for (const char* out : {"out.pzl", "out.ipuz"}) {
+    SCOPED_TRACE(out);
+    const CliRun r = Fill("square.plo", "square.cwl", out);
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(Read(out), Read(std::string("expected") + std::filesystem::path(out).extension().string()));
+  }
+  for (const char* out : {"out.png", "out.json", "out"}) {
+    const CliRun r = Fill("square.plo", "square.cwl", out);
+    EXPECT_EQ(r.ExitCode, 2);
+    EXPECT_EQ(r.Err, "error: OUT must end in .plo, .pzl or .ipuz: '" + Path(out) + "'\n");
+    EXPECT_EQ(r.Out, "");
+    EXPECT_FALSE(Exists(out));
+  }
 }
 
 TEST_F(CliFill, SmartFillUsageErrors) {
+  const std::string kSecondsError =
+      "error: --seconds wants a number of seconds above 0 and below 1000000000 (e.g. 30 or 0.5)\n";
+  const std::string kSeedError = "error: --seed wants a whole number from 0 to 18446744073709551615\n";
   const struct {
     std::vector<std::string> Options;
     std::string Err;
   } cases[] = {
       {{"--smart", "--max-failures", "3"}, "error: --max-failures does not go with --smart\n"},
-      {{"--seconds", "2"}, "error: --seconds goes only with --smart\n"},
-      {{"--smart", "--seconds", "0"}, "error: --seconds wants a number of seconds above 0\n"},
-      {{"--smart", "--seconds", "1e3"}, "error: --seconds wants a number of seconds above 0\n"},
-      {{"--smart", "--seconds"}, "error: --seconds wants a number of seconds above 0\n"},
+      {{"--smart", "--seconds", "0"}, kSecondsError},
+      {{"--smart", "--seconds", "1e3"}, kSecondsError},
+      {{"--smart", "--seconds"}, kSecondsError},
       {{"--min-score", "5"}, "error: --min-score goes only with --smart\n"},
       {{"--smart", "--min-score", "101"}, "error: --min-score wants a whole number from 0 to 100\n"},
       {{"--smart", "--min-score", "-1"}, "error: --min-score wants a whole number from 0 to 100\n"},
       {{"--seed", "5"}, "error: --seed goes only with --smart\n"},
-      {{"--smart", "--seed", "x"}, "error: --seed wants a whole number of at least 0\n"},
-      {{"--smart", "--seed"}, "error: --seed wants a whole number of at least 0\n"},
+      {{"--smart", "--seed", "x"}, kSeedError},
+      {{"--smart", "--seed"}, kSeedError},
+      {{"--smart", "--seed", "18446744073709551616"}, kSeedError},
+      {{"--smart", "--seconds", "1000000000"}, kSecondsError},
+      {{"--smart", "--seconds", "."}, kSecondsError},
   };
   for (const auto& c : cases) {
     const CliRun r = Fill("square.plo", "square.cwl", "out.plo", c.Options);
