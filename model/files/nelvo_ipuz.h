@@ -7,13 +7,17 @@
 // The text is UTF-8 without a byte-order mark, lines end with LF.
 //
 // Clue texts are written with "&", "<" and ">" as HTML entities, as ipuz readers show the HTML
-// of clues; the title, author, copyright and notes as they are (readers show those as text). A clue entry whose run leaves the grid (a hand-edited
-// layout may hold one) is left out, and `warn` is told.
+// of clues; the title, author, copyright and notes as they are (readers show those as text).
+// What the reader below would refuse is left out, and `warn` is told: a clue entry whose run
+// leaves the grid (a hand-edited layout may hold one), an answer that does not spell the
+// solution letters of its cells (one longer than its entry, or an I and a J typed into two
+// cells, which the letter rule reads as one), a cell letter that is no single letter.
 //
 // Reading: the blocks become clue cells, the solution letters the cells' letters; the clue
 // entries are derived from that shape, and each clue is placed on the entry derived for its
 // clue cell over the same cells (text and solution; use count 1 when it has an answer). HTML in
-// clues is decoded. A file that does not map onto such a grid, or that would lose something on
+// clues is decoded. A cell spelling IJ as "ij", "Ij" or the ligature holds the letter IJ. The
+// "saved" letters are handed on as the file has them, for the caller to judge. A file that does not map onto such a grid, or that would lose something on
 // the way (a clue that is not a text, an answer the solution contradicts), is refused with
 // EVekError naming the clue or cell, and the grid is left as it was. Keys the reader does not
 // know are ignored. The JSON itself is read as nelvo_ipuz_document.h says.

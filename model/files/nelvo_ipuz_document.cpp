@@ -71,6 +71,15 @@ class TIpuzWalk : public nlohmann::json_sax<json> {
     int64_t Index = -1;  // the current element of an array
   };
 
+  // Opens a list or object, refusing one nested deeper than an ipuz file has reason to.
+  void Push(bool isObject) {
+    if (FStack.size() >= kMaxIpuzDepth) {
+      throw EVekError(u"The ipuz file nests lists and objects more than " +
+                      IntToStr(static_cast<long long>(kMaxIpuzDepth)) + u" deep");
+    }
+    FStack.push_back({isObject, "", -1});
+  }
+
   // Called for every value before it is handled: arrays count their elements.
   void EnterValue() {
     if (!FStack.empty() && !FStack.back().IsObject) {
@@ -144,7 +153,7 @@ class TFirstPass : public TIpuzWalk {
     if (Depth() == 0) {
       RootIsObject = isObject;
     }
-    FStack.push_back({isObject, "", -1});
+    Push(isObject);
     return true;
   }
   bool Close() {
@@ -324,7 +333,7 @@ class TSecondPass : public TIpuzWalk {
       }
     } else if (d == 4 && GridOf(KeyAt(1)) != nullptr && k == (KeyAt(1) == "puzzle" ? "cell" : "value")) {
       TIpuzCell& cell = CurrentCell();
-      cell.Kind = TIpuzCell::Other;
+      cell.Kind = TIpuzCell::Blank;
       cell.Value.clear();
     }
   }
@@ -367,18 +376,35 @@ class TSecondPass : public TIpuzWalk {
     target.Value = s != nullptr ? Utf8ToUtf16(*s) : u"";
   }
 
-  void TakeCell(TIpuzCell& cell, TIpuzText::TKind kind, const std::string* s) {
+  static void TakeCell(TIpuzCell& cell, TIpuzText::TKind kind, const std::string* s) {
     cell.Value.clear();
-    if (kind == TIpuzText::Text) {
-      cell.Kind = TIpuzCell::Text;
-      cell.Value = Utf8ToUtf16(*s);
-    } else if (kind == TIpuzText::Number) {
-      cell.Kind = TIpuzCell::Number;
-    } else if (kind == TIpuzText::Null) {
-      cell.Kind = TIpuzCell::Null;
-    } else {
-      cell.Kind = TIpuzCell::Other;
+    switch (kind) {
+      case TIpuzText::Text:
+        cell.Kind = TIpuzCell::Text;
+        cell.Value = Utf8ToUtf16(*s);
+        break;
+      case TIpuzText::Number:
+        cell.Kind = TIpuzCell::Number;
+        break;
+      case TIpuzText::Null:
+        cell.Kind = TIpuzCell::Null;
+        break;
+      case TIpuzText::Boolean:
+        cell.Kind = TIpuzCell::Boolean;
+        break;
+      case TIpuzText::Object:
+        cell.Kind = TIpuzCell::Object;
+        break;
+      default:
+        cell.Kind = TIpuzCell::Array;
+        break;
     }
+  }
+
+  // A member that holds something else than the reader needs there is refused, naming it.
+  [[noreturn]] void WrongType(const std::u16string& member, TIpuzText::TKind kind,
+                              const std::u16string& wanted) const {
+    throw EVekError(u"The ipuz " + member + u" is " + IpuzKindName(kind) + u", not " + wanted);
   }
 
   void TakeCoordinate(std::vector<int64_t>& point, bool& valid, std::optional<double> number) {
@@ -399,9 +425,10 @@ class TSecondPass : public TIpuzWalk {
         SetText(*TextOf(KeyAt(1)), kind, s);
         break;
       case TPlace::Block:
-        if (kind == TIpuzText::Text) {
-          FDoc.Block = Utf8ToUtf16(*s);
+        if (kind != TIpuzText::Text) {
+          WrongType(u"\"block\"", kind, u"a text");
         }
+        FDoc.Block = Utf8ToUtf16(*s);
         break;
       case TPlace::Grid:
         if (kind != TIpuzText::Array) {
@@ -427,8 +454,10 @@ class TSecondPass : public TIpuzWalk {
                           IntToStr(IndexAt(2)) + u" has more cells than the " +
                           IntToStr(FDoc.Width) + u" of its \"dimensions\"");
         }
-        // A cell object without its member is a letter cell without a letter.
-        TakeCell(CurrentCell(), kind == TIpuzText::Object ? TIpuzText::Boolean : kind, s);
+        TakeCell(CurrentCell(), kind, s);
+        if (kind == TIpuzText::Object) {
+          CurrentCell().Kind = TIpuzCell::Blank;  // until its member is met, if ever
+        }
         break;
       case TPlace::CellMember:
         TakeCell(CurrentCell(), kind, s);
@@ -479,6 +508,14 @@ class TSecondPass : public TIpuzWalk {
         TakeCoordinate(CurrentClue().Cells.back(), CurrentClue().CellsValid, number);
         break;
       case TPlace::ClueList:
+        if (Depth() == 1 && kind != TIpuzText::Object) {
+          WrongType(u"\"clues\"", kind, u"an object of clue lists such as {\"Clues\": [...]}");
+        }
+        if (Depth() == 2 && kind != TIpuzText::Array) {
+          WrongType(u"clue list \"" + QuotedInput(Utf8ToUtf16(KeyAt(2))) + u"\"", kind,
+                    u"a list of clues");
+        }
+        break;
       case TPlace::Ignored:
         break;
     }
@@ -508,7 +545,7 @@ class TSecondPass : public TIpuzWalk {
   bool Open(bool isObject) {
     EnterValue();
     TakeValue(ContainerKind(isObject), nullptr, std::nullopt);
-    FStack.push_back({isObject, "", -1});
+    Push(isObject);
     return true;
   }
   bool Close() {
@@ -579,6 +616,46 @@ int Dimension(std::optional<double> value, const std::u16string& name) {
 }
 
 }  // namespace
+
+const char16_t* IpuzKindName(TIpuzText::TKind kind) {
+  switch (kind) {
+    case TIpuzText::Number:
+      return u"a number";
+    case TIpuzText::Null:
+      return u"null";
+    case TIpuzText::Boolean:
+      return u"true or false";
+    case TIpuzText::Object:
+      return u"an object";
+    case TIpuzText::Array:
+      return u"a list";
+    case TIpuzText::Missing:
+      return u"missing";
+    default:
+      return u"a text";
+  }
+}
+
+const char16_t* IpuzKindName(TIpuzCell::TKind kind) {
+  switch (kind) {
+    case TIpuzCell::Boolean:
+      return IpuzKindName(TIpuzText::Boolean);
+    case TIpuzCell::Object:
+      return IpuzKindName(TIpuzText::Object);
+    case TIpuzCell::Array:
+      return IpuzKindName(TIpuzText::Array);
+    case TIpuzCell::Number:
+      return IpuzKindName(TIpuzText::Number);
+    case TIpuzCell::Null:
+      return IpuzKindName(TIpuzText::Null);
+    case TIpuzCell::Text:
+      return IpuzKindName(TIpuzText::Text);
+    case TIpuzCell::Blank:
+      return u"a cell object without its value";
+    default:
+      return IpuzKindName(TIpuzText::Missing);
+  }
+}
 
 void CheckIpuzSize(uintmax_t bytes) {
   if (bytes > kMaxIpuzBytes) {

@@ -5,9 +5,11 @@
 //
 // Reading refuses, with EVekError, before anything of the grid is kept: a file over
 // kMaxIpuzBytes, text that is not UTF-8 (naming the byte offset), JSON errors (naming the
-// position), a file without the arrow-word kind, and dimensions outside 1..kMaxFieldSize or
-// larger than the file's "puzzle" could hold. Rows and clues beyond the dimensions are refused
-// as they are met.
+// position), lists and objects nested deeper than kMaxIpuzDepth, a file without the
+// arrow-word kind, and dimensions outside 1..kMaxFieldSize or
+// larger than the file's "puzzle" could hold. Rows and clues beyond the dimensions, and a
+// member of the wrong type ("block", "clues" and its lists, grids and rows), are refused as
+// they are met.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +22,9 @@
 constexpr size_t kMaxIpuzBytes = 64u << 20;
 
 // One value of a grid ("puzzle", "solution", "saved"); of a cell object {"cell": ...} or
-// {"value": ...}, the member that grid uses.
+// {"value": ...}, the member that grid uses, and Blank for a cell object without it.
 struct TIpuzCell {
-  enum TKind : uint8_t { Missing, Null, Number, Text, Other };
+  enum TKind : uint8_t { Missing, Null, Number, Text, Blank, Boolean, Object, Array };
   TKind Kind = Missing;
   std::u16string Value;  // for Text
   bool Circled = false;  // of "puzzle": the cell's style has {"shapebg": "circle"}
@@ -43,6 +45,13 @@ struct TIpuzText {
   TKind Kind = Missing;
   std::u16string Value;
 };
+
+// What a value of the file is, for messages: "a number", "a list", ...
+const char16_t* IpuzKindName(TIpuzText::TKind kind);
+const char16_t* IpuzKindName(TIpuzCell::TKind kind);
+
+// Lists and objects nest at most this deep in an ipuz file; an arrow-word needs 6.
+constexpr size_t kMaxIpuzDepth = 64;
 
 struct TIpuzClueItem {
   bool IsObject = false;  // false: a string or array, the plain crossword form

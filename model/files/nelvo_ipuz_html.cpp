@@ -1,23 +1,33 @@
 #include "nelvo_ipuz_html.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "vek_utils.h"
 
 namespace {
 
 struct TEntity {
-  const char16_t* Name;
-  char16_t Character;
+  std::u16string_view Name;
+  std::u16string_view Text;
 };
 
-constexpr TEntity kEntities[] = {{u"amp", u'&'},     {u"lt", u'<'},     {u"gt", u'>'},
-                                 {u"quot", u'"'},    {u"apos", u'\''},  {u"nbsp", u'\u00A0'},
-                                 {u"ndash", u'\u2013'}, {u"mdash", u'\u2014'},
-                                 {u"hellip", u'\u2026'}};
+// Every named character reference of HTML, sorted by name.
+constexpr TEntity kEntities[] = {
+#include "nelvo_html_entities.inc"
+};
 
-constexpr size_t kLongestEntity = 12;
+// The longest name of the table, so a stray "&" does not send the search far ahead.
+constexpr size_t kLongestEntity = [] {
+  size_t longest = 0;
+  for (const TEntity& e : kEntities) {
+    longest = std::max(longest, e.Name.size());
+  }
+  return longest;
+}();
 
 void AppendCodePoint(std::u16string& out, uint32_t cp) {
   if (cp >= 0x10000) {
@@ -52,12 +62,14 @@ std::optional<std::u16string> EntityText(const std::u16string& body) {
     AppendCodePoint(out, cp);
     return out;
   }
-  for (const TEntity& e : kEntities) {
-    if (body == e.Name) {
-      return std::u16string(1, e.Character);
-    }
+  const auto at = std::lower_bound(std::begin(kEntities), std::end(kEntities), body,
+                                   [](const TEntity& e, const std::u16string& name) {
+                                     return e.Name < name;
+                                   });
+  if (at == std::end(kEntities) || at->Name != body) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return std::u16string(at->Text);
 }
 
 // The tag's name, lower-cased, without "/" and attributes: "BR/" and "br class=x" give "br".

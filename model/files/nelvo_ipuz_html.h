@@ -5,8 +5,8 @@
 
 #include <string>
 
-// Entities decoded (named ones of HTML's basic set and numeric ones), "<br>" a space, other
-// tags dropped. A "<" or "&" that starts no tag or entity stays as it is.
+// Entities decoded (every named one of HTML, nelvo_html_entities.inc, and numeric ones),
+// "<br>" a space, other tags dropped. A "<" or "&" that starts no tag or entity stays as it is.
 std::u16string IpuzHtmlToText(const std::u16string& html);
 // "&", "<" and ">" as entities, so that a reader of HTML shows the text as it is.
 std::u16string TextToIpuzHtml(const std::u16string& text);

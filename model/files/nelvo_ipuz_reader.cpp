@@ -31,6 +31,15 @@ bool IsControl(char16_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+// A grid value that is no cell at all (true, a list, an object) is refused, naming it.
+void CheckCellValue(const TIpuzCell& cell, const std::u16string& grid, TPoint p) {
+  if (cell.Kind == TIpuzCell::Boolean || cell.Kind == TIpuzCell::Object ||
+      cell.Kind == TIpuzCell::Array) {
+    throw EVekError(u"The ipuz \"" + grid + u"\" " + CellName(p) + u" is " +
+                    IpuzKindName(cell.Kind) + u", not a number or a text");
+  }
+}
+
 // A cell of "puzzle": a block becomes a clue cell, anything else but null a letter cell.
 TCellType PuzzleCellType(const TIpuzDocument& doc, TPoint p) {
   if (!doc.Puzzle.Given) {
@@ -44,32 +53,38 @@ TCellType PuzzleCellType(const TIpuzDocument& doc, TPoint p) {
     throw EVekError(u"The ipuz " + CellName(p) +
                     u" is left out of the grid (null), which a Nelvo grid cannot hold");
   }
+  CheckCellValue(cell, u"puzzle", p);
   return cell.Kind == TIpuzCell::Text && cell.Value == doc.Block ? ct_cross : ct_text;
 }
 
-// The letter of a cell of a solution grid; empty when none is given.
-std::u16string GridLetter(const TIpuzDocument& doc, const TIpuzGrid& grid,
-                          const std::u16string& name, TPoint p) {
+// The text of a letter cell in the grid `name`, IJ spelled as one letter; empty when none
+// is given.
+std::u16string GridText(const TIpuzDocument& doc, const TIpuzGrid& grid,
+                        const std::u16string& name, TPoint p) {
   if (!grid.Given) {
     return u"";
   }
   const TIpuzCell& cell = grid.At(doc.Width, p);
-  if (cell.Kind != TIpuzCell::Text || cell.Value == doc.Block) {
-    return u"";
+  CheckCellValue(cell, name, p);
+  return cell.Kind == TIpuzCell::Text ? IJSpelledAsOne(cell.Value) : u"";
+}
+
+// The solution letter of a letter cell; empty when none is given.
+std::u16string SolutionLetter(const TIpuzDocument& doc, TPoint p) {
+  const std::u16string letter = GridText(doc, doc.Solution, u"solution", p);
+  const std::u16string where = u"The solution of ipuz " + CellName(p);
+  if (letter == doc.Block || letter == u"#") {
+    throw EVekError(where + u" is \"" + QuotedInput(letter) +
+                    u"\", the mark of a block, in a letter cell");
   }
-  if (LetterCount(cell.Value) > 1) {
-    throw EVekError(u"The " + name + u" of ipuz " + CellName(p) + u" is \"" +
-                    QuotedInput(cell.Value) + u"\", more than the one letter a Nelvo cell holds");
+  if (LetterCount(letter) > 1) {
+    throw EVekError(where + u" is \"" + QuotedInput(letter) +
+                    u"\", more than the one letter a Nelvo cell holds");
   }
-  if (!cell.Value.empty() && IsControl(cell.Value[0])) {
-    throw EVekError(u"The " + name + u" of ipuz " + CellName(p) +
-                    u" is a control character, not a letter");
+  if (!letter.empty() && IsControl(letter[0])) {
+    throw EVekError(where + u" is a control character, not a letter");
   }
-  if (cell.Value == u"#") {
-    throw EVekError(u"The " + name + u" of ipuz " + CellName(p) +
-                    u" is \"#\", the mark of a block, in a letter cell");
-  }
-  return cell.Value;
+  return letter;
 }
 
 void BuildCells(TPuzzle& grid, const TIpuzDocument& doc) {
@@ -78,7 +93,7 @@ void BuildCells(TPuzzle& grid, const TIpuzDocument& doc) {
       TCell* cell = grid.Cells(x, y);
       cell->SetCellType(PuzzleCellType(doc, {x, y}));
       if (cell->CellType() == ct_text) {
-        cell->SetCellChar(GridLetter(doc, doc.Solution, u"solution", {x, y}));
+        cell->SetCellChar(SolutionLetter(doc, {x, y}));
       }
     }
   }
@@ -105,23 +120,6 @@ class TIpuzClue {
   }
 
  private:
-  static const char16_t* KindName(TIpuzText::TKind kind) {
-    switch (kind) {
-      case TIpuzText::Number:
-        return u"a number";
-      case TIpuzText::Null:
-        return u"null";
-      case TIpuzText::Boolean:
-        return u"true or false";
-      case TIpuzText::Object:
-        return u"an object";
-      case TIpuzText::Array:
-        return u"a list";
-      default:
-        return u"a text";
-    }
-  }
-
   std::u16string Text() const {
     return FClue.Clue.Kind == TIpuzText::Text ? IpuzHtmlToText(FClue.Clue.Value) : u"";
   }
@@ -148,7 +146,7 @@ class TIpuzClue {
     for (const TIpuzText* member : {&FClue.Clue, &FClue.Answer}) {
       if (member->Kind != TIpuzText::Missing && member->Kind != TIpuzText::Text) {
         Refuse(std::u16string(u"its \"") + (member == &FClue.Clue ? u"clue" : u"answer") +
-               u"\" is " + KindName(member->Kind) + u", not a text");
+               u"\" is " + IpuzKindName(member->Kind) + u", not a text");
       }
     }
     const std::optional<TPoint> location = PointOf(FClue.Location, FClue.LocationValid);
@@ -298,7 +296,8 @@ TLetterGrid SavedLetters(const TPuzzle& grid, const TIpuzDocument& doc) {
   for (int y = 0; y < doc.Height; ++y) {
     for (int x = 0; x < doc.Width; ++x) {
       if (grid.Cells(x, y)->CellType() == ct_text) {
-        saved[y][x] = GridLetter(doc, doc.Saved, u"saved", {x, y});
+        // Whatever it holds: a letter no player could type is left out with a warning later.
+        saved[y][x] = GridText(doc, doc.Saved, u"saved", {x, y});
       }
     }
   }

@@ -20,5 +20,6 @@ std::vector<bool> SolutionCellMask(const TPuzzle& puzzle);
 std::string IpuzSolutionOrderLine(const TPuzzle& puzzle);
 
 // The solution cells of a read ipuz file: in the order of the member when it is there, else the
-// circled letter cells of `grid` in reading order. Pairs outside the grid are left out.
+// circled cells of `grid` in reading order. Raises EVekError for a member that is no list of
+// [column, row] pairs, and for a cell outside the grid, on a block or named twice.
 std::vector<TPoint> IpuzSolutionWord(const TIpuzDocument& doc, const TPuzzle& grid);

@@ -59,8 +59,36 @@ std::string PuzzleRows(const TPuzzle& puzzle) {
   });
 }
 
-std::string SolutionRows(const TPuzzle& puzzle) {
-  const TLetterGrid letters = AnswerLetters(puzzle);
+std::u16string CellName(TPoint p) {
+  return u"cell [" + IntToStr(p.X) + u", " + IntToStr(p.Y) + u"]";
+}
+
+// Whether the reader takes `letter` as the letter of a cell: one letter, not the mark of a
+// block, no control character.
+bool ReadableLetter(const std::u16string& letter) {
+  return LetterCount(letter) == 1 && letter != u"#" && letter[0] >= u' ' &&
+         !(letter[0] >= 0x7F && letter[0] <= 0x9F);
+}
+
+// The answer letters of the grid, each one the reader takes; others are left out (warned).
+TLetterGrid SolutionLetters(const TPuzzle& puzzle, const TIpuzWarning& warn) {
+  TLetterGrid letters = AnswerLetters(puzzle);
+  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
+    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
+      std::u16string& letter = letters[y][x];
+      if (!letter.empty() && !ReadableLetter(letter)) {
+        if (warn) {
+          warn(u"the letter \"" + QuotedInput(letter) + u"\" of " + CellName({x, y}) +
+               u" is no single letter and is left out of the ipuz file");
+        }
+        letter.clear();
+      }
+    }
+  }
+  return letters;
+}
+
+std::string SolutionRows(const TPuzzle& puzzle, const TLetterGrid& letters) {
   return RowsText(puzzle, [&](int x, int y) {
     const std::u16string& letter = letters[y][x];
     if (puzzle.Cells(x, y)->CellType() == ct_cross) {
@@ -75,29 +103,56 @@ bool RunInsideGrid(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry) {
   return entry.NumCells >= 1 && EntryCells(puzzle, pos, entry).size() == entry.NumCells;
 }
 
-std::string ClueText(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry) {
+// Whether the answer spells the solution letters of its cells, as the reader demands.
+bool AnswerFitsCells(const std::u16string& answer, const TCellRun& run,
+                     const TLetterGrid& letters) {
+  TLongStringArray split;
+  SplitLetters(answer, split);
+  if (split.size() != static_cast<size_t>(run.size())) {
+    return false;
+  }
+  for (int i = 0; i < run.size(); ++i) {
+    if (letters[run[i].Y][run[i].X] != split[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string ClueText(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry,
+                     const TLetterGrid& letters, const TIpuzWarning& warn) {
   std::string cells;
-  for (TPoint p : EntryCells(puzzle, pos, entry)) {
+  const TCellRun run = EntryCells(puzzle, pos, entry);
+  for (TPoint p : run) {
     cells += (cells.empty() ? "" : ", ") + Position(p.X, p.Y);
+  }
+  std::u16string answer = entry.Solution;
+  if (!answer.empty() && !AnswerFitsCells(answer, run, letters)) {
+    if (warn) {
+      warn(u"the answer \"" + QuotedInput(answer) + u"\" of the clue entry of " +
+           CellName(pos) + u" does not spell the letters of its " + IntToStr(entry.NumCells) +
+           u" cells and is left out of the ipuz file");
+    }
+    answer.clear();
   }
   return "{\"clue\": " + HtmlString(entry.Description) + ", \"location\": " +
          Position(pos.X, pos.Y) + ", \"cells\": [" + cells + "], \"answer\": " +
-         JsonString(entry.Solution) + ", \"enumeration\": " + JsonString(IntToStr(entry.NumCells)) +
+         JsonString(answer) + ", \"enumeration\": " + JsonString(IntToStr(entry.NumCells)) +
          "}";
 }
 
 // Clue cells in reading order, each cell's entries in its own order.
-std::string CluesText(const TPuzzle& puzzle, const TIpuzWarning& warn) {
+std::string CluesText(const TPuzzle& puzzle, const TLetterGrid& letters,
+                      const TIpuzWarning& warn) {
   std::string clues;
   ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* entry) {
     if (!RunInsideGrid(puzzle, pos, *entry)) {
       if (warn) {
-        warn(u"the clue entry of cell [" + IntToStr(pos.X) + u", " + IntToStr(pos.Y) +
-             u"] runs past the grid and is left out of the ipuz file");
+        warn(u"the clue entry of " + CellName(pos) + u" runs past the grid and is left out of the ipuz file");
       }
       return;
     }
-    clues += (clues.empty() ? "      " : ",\n      ") + ClueText(puzzle, pos, *entry);
+    clues += (clues.empty() ? "      " : ",\n      ") + ClueText(puzzle, pos, *entry, letters, warn);
   });
   if (clues.empty()) {
     return "{\"Clues\": []}";
@@ -127,8 +182,9 @@ std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info, const TIpuzWa
   text += "  \"clueplacement\": \"blocks\",\n";
   text += IpuzSolutionOrderLine(puzzle);
   text += "  \"puzzle\": " + PuzzleRows(puzzle) + ",\n";
-  text += "  \"solution\": " + SolutionRows(puzzle) + ",\n";
-  text += "  \"clues\": " + CluesText(puzzle, warn) + "\n";
+  const TLetterGrid letters = SolutionLetters(puzzle, warn);
+  text += "  \"solution\": " + SolutionRows(puzzle, letters) + ",\n";
+  text += "  \"clues\": " + CluesText(puzzle, letters, warn) + "\n";
   text += "}\n";
   return text;
 }

@@ -20,3 +20,9 @@ void SplitLetters(const std::u16string& s, TLongStringArray& letters) {
     i += len;
   }
 }
+
+std::u16string IJSpelledAsOne(const std::u16string& cell) {
+  const bool pair = cell.size() == 2 && (cell[0] | 0x20) == u'i' && (cell[1] | 0x20) == u'j';
+  const bool ligature = cell == u"\u0132" || cell == u"\u0133";
+  return pair || ligature ? u"IJ" : cell;
+}

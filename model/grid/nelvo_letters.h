@@ -13,3 +13,6 @@ bool IsIJAt(std::u16string_view s, size_t i);
 int LetterCount(const std::u16string& s);
 // One element per letter of `s`: a single character, or "IJ" for the pair.
 void SplitLetters(const std::u16string& s, TLongStringArray& letters);
+// The letter IJ of a cell as other programs spell it: "ij", "Ij", "iJ" and the ligatures
+// "\u0132" and "\u0133" give "IJ"; any other text is given back as it is.
+std::u16string IJSpelledAsOne(const std::u16string& cell);

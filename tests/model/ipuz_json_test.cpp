@@ -8,6 +8,7 @@
 
 #include "model_test_util.h"
 #include "nelvo_ipuz.h"
+#include "nelvo_ipuz_html.h"
 #include "vek_error.h"
 #include "vek_json.h"
 #include "vek_utils.h"
@@ -85,6 +86,16 @@ TEST(IpuzJson, AcceptedFormsGiveTheirGrid) {
        "Tom & Jerry in cartoons \xC3\xA9\xE2\x82\xAC <3 &bogus; a<b", "OK"},
       {"a byte-order mark", "\xEF\xBB\xBF" + Ipuz(), "Fine", "OK"},
       {"an answer that agrees", Ipuz(R"("clue": "Fine", "answer": "OK")"), "Fine", "OK"},
+      {"IJ as \"ij\"", Replaced(Ipuz(), R"(["#", "O", "K"])", R"(["#", "ij", "K"])"), "Fine",
+       "IJK"},
+      {"IJ as \"Ij\"", Replaced(Ipuz(), R"(["#", "O", "K"])", R"(["#", "Ij", "K"])"), "Fine",
+       "IJK"},
+      {"IJ as the ligature", Replaced(Ipuz(), R"(["#", "O", "K"])", R"(["#", "\u0132", "K"])"),
+       "Fine", "IJK"},
+      {"ij as the small ligature",
+       Replaced(Ipuz(), R"(["#", "O", "K"])", R"(["#", "\u0133", "K"])"), "Fine", "IJK"},
+      {"a solution word in order", Ipuz(R"("clue": "Fine")", R"( "org.nelvo:solutionword": [[2, 0], [1, 0]],)"),
+       "Fine", "OK"},
       {"an answer where the solution is empty",
        Replaced(Ipuz(R"("clue": "Fine", "answer": "OK")"), R"(["#", "O", "K"])",
                 R"(["#", 0, null])"),
@@ -146,11 +157,77 @@ TEST(IpuzJson, RefusedFilesNameTheirFault) {
        "no \"location\" of the form [column, row]"},
       {"a cell with a fraction", Replaced(Ipuz(), "[[1, 0], [2, 0]]", "[[1.5, 0], [2, 0]]"),
        "no \"cells[0]\" of the form [column, row]"},
+      {"clues that are a list", Replaced(Ipuz(), R"("clues": {"Clues": [{"location": [0, 0], "cells": [[1, 0], [2, 0]], "clue": "Fine"}]})", R"("clues": ["Sanction"])"),
+       "\"clues\" is a list, not an object of clue lists"},
+      {"clues that are a number", Replaced(Ipuz(), R"("clues": {"Clues": [{"location": [0, 0], "cells": [[1, 0], [2, 0]], "clue": "Fine"}]})", R"("clues": 5)"),
+       "\"clues\" is a number, not an object"},
+      {"a clue list that is a text",
+       Replaced(Ipuz(), R"("clues": {"Clues": [{"location": [0, 0], "cells": [[1, 0], [2, 0]], "clue": "Fine"}]})", R"("clues": {"Clues": "Sanction"})"),
+       "clue list \"Clues\" is a text, not a list of clues"},
+      {"a block mark that is no text", Ipuz(R"("clue": "Fine")", R"( "block": 0,)"),
+       "\"block\" is a number, not a text"},
+      {"a puzzle cell that is true", Replaced(Ipuz(), R"([["#", 0, 0]])", R"([["#", true, 0]])"),
+       "\"puzzle\" cell [1, 0] is true or false, not a number or a text"},
+      {"a solution cell that is a list",
+       Replaced(Ipuz(), R"(["#", "O", "K"])", R"(["#", ["O"], "K"])"),
+       "\"solution\" cell [1, 0] is a list"},
+      {"a saved value that is an object",
+       Ipuz(R"("clue": "Fine")", R"( "saved": [["#", {"value": {"a": 1}}, 0]],)"),
+       "\"saved\" cell [1, 0] is an object"},
+      {"a block in the solution of a letter cell",
+       Replaced(Ipuz(), R"(["#", "O", "K"])", R"(["#", "#", "K"])"),
+       "solution of ipuz cell [1, 0] is \"#\", the mark of a block"},
+      {"a solution word cell on a block",
+       Ipuz(R"("clue": "Fine")", R"( "org.nelvo:solutionword": [[1, 0], [0, 0]],)"),
+       "solution word's cell [0, 0] is not a letter cell of the grid"},
+      {"a solution word cell outside the grid",
+       Ipuz(R"("clue": "Fine")", R"( "org.nelvo:solutionword": [[3, 0]],)"),
+       "solution word's cell [3, 0] is outside the grid"},
+      {"a solution word cell named twice",
+       Ipuz(R"("clue": "Fine")", R"( "org.nelvo:solutionword": [[1, 0], [2, 0], [1, 0]],)"),
+       "solution word's cell [1, 0] is named twice"},
+      {"a solution word that is no list of pairs",
+       Ipuz(R"("clue": "Fine")", R"( "org.nelvo:solutionword": [[1]],)"),
+       "\"org.nelvo:solutionword\" is not a list of [column, row] pairs"},
+      {"a circled block",
+       Replaced(Ipuz(), R"([["#", 0, 0]])",
+                R"([[{"cell": "#", "style": {"shapebg": "circle"}}, 0, 0]])"),
+       "solution word's cell [0, 0] is not a letter cell"},
+      {"lists nested deeper than a file needs",
+       Ipuz(R"("clue": "Fine")", " \"x\": " + std::string(65, '[') + std::string(65, ']') + ","),
+       "The ipuz file nests lists and objects more than 64 deep"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     EXPECT_NE(RefusalOf(c.text).find(c.named), std::string::npos) << RefusalOf(c.text);
   }
+}
+
+// Every named entity of HTML is decoded; a name HTML does not have, or one without its ";",
+// stays as it is written.
+TEST(IpuzJson, HtmlEntitiesAreDecoded) {
+  const struct {
+    const char16_t* Html;
+    const char16_t* Text;
+  } cases[] = {
+      {u"&eacute;t&eacute;", u"\u00e9t\u00e9"},
+      {u"na&iuml;ve &euml;", u"na\u00efve \u00eb"},
+      {u"&ldquo;quoted&rdquo; it&rsquo;s", u"\u201cquoted\u201d it\u2019s"},
+      {u"&AElig;&szlig;&euro;&hearts;", u"\u00c6\u00df\u20ac\u2665"},
+      {u"&Afr;", u"\U0001D504"},                   // outside the 16-bit plane
+      {u"&NotEqualTilde;", u"\u2242\u0338"},      // two characters
+      {u"&CounterClockwiseContourIntegral;", u"\u2233"},  // the longest name
+      {u"&amp;lt; &AMP;", u"&lt; &"},
+      {u"&eacute &Eacute; &EACUTE;", u"&eacute \u00c9 &EACUTE;"},
+      {u"&bogus; & ;", u"&bogus; & ;"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToUtf8(IpuzHtmlToText(c.Html)), ToUtf8(c.Text)) << ToUtf8(c.Html);
+  }
+  // Read and written again, the text is not escaped twice.
+  TestPuzzle t;
+  ReadIpuz(t.Puzzle, Ipuz(R"("clue": "Caf&eacute; &amp; th&eacute;")"));
+  EXPECT_NE(IpuzText(t.Puzzle).find("\"clue\": \"Caf\xC3\xA9 &amp; th\xC3\xA9\""), std::string::npos);
 }
 
 // Big files cost time and memory in proportion to their size, and error lines stay short.
@@ -179,6 +256,11 @@ TEST(IpuzJson, InfoAndProgressAreRead) {
   const TRead read = Read(Ipuz(R"("clue": "Fine")",
                                R"( "title": "A &amp; B", "author": "Me", "copyright": "2026",
                                   "notes": "Have <b>fun</b>", "saved": [["#", "O", ""]],)"));
+  // Saved letters are handed on as written, for the caller to judge, but for IJ spelled apart.
+  const TRead odd = Read(Ipuz(R"("clue": "Fine")", R"( "saved": [["#", "ij", "AB"]],)"));
+  EXPECT_EQ(odd.Content.Saved[0], (std::vector<std::u16string>{u"", u"IJ", u"AB"}));
+  EXPECT_EQ(Read(Ipuz(R"("clue": "Fine")", R"( "saved": [["#", "#", 0]],)")).Content.Saved[0][1],
+            u"#");
   EXPECT_EQ(ToUtf8(read.Content.Info.Title), "A &amp; B");  // texts beside clues are no HTML
   EXPECT_EQ(ToUtf8(read.Content.Info.Author), "Me");
   EXPECT_EQ(ToUtf8(read.Content.Info.Copyright), "2026");
@@ -186,6 +268,36 @@ TEST(IpuzJson, InfoAndProgressAreRead) {
   ASSERT_EQ(read.Content.Saved.size(), 1u);
   EXPECT_EQ(read.Content.Saved[0], (std::vector<std::u16string>{u"", u"O", u""}));
   EXPECT_TRUE(Read(Ipuz()).Content.Saved.empty());
+}
+
+// The writer leaves out, with a warning, what its own reader would refuse: an answer longer
+// than its entry, and an I and a J typed into two cells (the letter rule reads "IJ" as one).
+TEST(IpuzJson, WhatTheReaderRefusesIsNotWritten) {
+  const struct {
+    const char* why;
+    const char16_t* first;
+    const char16_t* second;
+    const char16_t* answer;
+  } cases[] = {
+      {"a longer answer", u"O", u"K", u"OKAY"},
+      {"I and J apart", u"I", u"J", u"IJ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TestPuzzle t;
+    ReadIpuz(t.Puzzle, Ipuz());
+    t.Puzzle.Cells(1, 0)->SetCellChar(c.first);
+    t.Puzzle.Cells(2, 0)->SetCellChar(c.second);
+    t.Puzzle.Cells(0, 0)->GetCrossWord(0)->Solution = c.answer;
+    std::vector<std::u16string> warnings;
+    const std::string text =
+        IpuzText(t.Puzzle, {}, [&](const std::u16string& w) { warnings.push_back(w); });
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(ToUtf8(warnings[0]), "the answer \"" + ToUtf8(c.answer) +
+                                       "\" of the clue entry of cell [0, 0] does not spell the "
+                                       "letters of its 2 cells and is left out of the ipuz file");
+    EXPECT_EQ(RefusalOf(text), "(accepted)");
+  }
 }
 
 // What ipuz holds comes back: clues with HTML's characters, the info, lone surrogates as
