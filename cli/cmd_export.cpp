@@ -39,9 +39,13 @@ const char kExportHelp[] =
     "--no-solution-word.\n"
     "A clue text that does not fit its cell even hyphenated and at 6 points is reported on a\n"
     "stderr line 'warning: clue ...'.\n"
-    "PDF, PNG and SVG need nelvo-cli built with the desktop program. A clue entry that runs\n"
-    "past the grid is left out of an ipuz file with a stderr line 'warning: <message>'. OUT\n"
-    "may not be FILE, nor a read-only file.\n"
+    "PDF, PNG and SVG need nelvo-cli built with the desktop program, and are made of grids of\n"
+    "at most 100000 cells and images of at most 100000000 pixels.\n"
+    "What 'nelvo-cli import' would refuse is left out of an ipuz file, each with a stderr line\n"
+    "'warning: <message>': a clue entry that runs past the grid, an answer that does not spell\n"
+    "the letters of its cells (longer than its entry, or an I and a J in two cells), a cell\n"
+    "letter that is no single letter. OUT may not be FILE, nor a read-only file, nor anything\n"
+    "but a regular file (a folder, FIFO or device).\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
@@ -122,7 +126,7 @@ TIpuzInfo LoadAnyGrid(TPuzzle& puzzle, const std::string& file) {
   if (IsIpuzFileName(PathFromNative(file))) {
     LoadIpuzFile(puzzle, PathFromNative(file));
   } else {
-    puzzle.LoadFromFile(PathFromNative(file));
+    LoadCliLayout(puzzle, file);
   }
   return puzzle.Info();
 }
@@ -163,6 +167,12 @@ int RunExport(const std::vector<std::string>& args) {
   TakeOption(info.Title, request.Title);
   TakeOption(info.Author, request.Author);
   TakeOption(info.Copyright, request.Copyright);
+  const std::string tooLarge =
+      ipuz ? "" : WhyNotDrawn(static_cast<long long>(puzzle.FieldWidth()) * puzzle.FieldHeight(),
+                              request.Extension, request.Width, request.Height);
+  if (!tooLarge.empty()) {
+    return CliError(tooLarge);
+  }
   if (ipuz) {
     SaveIpuzFile(puzzle, PathFromNative(request.Out), info,
                  [](const std::u16string& warning) {

@@ -137,20 +137,48 @@ bool IsLowSurrogate(char16_t c) {
 
 }  // namespace
 
+namespace {
+
+// Control characters as escapes ("\n", "\x1B", "\u0085"), so a quote cannot break a message's
+// line or send commands to the terminal it is shown on.
+std::u16string EscapeControls(const std::u16string& text) {
+  static const char16_t kHex[] = u"0123456789ABCDEF";
+  std::u16string out;
+  out.reserve(text.size());
+  for (char16_t c : text) {
+    if (c == u'\n') {
+      out += u"\\n";
+    } else if (c == u'\r') {
+      out += u"\\r";
+    } else if (c == u'\t') {
+      out += u"\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      out += {u'\\', u'x', kHex[c >> 4], kHex[c & 0xF]};
+    } else if (c >= 0x80 && c <= 0x9F) {
+      out += {u'\\', u'u', u'0', u'0', kHex[c >> 4], kHex[c & 0xF]};
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::u16string QuotedInput(const std::u16string& text) {
   if (text.size() <= kQuoteLimit) {
-    return text;
+    return EscapeControls(text);
   }
   size_t cut = kQuoteLimit;
   if (IsHighSurrogate(text[cut - 1])) {
     --cut;  // not half a character
   }
-  return text.substr(0, cut) + u"...";
+  return EscapeControls(text.substr(0, cut)) + u"...";
 }
 
 std::u16string QuotedPath(const std::u16string& path) {
   if (path.size() <= kQuoteLimit) {
-    return path;
+    return EscapeControls(path);
   }
   size_t head = kQuoteLimit / 2;
   size_t tail = path.size() - (kQuoteLimit - head);
@@ -160,5 +188,5 @@ std::u16string QuotedPath(const std::u16string& path) {
   if (IsLowSurrogate(path[tail])) {
     ++tail;
   }
-  return path.substr(0, head) + u"..." + path.substr(tail);
+  return EscapeControls(path.substr(0, head)) + u"..." + EscapeControls(path.substr(tail));
 }

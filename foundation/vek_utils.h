@@ -37,7 +37,8 @@ std::u16string IntToStr(long long value);
 
 // Input quoted in an error line: at most kQuoteLimit characters of it. QuotedInput keeps the
 // start and marks the cut with "..." at the end; QuotedPath keeps both ends (the folder's start
-// and the file name) with "..." between. A character is never cut in half.
+// and the file name) with "..." between. A character is never cut in half. Control characters
+// of what is kept are escaped ("\n", "\x1B", "\u0085"), so the quote stays on its line.
 constexpr size_t kQuoteLimit = 80;
 std::u16string QuotedInput(const std::u16string& text);
 std::u16string QuotedPath(const std::u16string& path);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli_command.h"
@@ -48,8 +49,14 @@ int RunRender(const std::vector<std::string>& args) {
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
-  puzzle.LoadFromFile(PathFromNative(files[0]));
+  LoadCliLayout(puzzle, files[0]);
 
+  const std::string tooLarge = WhyNotDrawn(
+      static_cast<long long>(puzzle.FieldWidth()) * puzzle.FieldHeight(), ext, size.width(),
+      size.height());
+  if (!tooLarge.empty()) {
+    return CliError(tooLarge);
+  }
   auto app = MakeGuiApplication();
   QByteArray bytes;
   if (ext == ".png") {
@@ -62,7 +69,8 @@ int RunRender(const std::vector<std::string>& args) {
   if (bytes.isEmpty()) {
     return CliError("could not draw '" + QuotedName(files[1]) + "'");
   }
-  WriteFileAtomic(PathFromNative(files[1]), bytes.toStdString());
+  WriteFileAtomic(PathFromNative(files[1]),
+                  std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   return 0;
 }
 
@@ -77,5 +85,6 @@ NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH]",
                    "              WxH pixels (default 1600x1200)\n"
                    "  .pdf        one landscape A4 page laid out as printing does\n"
                    "              (--size does not apply)\n"
-                   "OUT may not be FILE, nor a read-only file.\n",
+                   "OUT may not be FILE, nor a read-only file. Grids of more than 100000\n"
+                   "cells and images of more than 100000000 pixels are not drawn.\n",
                    RunRender});

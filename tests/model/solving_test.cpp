@@ -220,7 +220,8 @@ TEST_F(SolvingTest, AProgressFileThatIsNotOneIsLeftAsideInOneLine) {
       {"negative seconds", progressText("-494", "C")},
       {"a bar of letters", progressText("5", std::string(100000, 'A'))},
       {"two letters", progressText("5", "CA")},
-      {"over 1 MB", progressText("5", "C") + std::string(1024 * 1024, ' ')},
+      {"larger than the largest grid needs",
+       progressText("5", "C") + std::string(MaxProgressFileBytes(), ' ')},
   };
   for (const Row& row : broken) {
     WriteFileAtomic(file, row.Text);
@@ -240,6 +241,20 @@ TEST_F(SolvingTest, AProgressFileThatIsNotOneIsLeftAsideInOneLine) {
   EXPECT_TRUE(ProgressFits(P(), LoadProgressFromFile(file)));
   WriteFileAtomic(file, progressText("5", "\u00df"));  // neither typed nor revealed
   EXPECT_FALSE(ProgressFits(P(), LoadProgressFromFile(file)));
+}
+
+// The progress of the largest grid the program opens, every cell holding the longest letter
+// the file can hold (two 16-bit units, each written as an escape), is a file the loader takes.
+TEST(SolvingProgressFile, TheLargestGridsProgressLoads) {
+  TSolvingProgress progress;
+  progress.Fingerprint = u"0123456789abcdef";
+  progress.Seconds = 999999;
+  progress.Letters.assign(kMaxFieldSize, std::vector<std::u16string>(kMaxFieldSize, u"\U0001D504"));
+  const std::string bytes = ProgressFileBytes(progress);
+  EXPECT_LE(bytes.size(), MaxProgressFileBytes());
+  EXPECT_GT(bytes.size(), MaxProgressFileBytes() / 2);  // the bound is not far above the need
+  const TSolvingProgress read = ReadProgressFile(bytes, u"largest.progress");
+  EXPECT_EQ(read.Letters, progress.Letters);
 }
 
 TEST_F(SolvingTest, LoadingALayoutKeepsTheCluesThatStillFitTheShape) {

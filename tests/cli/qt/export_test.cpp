@@ -131,4 +131,42 @@ TEST_F(CliExport, SheetsTakeTheLayoutsOwnTitleAndAuthor) {
   EXPECT_NE(Read("other.svg").find("Kept author"), std::string::npos);
 }
 
+// Drawings that would take gigabytes are refused before anything is drawn: grids of more than
+// 100000 cells (their SVG or PDF holds every cell), images of more than 100000000 pixels.
+TEST_F(CliExport, HugeDrawingsAreRefused) {
+  std::string layout = "{\"FieldWidth\" : 400, \"FieldHeight\" : 251, \"LineColor\" : 0, "
+                       "\"Rect\" : {\"Left\" : 0, \"Right\" : 0, \"Top\" : 0, \"Bottom\" : 0}, "
+                       "\"Field\" : [";
+  const std::string cell = "{\"CellChar\" : \"\", \"CellType\" : 0}";
+  for (int y = 0; y < 251; ++y) {
+    layout += y ? ", [" : "[";
+    for (int x = 0; x < 400; ++x) {
+      layout += (x ? ", " : "") + cell;
+    }
+    layout += "]";
+  }
+  const std::string huge = Write("huge.plo", layout + "]}");
+  const std::string cells = "a grid of 100400 cells is too large to draw; ";
+  const struct {
+    std::vector<std::string> Args;
+    std::string Err;
+  } cases[] = {
+      {{"export", huge, Path("o.svg")}, cells + "svg files are made of grids of at most 100000 cells"},
+      {{"export", huge, Path("o.pdf")}, cells + "pdf files are made of grids of at most 100000 cells"},
+      {{"render", huge, Path("o.png")}, cells + "png files are made of grids of at most 100000 cells"},
+      {{"export", kLayout, Path("o.png"), "--size", "20000x5001"},
+       "an image of 20000x5001 is too large; images have at most 100000000 pixels (e.g. "
+       "10000x10000)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Err);
+    const CliRun r = RunCli(c.Args, {.Unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, .Set = {}});
+    EXPECT_EQ(r.ExitCode, 2);
+    EXPECT_EQ(r.Err, "error: " + c.Err + "\n");
+  }
+  EXPECT_FALSE(Exists("o.svg"));
+  EXPECT_FALSE(Exists("o.png"));
+  EXPECT_FALSE(Exists("o.pdf"));
+}
+
 }  // namespace
