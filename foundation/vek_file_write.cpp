@@ -122,6 +122,14 @@ std::u16string WhyNotTarget(const std::string& target) {
       return u"It is not a regular file";
     }
   }
+  // Found now, not when a first file of the save may already be written.
+  struct stat folder {};
+  if (::stat(FolderOf(target).c_str(), &folder) != 0) {
+    return Reason(LastError());
+  }
+  if (!S_ISDIR(folder.st_mode)) {
+    return Reason(ENOTDIR);
+  }
   // The temporary file has a short name: a name over the limit would fail only at the rename.
   const std::string name = fs::path(target).filename().string();
   const long longest = ::pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
