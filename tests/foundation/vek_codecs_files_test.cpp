@@ -137,6 +137,32 @@ TEST_F(FilesTest, WriteAtomicErrorsNameTheFiles) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// Only a regular file is replaced; a save of two files that fails on the second leaves the
+// first as it was.
+TEST_F(FilesTest, WriteAtomicReplacesOnlyRegularFilesAndSavesAllOrNothing) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.plo").c_str(), 0644), 0);
+  fs::create_symlink("pipe.plo", dir / "pipe-link.plo");
+  for (const char* name : {"pipe.plo", "pipe-link.plo"}) {
+    try {
+      WriteFileAtomic(Path(name), "x");
+      ADD_FAILURE() << name << " written";
+    } catch (const EFileError& e) {
+      EXPECT_NE(std::string(e.what()).find("It is a FIFO (named pipe), not a regular file"),
+                std::string::npos);
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe.plo"));
+
+  WriteFileAtomic(Path("a.plo"), "old");
+  fs::create_symlink("missing/b", dir / "b.plo");
+  EXPECT_THROW(WriteFilesAtomic({{Path("a.plo"), "new"}, {Path("b.plo"), "new"}}), EFileError);
+  EXPECT_EQ(ReadFileBytes(Path("a.plo")), "old");
+  WriteFilesAtomic({{Path("a.plo"), "new"}, {Path("c.plo"), "new"}});
+  EXPECT_EQ(ReadFileBytes(Path("a.plo")), "new");
+  EXPECT_EQ(ReadFileBytes(Path("c.plo")), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
+}
+
 // Linux allows any bytes but '/' and NUL in a name: a path that is not UTF-8 comes through the
 // 16-bit text unchanged, its invalid bytes as U+DC80..U+DCFF.
 TEST(NativePaths, EveryNameRoundTrips) {

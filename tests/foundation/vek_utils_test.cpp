@@ -121,6 +121,22 @@ TEST(Quoted, AtMostEightyCharactersNeverHalfOfOne) {
             std::u16string(40, u'a') + u"..." + std::u16string(39, u'b'));
 }
 
+// A quote keeps its error line one line and sends nothing to the terminal.
+TEST(Quoted, ControlCharactersAreEscaped) {
+  EXPECT_EQ(QuotedInput(u"a\nb\rc\td\x1b[31m\x7f\u0085\u00e9"),
+            u"a\\nb\\rc\\td\\x1B[31m\\x7F\\u0085\u00e9");
+  EXPECT_EQ(QuotedPath(u"dir/new\nline.plo"), u"dir/new\\nline.plo");
+  // The limit counts the characters quoted, not their escapes.
+  EXPECT_EQ(QuotedInput(std::u16string(81, u'\x01')),
+            [] {
+              std::u16string escaped;
+              for (int i = 0; i < 80; ++i) {
+                escaped += u"\\x01";
+              }
+              return escaped + u"...";
+            }());
+}
+
 TEST(AsciiCase, OnlyTheTwentySixLettersChange) {
   EXPECT_EQ(UpperCaseAscii(u"abz\u00e9\u00ff1ij"), u"ABZ\u00e9\u00ff1IJ");
   EXPECT_EQ(LowerCaseAscii(u"ABZ\u00c9\u0130"), u"abz\u00c9\u0130");
