@@ -168,6 +168,21 @@ def holds_stem(word, stem):
     return False
 
 
+def shared_part(word, answer):
+    """Whether two different words end in the same part of four letters or more once its own
+    ending is cut (TIGHTFISTED and CLOSEFISTED: FIST; not INFORMATION and EDUCATION)."""
+    tail = os.path.commonprefix([word[::-1], answer[::-1]])[::-1]
+    if tail in (word, answer):
+        return False
+    part = next((tail[:-len(e)] for e in ENDINGS if tail.endswith(e)), tail)
+    return len(part) >= 4
+
+
+# Endings that a shared part must have beyond (DECISION and CONCLUSION share only -SION).
+ENDINGS = sorted(set(SUFFIXES) | set("ion sion tion iate ate ator or ology logy man ent ant ure ory ary ery age ify "
+                                     "ious eous".split()), key=len, reverse=True)
+
+
 def shares_long_stem(answer, clue):
     """Whether a clue word and the answer share a stem of four letters or more: one holds the
     other's stem (SHARPERS, "Cardsharps"; EMBATTLED, "Prepared for battle")."""
@@ -175,6 +190,9 @@ def shares_long_stem(answer, clue):
     for word in re.split(r"[ \-]+", clue.lower()):
         w = letters_only(word)
         if len(w) >= 4 and (holds_stem(answer, suffix_root(w)) or holds_stem(w, answer_root)):
+            return True
+        # One compound part in both: CLOSEFISTED, "Tightfisted" (an ending alone is no part).
+        if shared_part(w, answer):
             return True
         # One letter apart once the endings are cut: GREY, "Grayish".
         if (len(w) >= 4 and len(answer_root) >= 4 and w[0] == answer[0]

@@ -90,6 +90,9 @@ BROAD_PARENTS = {
 # sense that only readers of that field know.
 FIELD_LABEL = re.compile(r"^\([A-Z][^)]*\)")
 
+# A definition of a slang or informal sense.
+INFORMAL = re.compile(r"\b(informal|slang|colloquial)\b", re.I)
+
 # A word with such a sense stays out of a puzzle for the whole family.
 UNWANTED_GLOSS = re.compile(
     r"\b(offensive|slur|obscene|vulgar|disparaging|derogatory|taboo|slang for the|"
@@ -340,6 +343,7 @@ ANTONYM_FAIRNESS = 85       # "Not cold" for HOT
 DEFINITION_FAIRNESS = 70    # a short definition as it stands
 NAME_FAIRNESS = 70          # "City in Italy", "German composer" (5 less)
 FIELD_FAIRNESS = 40         # a sense only a field's readers know
+SLANG_FAIRNESS = 45         # a slang or informal sense
 # Pointers that tie a sense to others: words under it, beside it, made from it, its parts.
 LINKS = {"~", "~i", "+", "%m", "%p", "%s", "#m", "#p", "#s", "="}
 DOMAINS = {";c", ";r", ";u"}  # a sense of a topic, a region or a register
@@ -347,7 +351,7 @@ DOMAINS = {";c", ";r", ";u"}  # a sense of a topic, a region or a register
 
 def clue_fairness(level):
     """A clue in words a solver knows is fair; in rare words it is not (SCOWL level)."""
-    return next((f for lv, f in ((35, 100), (40, 85), (50, 65), (55, 55), (60, 45))
+    return next((f for lv, f in ((35, 100), (40, 85), (50, 65), (55, 55), (60, 50))
                  if level <= lv), 30)
 
 
@@ -361,7 +365,7 @@ def sense_fairness(rank, count, total, senses):
     if rank == 0 or 2 * count >= total:
         return 100
     if 4 * count >= total:
-        return 80
+        return 58
     return 50 if count else 35
 
 
@@ -370,8 +374,8 @@ def parent_fairness(parent, two_words):
     words, STABLEMATE among them, and a bare "Instrument" or "Medicine" fits any of them."""
     kinds = sum(p[0] in ("~", "~i") for p in parent.pointers)
     if two_words:
-        return 75 if kinds <= 12 else 55 if kinds <= 30 else 35
-    return 55 if kinds <= 6 else 35
+        return 65 if kinds <= 12 else 50 if kinds <= 30 else 35
+    return 52 if kinds <= 6 else 50 if kinds <= 12 else 35
 
 
 class ClueMaker:
@@ -494,7 +498,8 @@ class ClueMaker:
             multi = 0.3 if "_" in l or "-" in l else 0.0
             # A synonym read in a sense of its own other than its first is loose ("Wicked" for
             # SEVERE).
-            fairness = 100 if self.sense_strength(l, syn.key) >= 0.5 else 70
+            strength = self.sense_strength(l, syn.key)
+            fairness = 100 if strength >= 1.0 else 80 if strength >= 0.5 else 55
             add((1.0 if lv <= 50 else 3.0) + lv / 200 + multi, l, fairness)
         instance = [p for p in syn.pointers if p[0] == "@i"]
         parents = [p for p in syn.pointers if p[0] == "@"]
@@ -517,8 +522,10 @@ class ClueMaker:
             for sym, target, src, _ in syn.pointers:
                 if sym == "!" and (src == 0 or letters_only(syn.lemmas[src - 1]) == answer):
                     text = self.first_lemma(target, skip_vague=False)
-                    # Antonyms are often the same word negated: TOPPED / topless.
-                    if text and len(os.path.commonprefix([text.lower(), answer])) < 3:
+                    # Antonyms are often the same word negated: TOPPED / topless, PREWAR /
+                    # postwar.
+                    if text and len(os.path.commonprefix([text.lower(), answer])) < 3 and len(
+                            os.path.commonprefix([text.lower()[::-1], answer[::-1]])) < 3:
                         add(2.2 + self.level(text) / 200, "Not " + text, ANTONYM_FAIRNESS)
         gloss = self.short_gloss(syn.gloss)
         if gloss:
@@ -612,6 +619,10 @@ class ClueMaker:
             if FIELD_LABEL.search(syn.gloss) and len(senses) > 1 and forms[0].islower():
                 score += 2.0
                 fairness = min(fairness, FIELD_FAIRNESS)
+            # Slang senses mislead: KALE is a cabbage before it is "Clams", DAME no "Wench".
+            if INFORMAL.search(syn.gloss):
+                score += 2.0
+                fairness = min(fairness, SLANG_FAIRNESS)
             # A clue in rare words would leave the answer out: another sense's clue first.
             if self.level(clue) > RARE_CLUE_LEVEL:
                 score += 3.0
@@ -868,7 +879,7 @@ def add_plurals(entries, scores, maker, words):
             continue
         level = words[many]
         score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))] - 6
-        added.append((many, min(score, scores[answer] - 4), found))
+        added.append((many, min(score, scores[answer]), found))
     for many, score, found in added:
         scores[many] = max(1, score)
         entries.extend((c, many) for c in found)
@@ -917,6 +928,8 @@ def add_verb_forms(entries, scores, maker, words, exceptions):
         if maker.pos_of.get((answer, clue), ("",))[0] != "v" or scores[answer] < PLURAL_MIN_SCORE:
             continue
         first, _, rest = clue.lower().partition(" ")
+        if re.search(r"\b(or|and)\b", rest):
+            continue  # "Untie or unfasten" would need both verbs inflected
         for ending in ("ed", "ing", "s"):
             form = verb_form(answer, ending, words, exceptions)
             clue_first = verb_form(first, ending, words, exceptions)
@@ -927,7 +940,7 @@ def add_verb_forms(entries, scores, maker, words, exceptions):
                     form_clue):
                 level = words[form]
                 score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))] - 6
-                added.append((form, min(score, scores[answer] - 4), form_clue))
+                added.append((form, min(score, scores[answer]), form_clue))
     for form, score, form_clue in added:
         if form not in scores:
             scores[form] = max(1, score)

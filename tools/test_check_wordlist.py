@@ -21,6 +21,7 @@ class GivesAway(unittest.TestCase):
                 ("khalif", "Caliph"),
                 ("heartbroken", "Brokenhearted"),      # compound parts reversed
                 ("houseboat", "Boathouse"),
+                ("closefisted", "Tightfisted"),        # one compound part in both
                 ("laxness", "Laxity"),                 # one base behind two endings
                 ("grey", "Grayish"),                   # one letter apart under the ending
                 ("mold", "Mould"),
@@ -34,6 +35,7 @@ class GivesAway(unittest.TestCase):
                 ("easter", "Movable feast"),  # EAST inside FEAST is no shared stem
                 ("outlast", "Outlive"),
                 ("torque", "Force"),
+                ("decision", "Conclusion"),   # an ending alone is no shared part
                 ("sitar", "Stringed instrument"),
                 ("stablemate", "Horse"),
                 ("ne", "Neon"),               # a symbol is clued by what it stands for
