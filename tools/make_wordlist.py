@@ -18,14 +18,26 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_wordlist import (MAX_CLUE_CHARS, MAX_CLUE_WORDS, MAX_LEN, MIN_LEN,  # noqa: E402
+                            check_files, gives_away, letters_only, print_statistics,
+                            wrong_plural)
+
 WORDNET = "/usr/share/wordnet"
 SCOWL = "/usr/share/dict/scowl"
 LEVELS = (10, 20, 35, 40, 50, 55, 60, 70, 80, 95)
 UNKNOWN_LEVEL = 100
-MIN_LEN, MAX_LEN = 2, 15
-MAX_CLUE_CHARS, MAX_CLUE_WORDS = 20, 3
-MAX_CLUES = 3
 RARE_CLUE_LEVEL = 70
+# Answers less familiar than this SCOWL level are left out: no newspaper solver knows VARIX or
+# ARPENT. Words of the level just below stay only when WordNet's tagged texts use them.
+MAX_ANSWER_LEVEL = 70
+MAX_SHORT_LEVEL = 60
+# A clue whose fairness is below this leaves its answer out: a rare sense, a parent that fits a
+# thousand words, a field's own sense.
+MIN_FAIRNESS = 40
+# A named person or place is kept only when other definitions name it this often (BACH, PARIS);
+# BESSEL and ASHEVILLE are named by none.
+FAMOUS_MENTIONS = 3
 NOUN_PERSON_FILE = "18"  # WordNet's lexicographer file noun.person
 # Lexicographer files of nouns that mostly name a mass: substance, state, feeling. Their
 # plurals make odd clues ("Ices" for ICICLES).
@@ -77,6 +89,9 @@ BROAD_PARENTS = {
 # A definition that opens with the field it belongs to ("(Gnosticism) a divine power") names a
 # sense that only readers of that field know.
 FIELD_LABEL = re.compile(r"^\([A-Z][^)]*\)")
+
+# A definition of a slang or informal sense.
+INFORMAL = re.compile(r"\b(informal|slang|colloquial)\b", re.I)
 
 # A word with such a sense stays out of a puzzle for the whole family.
 UNWANTED_GLOSS = re.compile(
@@ -171,6 +186,20 @@ COMMON_SHORT = set("""
     wed wet wig win wit woe wok won woo yak yam yap yaw yen yew zip zoo
 """.split())
 
+# Second clues, in other senses a solver knows, for short answers a fill uses most: a list may
+# give one answer several clues.
+SHORT_VARIANTS = {
+    "ace": ("Top card",), "age": ("Grow old",), "air": ("Tune",), "arm": ("Limb",),
+    "art": ("Craft",), "bat": ("Flying mammal",), "bay": ("Inlet",), "bow": ("Curtsy",),
+    "cue": ("Billiard stick",), "die": ("Gaming cube",), "ear": ("Listener",), "eel": ("Conger",),
+    "end": ("Purpose",), "era": ("Epoch",), "fan": ("Supporter",), "gem": ("Treasure",),
+    "ice": ("Freeze",), "ink": ("Squid's cloud",), "jam": ("Crush",), "key": ("Low island",),
+    "lap": ("Lick up",), "net": ("Catch",), "oar": ("Rowing blade",), "ode": ("Lyric poem",),
+    "one": ("Single",), "pen": ("Sty",), "pet": ("Favourite",), "pit": ("Fruit stone",),
+    "ram": ("Butt",), "sea": ("Ocean",), "tan": ("Light brown",), "tap": ("Pat",), "tip": ("Hint",),
+    "top": ("Spinning toy",), "urn": ("Vase",), "web": ("Internet",),
+}
+
 # Clues that name a kind of living thing by its scientific group: fair, but no solver's word.
 TAXONOMY_CLUE = re.compile(r"\b(genus|family|order|class|phylum|subfamily|suborder)$", re.I)
 
@@ -263,113 +292,6 @@ def instance_of(syn):
     return any(p[0] == "@i" for p in syn.pointers)
 
 
-def letters_only(word):
-    return re.sub(r"[^a-z]", "", word.lower())
-
-
-def edit_distance_at_most_one(a, b):
-    if abs(len(a) - len(b)) > 1:
-        return False
-    if len(a) > len(b):
-        a, b = b, a
-    i = 0
-    while i < len(a) and a[i] == b[i]:
-        i += 1
-    return a[i + (len(a) == len(b)):] == b[i + 1:]
-
-
-PREFIXES = sorted("un in im il ir dis de re non inter intra over under mis pre anti counter out sub "
-                  "super trans fore".split(), key=len, reverse=True)
-SUFFIXES = sorted("ise ize ised ized ising izing isation ization ation ness ment able ible ly ing "
-                  "ed er est ity ism ist al ial ous ful less ive s es ic ical ence ance".split(),
-                  key=len, reverse=True)
-
-
-def root(word):
-    """The word without one common prefix and up to two suffixes (never below four letters)."""
-    for p in PREFIXES:
-        if word.startswith(p) and len(word) - len(p) >= 4:
-            word = word[len(p):]
-            break
-    for _ in range(2):
-        for s in SUFFIXES:
-            if word.endswith(s) and len(word) - len(s) >= 4:
-                word = word[:-len(s)]
-                break
-    return word
-
-
-def edit_distance(a, b):
-    row = list(range(len(b) + 1))
-    for i, ca in enumerate(a, 1):
-        prev, row[0] = row[0], i
-        for j, cb in enumerate(b, 1):
-            prev, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, prev + (ca != cb))
-    return row[-1]
-
-
-def spelling_variant(answer, clue):
-    """Whether a one-word clue is the answer spelled another way (LOADSTAR, "Lodestar";
-    KABOB, "Kebab"): one or two edits in the vowels or a doubled letter, the consonants kept
-    (REBUT stays "Refute")."""
-    word = letters_only(clue)
-    return (" " not in clue.strip() and len(answer) >= 5
-            and consonants(answer) == consonants(word) and edit_distance(answer, word) <= 2)
-
-
-def consonants(word):
-    return re.sub(r"(.)\1", r"\1", re.sub("[aeiouy]", "", word))
-
-
-def british(word):
-    """The word with British and American spellings made one (MOULT, MOLT; SULPHATE, SULFATE)."""
-    return (word.replace("ou", "o").replace("ae", "e").replace("oe", "e").replace("ise", "ize")
-            .replace("ph", "f"))
-
-
-def shares_stem(answer, clue, expansion=False):
-    """Whether the clue gives the answer away: the answer, a part of it or a variant of it.
-
-    An expansion is what a symbol stands for; it may begin with the symbol (Neon for NE)."""
-    for word in re.split(r"[ \-]+", clue.lower()):
-        w = letters_only(word)
-        if not w:
-            continue
-        if w == answer:
-            return True
-        if len(answer) <= 2:
-            # Symbols are clued by what they stand for, which may begin with them (Ohio);
-            # a word barely longer than the answer is a spelling of it (Axe, Upon).
-            if not expansion and len(w) <= 4 and (w.startswith(answer) or w.endswith(answer)):
-                return True
-            continue
-        if answer in w or (len(w) >= 3 and (answer.startswith(w) or answer.endswith(w))):
-            return True
-        common = os.path.commonprefix([w, answer])
-        shorter = min(len(w), len(answer))
-        if len(common) >= 5 or (shorter >= 4 and len(common) >= shorter - 1):
-            return True
-        if 4 <= shorter and edit_distance_at_most_one(w, answer):  # SPATIAL / spacial
-            return True
-        # Spelling variants: FIBER / fibre, CREDO / creed.
-        if 4 <= shorter <= 6 and len(common) >= 3 and edit_distance(w, answer) <= 2:
-            return True
-        # Forms of one short root: ERRING / error.
-        if shorter >= 5 and shorter <= 6 and len(common) >= 3 and edit_distance(w, answer) <= 3:
-            return True
-        # Same word behind a different prefix: INBOARD / outboard.
-        suffix = len(os.path.commonprefix([w[::-1], answer[::-1]]))
-        if suffix >= 4 and min(len(w), len(answer)) - suffix <= 3:
-            return True
-        if len(w) >= 4 and len(os.path.commonprefix([root(w), root(answer)])) >= 4:
-            return True
-        spelled = british(w) != w or british(answer) != answer
-        if spelled and len(w) >= 4 and len(answer) >= 4 and len(
-                os.path.commonprefix([british(root(w)), british(root(answer))])) >= 4:
-            return True
-    return False
-
-
 def tidy(text):
     text = text.replace("_", " ").strip()
     return text[:1].upper() + text[1:] if text else text
@@ -380,7 +302,7 @@ DANGLING_END = re.compile(r"\b(of|to|for|in|on|with|by|from|at|a|an|the|and|or|a
 
 
 # Words no puzzle prints ("Bare-ass" for PEELED).
-VULGAR_CLUE = re.compile(r"\b(ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|"
+VULGAR_CLUE = re.compile(r"\b(ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|fart\w*|"
                          r"bastard\w*|screw)\b", re.I)
 
 
@@ -415,6 +337,47 @@ def names(gloss, term):
     return any(w.startswith(stem) for w in re.findall(r"[a-z]+", gloss.lower()))
 
 
+# How fair a clue is, 0 to 100, by its kind: the answer's score is at most this.
+ABBREVIATION_FAIRNESS = 70  # "Silver" for AG
+ANTONYM_FAIRNESS = 85       # "Not cold" for HOT
+DEFINITION_FAIRNESS = 70    # a short definition as it stands
+NAME_FAIRNESS = 70          # "City in Italy", "German composer" (5 less)
+FIELD_FAIRNESS = 40         # a sense only a field's readers know
+SLANG_FAIRNESS = 45         # a slang or informal sense
+# Pointers that tie a sense to others: words under it, beside it, made from it, its parts.
+LINKS = {"~", "~i", "+", "%m", "%p", "%s", "#m", "#p", "#s", "="}
+DOMAINS = {";c", ";r", ";u"}  # a sense of a topic, a region or a register
+
+
+def clue_fairness(level):
+    """A clue in words a solver knows is fair; in rare words it is not (SCOWL level)."""
+    return next((f for lv, f in ((35, 100), (40, 85), (50, 65), (55, 55), (60, 50))
+                 if level <= lv), 30)
+
+
+def sense_fairness(rank, count, total, senses):
+    """How surely a solver reads the answer in this sense: its share of the word's use in
+    WordNet's tagged texts; for a word they never use, only its first sense is a fair guess."""
+    if senses == 1:
+        return 100
+    if total == 0:
+        return 55 if rank == 0 else 35
+    if rank == 0 or 2 * count >= total:
+        return 100
+    if 4 * count >= total:
+        return 58
+    return 50 if count else 35
+
+
+def parent_fairness(parent, two_words):
+    """A parent term leads to the answer only when few words share it: "Horse" fits a thousand
+    words, STABLEMATE among them, and a bare "Instrument" or "Medicine" fits any of them."""
+    kinds = sum(p[0] in ("~", "~i") for p in parent.pointers)
+    if two_words:
+        return 65 if kinds <= 12 else 50 if kinds <= 30 else 35
+    return 52 if kinds <= 6 else 50 if kinds <= 12 else 35
+
+
 class ClueMaker:
     def __init__(self, synsets, senses, words, upper):
         self.synsets, self.senses, self.words, self.upper = synsets, senses, words, upper
@@ -422,6 +385,11 @@ class ClueMaker:
         # the rank of that sense among the answer's
         self.pos_of = {}
         self.weak = set()  # (answer, clue) of clues that are likely a loose fit
+        # How often the definitions name each capitalised word: how famous a name is.
+        self.mentions = {}
+        for syn in synsets.values():
+            for name in set(re.findall(r"\b[A-Z][a-z]+\b", syn.gloss)):
+                self.mentions[name] = self.mentions.get(name, 0) + 1
 
     def mass_noun(self, word):
         """Whether a noun's most used noun sense names a substance, a state or a feeling."""
@@ -454,11 +422,16 @@ class ClueMaker:
     def means_first(self, lemma, key):
         """Whether a solver reading the lemma thinks of this sense: its first, or one used at
         least a quarter as often as its most used one ("Pass" is no clue for DIE)."""
+        return self.sense_strength(lemma, key) >= 0.25
+
+    def sense_strength(self, lemma, key):
+        """How often the lemma is used in this sense beside its most used one: 1 for its first
+        sense, 0 for one nobody uses."""
         senses = self.senses.get(lemma.lower(), [])
         for rank, (count, _, _, sense_key) in enumerate(senses):
             if sense_key == key:
-                return rank == 0 or (count > 0 and 4 * count >= senses[0][0])
-        return True
+                return 1.0 if rank == 0 else count / senses[0][0] if senses[0][0] else 0.0
+        return 1.0
 
     def first_lemma(self, key, skip_vague=True, gloss=None):
         """The first lemma of the synset that fits a cell and means this sense first; with a
@@ -490,14 +463,13 @@ class ClueMaker:
         """(score, clue) pairs for one sense; lower scores are better."""
         out = []
 
-        def add(score, text, expansion=False):
+        def add(score, text, fairness, expansion=False):
             clue = tidy(text)
             common = self.words.get(clue.lower(), UNKNOWN_LEVEL) <= 35  # "Day", not "24 hours"
             if (fits_cell(clue, 3 if expansion or common else 4)
-                    and not shares_stem(answer, clue, expansion)
-                    and not spelling_variant(answer, clue)
+                    and not gives_away(answer, clue, expansion) and not wrong_plural(clue)
                     and not self.other_part_of_speech(clue, syn.pos)):
-                out.append((round(score, 3), clue))
+                out.append((round(score, 3), clue, min(fairness, clue_fairness(self.level(clue)))))
 
         is_abbrev = (len(answer) <= 4 and lemma_form != lemma_form.lower()
                      and lemma_form != lemma_form.capitalize() or
@@ -507,7 +479,7 @@ class ClueMaker:
             # An abbreviation or symbol is clued by what it stands for.
             for l in others:
                 if not re.search(r"\d", l) and len(letters_only(l)) > len(answer):
-                    add(0.5 + self.level(l) / 200, l, expansion=True)
+                    add(0.5 + self.level(l) / 200, l, ABBREVIATION_FAIRNESS, expansion=True)
                     break
         for l in others:
             if re.search(r"\d|\.", l):
@@ -524,11 +496,15 @@ class ClueMaker:
                 continue
             lv = self.level(l)
             multi = 0.3 if "_" in l or "-" in l else 0.0
-            add((1.0 if lv <= 50 else 3.0) + lv / 200 + multi, l)
+            # A synonym read in a sense of its own other than its first is loose ("Wicked" for
+            # SEVERE).
+            strength = self.sense_strength(l, syn.key)
+            fairness = 100 if strength >= 1.0 else 80 if strength >= 0.5 else 55
+            add((1.0 if lv <= 50 else 3.0) + lv / 200 + multi, l, fairness)
         instance = [p for p in syn.pointers if p[0] == "@i"]
         parents = [p for p in syn.pointers if p[0] == "@"]
         if instance:
-            self.add_instance_clues(add, syn, instance)
+            self.add_instance_clues(add, syn, instance, lemma_form)
         for p in parents[:2]:
             text = self.first_lemma(p[1], gloss=syn.gloss)
             if text:
@@ -541,20 +517,26 @@ class ClueMaker:
                         syn.gloss, text):
                     continue
                 add((2.0 if named else WEAK) + self.level(text) / 200 + (0.3 if " " in text else 0.0),
-                    text)
+                    text, parent_fairness(self.synsets[p[1]], two_words=" " in text))
         if syn.pos == "a":
             for sym, target, src, _ in syn.pointers:
                 if sym == "!" and (src == 0 or letters_only(syn.lemmas[src - 1]) == answer):
                     text = self.first_lemma(target, skip_vague=False)
-                    # Antonyms are often the same word negated: TOPPED / topless.
-                    if text and len(os.path.commonprefix([text.lower(), answer])) < 3:
-                        add(2.2 + self.level(text) / 200, "Not " + text)
+                    # Antonyms are often the same word negated: TOPPED / topless, PREWAR /
+                    # postwar.
+                    if text and len(os.path.commonprefix([text.lower(), answer])) < 3 and len(
+                            os.path.commonprefix([text.lower()[::-1], answer[::-1]])) < 3:
+                        add(2.2 + self.level(text) / 200, "Not " + text, ANTONYM_FAIRNESS)
         gloss = self.short_gloss(syn.gloss)
         if gloss:
-            add(3.5 + self.level(gloss) / 200, gloss)
+            add(3.5 + self.level(gloss) / 200, gloss, DEFINITION_FAIRNESS)
         return out
 
-    def add_instance_clues(self, add, syn, instance):
+    def add_instance_clues(self, add, syn, instance, name):
+        """A named person or place, clued by its kind and where it is or who it was: only a
+        famous one, and never by its bare kind ("Town" for ASHEVILLE)."""
+        if self.mentions.get(name, 0) < FAMOUS_MENTIONS:
+            return
         kind = self.first_lemma(instance[0][1], skip_vague=False)
         # The Magi are no "Collection": a named thing of a vague kind gets no clue from it.
         if not kind or kind.lower() in BROAD_PARENTS:
@@ -572,14 +554,13 @@ class ClueMaker:
                 place = m.group(1)
         if place and not syn.is_person:  # Ono is a Japanese musician, not one in Japan
             linker = "of" if kind.lower() in ("capital",) else "in"
-            add(1.2, f"{kind} {linker} {place}")
+            add(1.2, f"{kind} {linker} {place}", NAME_FAIRNESS)
         first = syn.gloss.split()[0] if syn.gloss else ""
         if syn.gloss.startswith("United States"):
             first = "US"
         if re.fullmatch(r"US|[A-Z][a-z]+", first) and (first in self.upper or first == "US"):
             if not kind.lower().startswith(first.lower()):  # no "Roman roman emperor"
-                add(1.4, f"{first} {kind.lower()}")
-        add(2.6, kind)
+                add(1.4, f"{first} {kind.lower()}", NAME_FAIRNESS - 5)
 
     @staticmethod
     def short_gloss(gloss):
@@ -589,22 +570,34 @@ class ClueMaker:
         # A definition cut short says something else ("Not provided" for UNVENTED).
         return text if len(text.split()) <= MAX_CLUE_WORDS else None
 
-    def clues(self, answer):
-        """Up to MAX_CLUES clues of different senses, the best first."""
+    def ordered_senses(self, answer):
+        """The answer's senses, the one a solver thinks of first first. WordNet orders senses
+        nobody's texts use as its editors listed them (TUNA is a prickly pear first): among
+        those, the sense with more words under it and beside it comes first."""
+        senses = [s for s in self.senses.get(answer, []) if s[3] in self.synsets]
+        if len(senses) > 1 and not any(s[0] for s in senses):
+            senses.sort(key=lambda s: (-self.weight(self.synsets[s[3]]), s[2]))
+        return senses
+
+    @staticmethod
+    def weight(syn):
+        links = sum(p[0] in LINKS for p in syn.pointers)
+        special = FIELD_LABEL.search(syn.gloss) or any(p[0] in DOMAINS for p in syn.pointers)
+        return links - (5 if special else 0)
+
+    def clue(self, answer):
+        """The best clue of the answer and how fair it is (0 to 100), or None."""
         best = []
-        senses = self.senses.get(answer, [])
-        if any(UNWANTED_GLOSS.search(self.synsets[s[3]].gloss) for s in senses
-               if s[3] in self.synsets):
-            return []
+        senses = self.ordered_senses(answer)
+        if any(UNWANTED_GLOSS.search(self.synsets[s[3]].gloss) for s in senses):
+            return None
         # A sense of a special field sets no measure for the others (AEON's Gnostic power).
-        top = max([s[0] for s in senses if s[3] in self.synsets
-                   and not FIELD_LABEL.search(self.synsets[s[3]].gloss)], default=0)
-        common_word = any(l == answer for s in senses if s[3] in self.synsets
-                          for l in self.synsets[s[3]].lemmas)
+        top = max([s[0] for s in senses if not FIELD_LABEL.search(self.synsets[s[3]].gloss)],
+                  default=0)
+        total = sum(s[0] for s in senses)
+        common_word = any(l == answer for s in senses for l in self.synsets[s[3]].lemmas)
         for rank, (count, pos, _, key) in enumerate(senses[:6]):
-            syn = self.synsets.get(key)
-            if not syn:
-                continue
+            syn = self.synsets[key]
             forms = [l for l in syn.lemmas if letters_only(l) == answer and "_" not in l]
             if not forms:
                 continue
@@ -612,43 +605,41 @@ class ClueMaker:
             # frame before it is a horse's gait).
             unused = count == 0 and top >= 2 and self.words.get(answer, UNKNOWN_LEVEL) <= 50
             found = self.candidates(answer, syn, forms[0])
-            if found:
-                score, clue = min(found)
-                if score >= WEAK:
-                    self.weak.add((answer, clue))
-                if common_word and forms[0] != answer:
-                    score += 1.5  # BARBER is a hairdresser before he is a composer
-                # Extra clues only for senses a solver knows as well as the first.
-                common = rank == 0 or (count >= 2 and 4 * count >= top)
-                # The sense a solver knows first wins unless another sense is as common.
-                rare = count * 4 < top
-                # A sense of a special field loses to a common one (AEON is an age before it is
-                # a Gnostic power).
-                if FIELD_LABEL.search(syn.gloss) and len(senses) > 1 and forms[0].islower():
-                    score += 2.0
-                # A clue in rare words would leave the answer out: another sense's clue first.
-                if self.level(clue) > RARE_CLUE_LEVEL:
-                    score += 3.0
-                if unused:
-                    score += 4.0
-                best.append((score + 0.9 * rank + (2.0 if rare else 0.0) - min(count, 20) / 40,
-                             rank, common, clue, "name" if instance_of(syn) else syn.pos))
-        best.sort()
-        chosen = []
-        for score, rank, common, clue, pos in best:
-            # A short answer with two clues could stand twice in one grid.
-            if len(chosen) == (1 if len(answer) <= 3 else MAX_CLUES):
-                break
-            if chosen and (score > 2.4 or not common):
+            if not found:
                 continue
-            # A compound no word list names reads as its parts ("Single-foot" for RACK): fine
-            # as a last resort, not as a second clue.
-            if chosen and "-" in clue and clue.lower() not in self.words:
-                continue
-            if all(c.upper() != clue.upper() for c in chosen):
-                chosen.append(clue)
-                self.pos_of[(answer, clue)] = (pos, rank)
-        return chosen
+            score, clue, fairness = min(found)
+            if score >= WEAK:
+                self.weak.add((answer, clue))
+            if common_word and forms[0] != answer:
+                score += 1.5  # BARBER is a hairdresser before he is a composer
+            # The sense a solver knows first wins unless another sense is as common.
+            rare = count * 4 < top
+            # A sense of a special field loses to a common one (AEON is an age before it is
+            # a Gnostic power), and only its readers know it.
+            if FIELD_LABEL.search(syn.gloss) and len(senses) > 1 and forms[0].islower():
+                score += 2.0
+                fairness = min(fairness, FIELD_FAIRNESS)
+            # Slang senses mislead: KALE is a cabbage before it is "Clams", DAME no "Wench".
+            if INFORMAL.search(syn.gloss):
+                score += 2.0
+                fairness = min(fairness, SLANG_FAIRNESS)
+            # A clue in rare words would leave the answer out: another sense's clue first.
+            if self.level(clue) > RARE_CLUE_LEVEL:
+                score += 3.0
+            if unused:
+                score += 4.0
+            fairness = min(fairness, sense_fairness(rank, count, total, len(senses)))
+            # Latin taxa ("Fish genus") are no newspaper solver's words; "Middle class" is fine.
+            if TAXONOMY_CLUE.search(clue) and any(p[0] == "#m" for p in syn.pointers):
+                fairness = 0
+            score += 0.9 * rank + (2.0 if rare else 0.0) - min(count, 20) / 40
+            best.append((score + (100 - fairness) / 20, clue, fairness, rank,
+                         "name" if instance_of(syn) else syn.pos))
+        if not best:
+            return None
+        _, clue, fairness, rank, pos = min(best)
+        self.pos_of[(answer, clue)] = (pos, rank)
+        return clue, fairness
 
 
 # ---------------------------------------------------------------- selection and writing
@@ -662,8 +653,9 @@ def familiarity(answer, senses, words, upper, abbrev):
 
 
 # How familiar a word of each SCOWL level is to a solver, as a score before the adjustments.
-LEVEL_SCORE = {10: 86, 20: 82, 35: 76, 40: 72, 50: 66, 55: 60, 60: 54, 70: 44, 80: 36, 95: 26,
-               UNKNOWN_LEVEL: 18}
+# The steps widen as words get rarer: a word few solvers know sits well below a common one.
+LEVEL_SCORE = {10: 90, 20: 86, 35: 80, 40: 74, 50: 68, 55: 58, 60: 50, 70: 36, 80: 24, 95: 14,
+               UNKNOWN_LEVEL: 6}
 
 
 def answer_forms(answer, senses, synsets):
@@ -704,7 +696,7 @@ def is_abbreviation(answer, forms, senses, synsets):
 SHORT_CAP = ((35, 60), (50, 50), (60, 40), (70, 30))
 
 
-def answer_score(answer, familiar, forms, clues, words, abbreviation):
+def answer_score(answer, familiar, forms, words, abbreviation):
     """0 to 100: how familiar the answer is and how fair it is as an answer."""
     level, usage = familiar[0], -familiar[1]
     score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))]
@@ -716,8 +708,6 @@ def answer_score(answer, familiar, forms, clues, words, abbreviation):
         score -= 15  # proper names
     if answer.endswith("s") and level >= 60 and (answer[:-1] in words or answer[:-2] in words):
         score -= 8  # the plural of a rare word
-    if clues and TAXONOMY_CLUE.search(clues[0]):
-        score -= 20
     if len(answer) <= 3:
         if answer in FUNCTION_WORDS or answer in COMMON_SHORT:
             score = max(score, 80)
@@ -726,6 +716,63 @@ def answer_score(answer, familiar, forms, clues, words, abbreviation):
         else:
             score = min(score, next((cap for lv, cap in SHORT_CAP if level <= lv), 20))
     return max(1, min(100, int(round(score))))
+
+
+def familiar_enough(answer, familiar):
+    """Whether a newspaper solver knows the answer: SCOWL grades it common enough, or, a grade
+    rarer, WordNet's tagged texts use it."""
+    level, usage = familiar[0], -familiar[1]
+    if answer in FUNCTION_WORDS or answer in COMMON_SHORT:
+        return True
+    if len(answer) <= 3:
+        return level <= MAX_SHORT_LEVEL
+    return level < MAX_ANSWER_LEVEL or (level <= MAX_ANSWER_LEVEL + 5 and usage > 0)
+
+
+# Endings that make a word of a quality or a doctrine from another (BROWNNESS, LAXITY): such a
+# form is a word of its own only when it is common or used.
+QUALITY_ENDINGS = ("ness", "ity", "ism")
+# Endings that derive a word from another; a derived form nobody uses is left out.
+DERIVED_ENDINGS = ("ly", "ment", "ation", "ist", "er", "ise", "ize", "ish", "ful", "able")
+
+
+def bases(stem):
+    """The words a stem may come from once its ending is cut (HAPPI: HAPPY; ABIL: ABLE)."""
+    found = {stem, stem + "e"}
+    if stem.endswith("i"):
+        found.add(stem[:-1] + "y")
+    if stem.endswith("il"):
+        found.add(stem[:-2] + "le")
+    if stem.endswith("os"):
+        found.add(stem[:-2] + "ous")
+    if len(stem) > 3 and stem[-1] == stem[-2]:
+        found.add(stem[:-1])
+    return found
+
+
+def unused_derived_form(answer, familiar, known):
+    """Whether the answer is a form made from a word of the list that solvers do not use as a
+    word of its own: -NESS, -ITY and -ISM unless common or used (KINDNESS and DARKNESS stay,
+    BROWNNESS goes), other derived forms when rare and unused."""
+    level, usage = familiar[0], -familiar[1]
+    for endings, kept in ((QUALITY_ENDINGS, level <= 35 or usage >= 3),
+                          (DERIVED_ENDINGS, level < 55 or usage > 0)):
+        if kept:
+            continue
+        for ending in endings:
+            stem = answer[:-len(ending)]
+            if answer.endswith(ending) and len(stem) >= 3 and bases(stem) & known:
+                return True
+    return False
+
+
+def hand_clue(answer):
+    """The clue the tables give the answer, if any: they are fair by choice."""
+    if answer in OVERRIDES:
+        return OVERRIDES[answer]
+    if answer in FUNCTION_WORDS and answer not in ("can", "ox"):
+        return FUNCTION_WORDS[answer]
+    return None
 
 
 def build(count):
@@ -740,40 +787,30 @@ def build(count):
             answers[a] = familiarity(a, senses, words, upper, abbrev)
     for a in FUNCTION_WORDS:
         answers.setdefault(a, (words.get(a, 10), 0))
-    ranked = sorted(answers, key=lambda a: (answers[a], a))
+    known = {a for a in answers if familiar_enough(a, answers[a])}
+    ranked = sorted(known, key=lambda a: (answers[a], a))
     entries, scores = [], {}
-    taken = 0
-    for a in ranked:
-        # A short word no word list grades is most likely an abbreviation nobody knows.
-        if answers[a][0] >= UNKNOWN_LEVEL and len(a) <= 3:
+    for a in ranked[:count]:
+        if unused_derived_form(a, answers[a], known) or VULGAR_CLUE.search(a):
             continue
-        if a in OVERRIDES:
-            clues = [OVERRIDES[a]]
-        else:
-            clues = maker.clues(a)
-        if a in FUNCTION_WORDS and a not in ("can", "ox"):
-            clues = [FUNCTION_WORDS[a]] + ([] if len(a) <= 3 else
-                                           [c for c in clues if c != FUNCTION_WORDS[a]][:1])
-        elif a in FUNCTION_WORDS:
-            clues = clues or [FUNCTION_WORDS[a]]
-        clues = [c for c in clues if (a, c) not in maker.weak]
-        if not clues:
+        found = (hand_clue(a), 100) if hand_clue(a) else maker.clue(a)
+        if not found and a in FUNCTION_WORDS:
+            found = FUNCTION_WORDS[a], 100
+        if not found:
             continue
-        short = len(a) <= 3
-        # A clue in rare words helps no solver: take a more familiar answer instead.
-        if a not in FUNCTION_WORDS and maker.level(clues[0]) > (80 if short else RARE_CLUE_LEVEL):
+        clue, fairness = found
+        if (a, clue) in maker.weak or fairness < MIN_FAIRNESS:
             continue
-        clues = clues[:1] + [c for c in clues[1:] if maker.level(c) <= RARE_CLUE_LEVEL]
-        if taken >= count and not (short and answers[a][0] <= 80):
+        if a not in FUNCTION_WORDS and maker.level(clue) > (80 if len(a) <= 3 else RARE_CLUE_LEVEL):
             continue
-        taken += 1
         forms = answer_forms(a, senses, synsets)
         abbreviation = a not in FUNCTION_WORDS and a not in COMMON_SHORT and is_abbreviation(
             a, forms, senses, synsets)
-        scores[a] = answer_score(a, answers[a], forms, clues, words, abbreviation)
-        for clue in clues:
-            entries.append((clue, a))
+        scores[a] = min(answer_score(a, answers[a], forms, words, abbreviation), fairness)
+        entries.append((clue, a))
+        entries.extend((variant, a) for variant in SHORT_VARIANTS.get(a, ()))
     add_plurals(entries, scores, maker, words)
+    add_verb_forms(entries, scores, maker, words, load_verb_exceptions())
     return entries, scores
 
 
@@ -815,8 +852,8 @@ def plural_clue(clue, words):
 # The plural of a clue word must be at least this familiar (SCOWL level).
 PLURAL_CLUE_LEVEL = 60
 
-# Plurals only of nouns at least this familiar.
-PLURAL_MIN_SCORE = 30
+# Plurals only of nouns at least this familiar and fairly clued.
+PLURAL_MIN_SCORE = 50
 
 
 def add_plurals(entries, scores, maker, words):
@@ -835,16 +872,79 @@ def add_plurals(entries, scores, maker, words):
             continue
         # Only the sense a solver knows first: TRIPPERS are no "Stumblers".
         found = [plural_clue(c, words) for c in clues if maker.pos_of.get((answer, c)) == ("n", 0)]
-        found = [c for c in found if c and fits_cell(c) and not shares_stem(many, c)
+        found = [c for c in found if c and fits_cell(c) and not gives_away(many, c)
+                 and not wrong_plural(c) and not wrong_plural(many)
                  and maker.level(c) <= RARE_CLUE_LEVEL and not maker.mass_noun(c.split()[-1])]
         if not found:
             continue
         level = words[many]
         score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))] - 6
-        added.append((many, min(score, scores[answer] - 4), found))
+        added.append((many, min(score, scores[answer]), found))
     for many, score, found in added:
         scores[many] = max(1, score)
         entries.extend((c, many) for c in found)
+
+
+def load_verb_exceptions():
+    """Base verb -> its irregular forms (WordNet's verb.exc: RAN, RUNNING, STOPPED)."""
+    forms = {}
+    for line in read_lines(os.path.join(WORDNET, "verb.exc")):
+        pieces = line.split()
+        for base in pieces[1:]:
+            forms.setdefault(base, []).append(pieces[0])
+    return forms
+
+
+def verb_form(verb, ending, words, exceptions):
+    """The past ("ed"), the present participle ("ing") or the third person ("s") of a verb as
+    SCOWL spells it, or None."""
+    irregular = sorted(f for f in exceptions.get(verb, []) if f.endswith("ing") == (ending == "ing"))
+    if ending == "s":
+        irregular = []
+        regular = [verb + "es"] if re.search("(s|x|z|ch|sh|o)$", verb) else [
+            verb[:-1] + "ies"] if re.search("[^aeiou]y$", verb) else [verb + "s"]
+    elif ending == "ing":
+        regular = [verb + "ing", verb[:-1] + "ing"] if re.search("[^aeioy]e$", verb) else [
+            verb + "ing"]
+    elif verb.endswith("e"):
+        regular = [verb + "d"]
+    elif re.search("[^aeiou]y$", verb):
+        regular = [verb[:-1] + "ied"]
+    else:
+        regular = [verb + "ed"]
+    return next((f for f in irregular + regular
+                 if words.get(f, UNKNOWN_LEVEL) <= VERB_FORM_LEVEL and "ij" not in f), None)
+
+
+# Forms of verbs and the words of their clues must be at least this familiar (SCOWL level).
+VERB_FORM_LEVEL = 55
+
+
+def add_verb_forms(entries, scores, maker, words, exceptions):
+    """The past and the present participle of the list's fairly clued verbs, clued by the same
+    form of their clue (MALTREATED, "Abused"; STROLLING, "Walking")."""
+    added = []
+    for clue, answer in list(entries):
+        if maker.pos_of.get((answer, clue), ("",))[0] != "v" or scores[answer] < PLURAL_MIN_SCORE:
+            continue
+        first, _, rest = clue.lower().partition(" ")
+        if re.search(r"\b(or|and)\b", rest):
+            continue  # "Untie or unfasten" would need both verbs inflected
+        for ending in ("ed", "ing", "s"):
+            form = verb_form(answer, ending, words, exceptions)
+            clue_first = verb_form(first, ending, words, exceptions)
+            if not form or not clue_first or form in scores or len(form) > MAX_LEN:
+                continue
+            form_clue = tidy(f"{clue_first} {rest}")
+            if fits_cell(form_clue) and not gives_away(form, form_clue) and not wrong_plural(
+                    form_clue):
+                level = words[form]
+                score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))] - 6
+                added.append((form, min(score, scores[answer]), form_clue))
+    for form, score, form_clue in added:
+        if form not in scores:
+            scores[form] = max(1, score)
+            entries.append((form_clue, form))
 
 
 def encode_scores(scores):
@@ -871,21 +971,32 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--out", default=os.path.join(here, "..", "data", "nelvo.cwl"))
     parser.add_argument("--count", type=int, default=100000,
-                        help="answers to keep besides the short ones (most familiar first)")
+                        help="answers to try, most familiar first")
     args = parser.parse_args()
     entries, scores = build(args.count)
     data = encode_lines(entries)
-    write_atomic(os.path.splitext(args.out)[0] + ".scores", encode_scores(scores))
-    write_atomic(args.out, data)
+    words_path, scores_path = args.out, os.path.splitext(args.out)[0] + ".scores"
+    write(words_path + ".new", data)
+    write(scores_path + ".new", encode_scores(scores))
+    # The list is written only when it passes every check.
+    words, answers, checked_scores, problems = check_files(words_path + ".new", scores_path + ".new")
+    print_statistics(words, answers, checked_scores)
+    if problems:
+        for problem in problems[:50]:
+            print("PROBLEM:", problem, file=sys.stderr)
+        os.remove(words_path + ".new")
+        os.remove(scores_path + ".new")
+        print(f"{len(problems)} problems: {args.out} not written", file=sys.stderr)
+        sys.exit(1)
+    os.replace(scores_path + ".new", scores_path)
+    os.replace(words_path + ".new", words_path)
     lines = data.count(b"\n")
     print(f"wrote {args.out}: {lines} lines, {len(scores)} answers scored", file=sys.stderr)
 
 
-def write_atomic(path, data):
-    tmp = path + ".tmp"
-    with open(tmp, "wb") as f:
+def write(path, data):
+    with open(path, "wb") as f:
         f.write(data)
-    os.replace(tmp, path)
 
 
 if __name__ == "__main__":
