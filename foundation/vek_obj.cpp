@@ -189,12 +189,8 @@ void TVekList::Sort(const std::function<int(TObject*, TObject*)>& compare) {
 }
 
 void TVekList::ReleaseElement(TObject* element) {
-  if (auto* list = dynamic_cast<TVekList*>(element)) {
-    list->FreeAll();
-  } else if (auto* listObj = dynamic_cast<TVekListObj*>(element)) {
-    listObj->FreeAll();
-  } else {
-    delete element;
+  if (element != nullptr) {
+    element->ReleaseAsElement();
   }
 }
 

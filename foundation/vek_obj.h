@@ -20,6 +20,10 @@ class TObject {
   virtual ~TObject() = default;
   // The name under which the stream form records an element of a list.
   virtual std::u16string ClassName() const { return u"TObject"; }
+  // How a list frees this object when it frees its elements: a plain object is deleted, a
+  // list or list object frees its own elements first. A virtual call, so freeing a list of a
+  // hundred thousand words asks no type question per word.
+  virtual void ReleaseAsElement() { delete this; }
 };
 
 class TVekObj;
@@ -130,6 +134,7 @@ class TVekList : public TObject {
   void ClearAll();
   // Frees every element and then this list itself: the caller's reference dangles afterwards.
   void FreeAll();
+  void ReleaseAsElement() override { FreeAll(); }
 
   virtual void CopyPropsTo(TVekList* dest) const;
   virtual void CopyItemsTo(TVekList* dest) const;
@@ -211,6 +216,7 @@ class TVekListObj : public TVekObj {
   // Frees the elements, then this object: the caller's reference dangles afterwards.
   void FreeAll();
   static void FreeAll(TVekListObj* obj);
+  void ReleaseAsElement() override { FreeAll(); }
 
   virtual void CopyPropsTo(TVekListObj* dest) const;
   virtual void CopyItemsTo(TVekListObj* dest) const;

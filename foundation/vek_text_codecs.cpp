@@ -1,6 +1,8 @@
 // Conversions between 16-bit text and the byte encodings of files: UTF-8 and Windows-1252.
 #include "vek_utils.h"
 
+#include <cstring>
+
 namespace {
 
 // The characters of Windows-1252 at 0x80..0x9F; 0 marks the five undefined bytes, which map to
@@ -9,6 +11,16 @@ const char16_t kCp1252High[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Text is mostly ASCII: eight bytes are tested at once and, when none has its top bit, copied
+// as they are.
+constexpr size_t kAsciiBlock = 8;
+
+bool IsAsciiBlock(const char* p) {
+  uint64_t block;
+  std::memcpy(&block, p, sizeof block);
+  return (block & 0x8080808080808080ULL) == 0;
+}
 
 // Length of the well-formed UTF-8 sequence at s[i], or 0 when it is not one.
 size_t Utf8SequenceLength(std::string_view s, size_t i, char32_t* codePoint) {
@@ -48,26 +60,41 @@ size_t Utf8SequenceLength(std::string_view s, size_t i, char32_t* codePoint) {
 
 }  // namespace
 
-std::u16string Utf8ToUtf16(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
+void Utf8ToUtf16(std::string_view s, std::u16string& out) {
+  // Room for the worst case (one unit per byte), written by index, cut to size at the end.
+  out.resize(s.size());
+  char16_t* o = out.data();
+  size_t n = 0;
   for (size_t i = 0; i < s.size();) {
+    if (i + kAsciiBlock <= s.size() && IsAsciiBlock(s.data() + i)) {
+      for (size_t k = 0; k < kAsciiBlock; ++k) {
+        o[n++] = static_cast<unsigned char>(s[i + k]);
+      }
+      i += kAsciiBlock;
+      continue;
+    }
     char32_t cp = 0;
     size_t len = Utf8SequenceLength(s, i, &cp);
     if (len == 0) {
-      out.push_back(0xFFFD);
+      o[n++] = 0xFFFD;
       ++i;
       continue;
     }
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      o[n++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+      o[n++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     } else {
-      out.push_back(static_cast<char16_t>(cp));
+      o[n++] = static_cast<char16_t>(cp);
     }
     i += len;
   }
+  out.resize(n);
+}
+
+std::u16string Utf8ToUtf16(std::string_view s) {
+  std::u16string out;
+  Utf8ToUtf16(s, out);
   return out;
 }
 
@@ -108,6 +135,10 @@ bool IsValidUtf8(std::string_view s) {
 
 size_t InvalidUtf8Offset(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
+    if (i + kAsciiBlock <= s.size() && IsAsciiBlock(s.data() + i)) {
+      i += kAsciiBlock;
+      continue;
+    }
     if (static_cast<unsigned char>(s[i]) < 0x80) {
       ++i;
       continue;
@@ -122,17 +153,21 @@ size_t InvalidUtf8Offset(std::string_view s) {
   return std::string_view::npos;
 }
 
-std::u16string DecodeCp1252(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
-  for (char ch : s) {
-    auto b = static_cast<unsigned char>(ch);
+void DecodeCp1252(std::string_view s, std::u16string& out) {
+  out.resize(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    auto b = static_cast<unsigned char>(s[i]);
     char16_t c = b;
     if (b >= 0x80 && b < 0xA0 && kCp1252High[b - 0x80] != 0) {
       c = kCp1252High[b - 0x80];
     }
-    out.push_back(c);
+    out[i] = c;
   }
+}
+
+std::u16string DecodeCp1252(std::string_view s) {
+  std::u16string out;
+  DecodeCp1252(s, out);
   return out;
 }
 

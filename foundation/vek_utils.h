@@ -42,10 +42,15 @@ std::u16string IntToStr(long long value);
 constexpr size_t kQuoteLimit = 80;
 std::u16string QuotedInput(const std::u16string& text);
 std::u16string QuotedPath(const std::u16string& path);
+// A line of a file quoted in a message: QuotedInput's cut, and every control character (C0, DEL,
+// C1) written as \xNN, so that what a file holds cannot move the cursor or recolour a terminal.
+std::u16string QuotedLine(std::u16string_view line);
 
 // UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; so does a lone surrogate on the way
 // out, which has no UTF-8 form (its three-byte form is refused by strict readers).
 std::u16string Utf8ToUtf16(std::string_view s);
+// The same into `out`, whose room is kept: a reader decoding line after line allocates nothing.
+void Utf8ToUtf16(std::string_view s, std::u16string& out);
 std::string Utf16ToUtf8(std::u16string_view s);
 // Whether `s` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
@@ -53,4 +58,5 @@ bool IsValidUtf8(std::string_view s);
 size_t InvalidUtf8Offset(std::string_view s);
 // Windows-1252 <-> UTF-16. EncodeCp1252 reports through `ok` whether every character fits.
 std::u16string DecodeCp1252(std::string_view s);
+void DecodeCp1252(std::string_view s, std::u16string& out);
 std::string EncodeCp1252(std::u16string_view s, bool* ok = nullptr);

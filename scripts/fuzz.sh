@@ -9,8 +9,8 @@ set -euo pipefail
 seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
-targets=(json_reader document_loader word_list ipuz_reader progress_file ipuz_saved keep_layout)
-corpora=(json document word_list ipuz progress ipuz_saved keep_layout)
+targets=(json_reader document_loader word_list ipuz_reader scores_file progress_file ipuz_saved keep_layout)
+corpora=(json document word_list ipuz scores progress ipuz_saved keep_layout)
 
 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNELVO_FUZZ=ON -DNELVO_UI=OFF -DNELVO_TESTS=OFF -DNELVO_SANITIZE=OFF >/dev/null

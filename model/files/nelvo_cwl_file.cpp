@@ -63,22 +63,44 @@ std::u16string DecodeCwlText(const std::string& bytes) {
   return IsValidUtf8(bytes) ? Utf8ToUtf16(bytes) : DecodeCp1252(bytes);
 }
 
+// A line of the file, and where its first two commas are (npos where it has none).
+struct TCwlRawLine {
+  std::u16string_view Text;
+  size_t FirstComma = std::u16string_view::npos;
+  size_t SecondComma = std::u16string_view::npos;
+};
+
 // Calls `visit(index, line)` for every line of `text`, numbered from 0. Lines end with CR LF,
 // LF or CR; a last line without an end counts too, an end at the very end starts no new line.
+// One pass: each character is looked at once, and only those up to ',' (line ends, the comma,
+// blanks and a little punctuation) more closely.
 template <class Visit>
 void ForEachCwlLine(std::u16string_view text, Visit visit) {
   size_t index = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = start;
-    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
-      ++end;
+  size_t at = 0;
+  while (at < text.size()) {
+    TCwlRawLine line;
+    const size_t start = at;
+    for (; at < text.size(); ++at) {
+      const char16_t c = text[at];
+      if (c > u',') {
+        continue;
+      }
+      if (c == u'\r' || c == u'\n') {
+        break;
+      }
+      if (c == u',' && line.FirstComma == std::u16string_view::npos) {
+        line.FirstComma = at - start;
+      } else if (c == u',' && line.SecondComma == std::u16string_view::npos) {
+        line.SecondComma = at - start;
+      }
     }
-    visit(index++, text.substr(start, end - start));
-    if (end == text.size()) {
+    line.Text = text.substr(start, at - start);
+    visit(index++, line);
+    if (at == text.size()) {
       return;
     }
-    start = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+    at += text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
   }
 }
 
@@ -92,17 +114,17 @@ struct TCwlLine {
   std::u16string_view Solution;
 };
 
-TCwlLine SplitCwlLine(std::u16string_view line) {
+TCwlLine SplitCwlLine(const TCwlRawLine& line) {
   TCwlLine result;
-  const size_t first = line.find(u',');
-  result.Description = line.substr(0, first);
+  const size_t first = line.FirstComma;
+  result.Description = line.Text.substr(0, first);
   if (first == std::u16string_view::npos) {
     return result;
   }
-  const size_t second = line.find(u',', first + 1);
+  const size_t second = line.SecondComma;
   result.Solution =
-      line.substr(first + 1, second == std::u16string_view::npos ? std::u16string_view::npos
-                                                                 : second - first - 1);
+      line.Text.substr(first + 1, second == std::u16string_view::npos ? std::u16string_view::npos
+                                                                      : second - first - 1);
   result.HasSolution = second != std::u16string_view::npos || !result.Solution.empty();
   return result;
 }
@@ -114,15 +136,25 @@ struct TCwlWord {
   std::u16string_view Solution;  // as written; upper-cased when the word is made
 };
 
+// LetterCount of `solution` upper-cased, without making the upper-cased text: "ij" in any case
+// is the one letter IJ once upper-cased.
+int LetterCountUpperCased(std::u16string_view solution) {
+  auto is = [](char16_t c, char16_t upper) { return c == upper || c == upper + (u'a' - u'A'); };
+  int count = 0;
+  for (size_t i = 0; i < solution.size(); ++count) {
+    i += is(solution[i], u'I') && i + 1 < solution.size() && is(solution[i + 1], u'J') ? 2 : 1;
+  }
+  return count;
+}
+
 // The words of the file's lines in file order. A line that has no solution becomes no word;
 // its number (counted from 0) goes to `reportLine`.
 template <class Report>
 std::vector<TCwlWord> ReadCwlWords(std::u16string_view text, Report reportLine) {
   std::vector<TCwlWord> words;
   std::u16string_view description;
-  std::u16string upper;  // reused, so counting the letters allocates nothing per line
-  ForEachCwlLine(text, [&](size_t i, std::u16string_view raw) {
-    if (raw.empty()) {
+  ForEachCwlLine(text, [&](size_t i, const TCwlRawLine& raw) {
+    if (raw.Text.empty()) {
       return;
     }
     const TCwlLine line = SplitCwlLine(raw);
@@ -133,41 +165,38 @@ std::vector<TCwlWord> ReadCwlWords(std::u16string_view text, Report reportLine) 
       reportLine(i);
       return;
     }
-    upper.assign(line.Solution);
-    upper = UpperCaseAscii(std::move(upper));
-    words.push_back({LetterCount(upper), description, line.Solution});
+    words.push_back({LetterCountUpperCased(line.Solution), description, line.Solution});
   });
   return words;
 }
 
-bool ByNumCells(const TCwlWord& a, const TCwlWord& b) {
-  return a.NumCells < b.NumCells;
-}
-
-bool ByDescription(const TCwlWord& a, const TCwlWord& b) {
+bool InListOrder(const TCwlWord& a, const TCwlWord& b) {
+  if (a.NumCells != b.NumCells) {
+    return a.NumCells < b.NumCells;
+  }
   return a.Description < b.Description;  // ordinal on 16-bit units
 }
 
 // Puts words just read (none in use) in the order the list's sort gives them: by NumCells,
 // then Description, ties in file order. Sorting here, on small records side by side that point
 // into the decoded file, lets the list's words be made in list order, so a large list lies in
-// memory the way it is walked and freed.
+// memory the way it is walked and freed. A file the program wrote is in that order already and
+// is only checked.
 void SortAsList(std::vector<TCwlWord>& words) {
-  std::stable_sort(words.begin(), words.end(), ByNumCells);
-  for (auto first = words.begin(); first != words.end();) {
-    auto last = std::find_if(first, words.end(),
-                             [&first](const TCwlWord& w) { return w.NumCells != first->NumCells; });
-    if (!std::is_sorted(first, last, ByDescription)) {
-      std::stable_sort(first, last, ByDescription);
-    }
-    first = last;
+  if (!std::is_sorted(words.begin(), words.end(), InListOrder)) {
+    std::stable_sort(words.begin(), words.end(), InListOrder);
   }
 }
 
 TCrossWord* NewCrossWord(const TCwlWord& word) {
   auto* cw = new TCrossWord;
   cw->Description.assign(word.Description);
-  cw->Solution = UpperCaseAscii(std::u16string(word.Solution));
+  cw->Solution.assign(word.Solution);
+  for (char16_t& c : cw->Solution) {  // as UpperCaseAscii, in place
+    if (c >= u'a' && c <= u'z') {
+      c = static_cast<char16_t>(c - u'a' + u'A');
+    }
+  }
   cw->NumCells = word.NumCells;
   return cw;
 }
@@ -177,7 +206,7 @@ TCrossWord* NewCrossWord(const TCwlWord& word) {
 TStringList DecodeCwlLines(const std::string& bytes) {
   const std::u16string text = DecodeCwlText(bytes);
   TStringList lines;
-  ForEachCwlLine(text, [&lines](size_t, std::u16string_view line) { lines.emplace_back(line); });
+  ForEachCwlLine(text, [&lines](size_t, const TCwlRawLine& line) { lines.emplace_back(line.Text); });
   return lines;
 }
 
@@ -236,6 +265,7 @@ void TPuzzle::ReadCrossWordList(const std::u16string& file, TCrossWordList& list
     ShowMessage(IntToStr(static_cast<long long>(line)), kErrorCaption);
   });
   SortAsList(words);
+  list.SetCapacity(list.Count() + static_cast<int>(words.size()));
   for (const TCwlWord& word : words) {
     list.Add(NewCrossWord(word));
   }

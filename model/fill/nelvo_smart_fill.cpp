@@ -121,8 +121,7 @@ void AddCandidates(const TPuzzle& puzzle, const TWordIndex& index, const TWordIn
     mask.push_back(
         index.IdOf(puzzle.GetCells(c % puzzle.FieldWidth(), c / puzzle.FieldWidth())->CellChar()));
   }
-  std::vector<int> words = TWordIndex::Fitting(group, mask);
-  std::sort(words.begin(), words.end());  // list order
+  const std::vector<int> words = TWordIndex::Fitting(group, mask);  // list order
   std::vector<char> seen(group.SolutionCount, 0);
   for (int i : words) {
     char& solutionSeen = seen[group.SolutionId[i]];

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_map>
 
 #include "nelvo_letters.h"
 
@@ -170,16 +169,16 @@ std::unique_ptr<TWordIndex::TGroup> TWordIndex::BuildGroup(int first, int last) 
   }
   group->Order = std::move(order);
 
-  std::unordered_map<std::u16string_view, int32_t> solutions;
-  solutions.reserve(size);
   group->SolutionId.reserve(size);
+  FSolutionIds.Clear();
+  FSolutionIds.Reserve(size);
   for (int i = 0; i < size; ++i) {
-    auto [it, added] = solutions.try_emplace(
-        Text(FSnapshot[first + i].Solution, FSnapshot[first + i].SolutionLength),
-        static_cast<int32_t>(solutions.size()));
-    group->SolutionId.push_back(it->second);
+    const TSnapshot& snap = FSnapshot[first + i];
+    bool added = false;
+    group->SolutionId.push_back(FSolutionIds.Insert(Text(snap.Solution, snap.SolutionLength),
+                                                    group->SolutionCount, &added));
+    group->SolutionCount += added;
   }
-  group->SolutionCount = static_cast<int>(solutions.size());
   return group;
 }
 
@@ -304,8 +303,6 @@ std::vector<int> TWordIndex::Fitting(const TGroup& group, const std::vector<TLet
       v &= v - 1;
     }
   }
-  std::sort(result.begin(), result.end(),
-            [&group](int a, int b) { return group.Rank[a] < group.Rank[b]; });
   return result;
 }
 

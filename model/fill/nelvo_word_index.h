@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "nelvo_crosswordlist.h"
+#include "vek_text_map.h"
 
 class TWordIndex {
  public:
@@ -73,7 +74,7 @@ class TWordIndex {
   // The first place at or after `from` in description order whose word is free and fits
   // `mask`, or -1. The candidates of a slot, one at a time, without a list of them.
   static int NextFitting(const TGroup& group, const std::vector<TLetterId>& mask, int from);
-  // The free words of `group` that fit `mask`, in description order (the candidate list).
+  // The free words of `group` that fit `mask`, in list order.
   static std::vector<int> Fitting(const TGroup& group, const std::vector<TLetterId>& mask);
   // Whether word `i` of `group` fits `mask` (free or not).
   static bool Fits(const TGroup& group, int i, const std::vector<TLetterId>& mask);
@@ -118,6 +119,8 @@ class TWordIndex {
   };
   std::vector<TRun> FRuns;
   std::vector<TLetterId> FCharIds;  // per 16-bit character, 0 while unseen
+  // Each solution's number in the group being built; emptied for each group, its room kept.
+  TVekTextMap FSolutionIds;
   TLetterId FIJId = 0;
   TLetterId FNextId = 2;
 };

@@ -1,6 +1,6 @@
 #include "nelvo_work_copy.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "nelvo_crosswordlist.h"
 #include "nelvo_puzzle.h"
@@ -48,10 +48,8 @@ TWorkCopy::~TWorkCopy() = default;
 
 void TWorkCopy::WriteBack(TPuzzle& puzzle) const {
   CopyGrid(*FGrid, puzzle);
-  std::unordered_map<const TCrossWord*, TCrossWord*> originOf;
   for (const auto& [copy, origin] : FWordOrigins) {
     origin->usedcount = copy->usedcount;
-    originOf[copy] = origin;
   }
   // A filler re-sorts its list as it places words; the owner's list takes the same order.
   const TCrossWordList& ordered = *FGrid->CWList();
@@ -59,7 +57,20 @@ void TWorkCopy::WriteBack(TPuzzle& puzzle) const {
   if (ordered.Count() != list.Count()) {
     return;
   }
+  std::vector<std::pair<TCrossWord*, TCrossWord*>> byCopy;  // made only when the order changed
   for (int i = 0; i < ordered.Count(); ++i) {
-    list.Put(i, originOf.at(ordered.GetCrossWord(i)));
+    TCrossWord* copy = ordered.GetCrossWord(i);
+    if (byCopy.empty() && copy == FWordOrigins[i].first) {
+      list.Put(i, FWordOrigins[i].second);
+      continue;
+    }
+    if (byCopy.empty()) {
+      byCopy = FWordOrigins;
+      std::sort(byCopy.begin(), byCopy.end(),
+                [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    list.Put(i, std::lower_bound(byCopy.begin(), byCopy.end(), copy,
+                                 [](const auto& entry, const TCrossWord* c) { return entry.first < c; })
+                    ->second);
   }
 }

@@ -1,9 +1,5 @@
 #include "nelvo_letters.h"
 
-bool IsIJAt(std::u16string_view s, size_t i) {
-  return i + 1 < s.size() && s[i] == u'I' && s[i + 1] == u'J';
-}
-
 int LetterCount(const std::u16string& s) {
   int count = 0;
   for (size_t i = 0; i < s.size(); i += IsIJAt(s, i) ? 2 : 1) {

@@ -7,8 +7,11 @@
 
 #include "nelvo_types.h"
 
-// Whether the text at `i` (0-based) starts the letter "IJ".
-bool IsIJAt(std::u16string_view s, size_t i);
+// Whether the text at `i` (0-based) starts the letter "IJ". Inline: the word index asks it for
+// every letter of every word.
+inline bool IsIJAt(std::u16string_view s, size_t i) {
+  return i + 1 < s.size() && s[i] == u'I' && s[i + 1] == u'J';
+}
 // The number of letters (cells) of `s`.
 int LetterCount(const std::u16string& s);
 // One element per letter of `s`: a single character, or "IJ" for the pair.

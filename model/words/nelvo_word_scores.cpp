@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-int TWordScores::Of(const std::u16string& answer) const {
-  auto found = scores_.find(answer);
-  return found == scores_.end() ? kDefaultScore : found->second;
+int TWordScores::Of(std::u16string_view answer) const {
+  const TVekTextMap::TValue* score = scores_.Find(answer);
+  return score == nullptr ? kDefaultScore : *score;
 }
 
-void TWordScores::Set(const std::u16string& answer, int score) {
-  scores_[answer] = std::clamp(score, kMinScore, kMaxScore);
+void TWordScores::Set(std::u16string_view answer, int score) {
+  scores_.Insert(answer, 0) = std::clamp(score, kMinScore, kMaxScore);
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <unordered_map>
+#include <string_view>
+
+#include "vek_text_map.h"
 
 class TWordScores {
  public:
@@ -13,12 +14,14 @@ class TWordScores {
   static constexpr int kDefaultScore = 50;
 
   // The score of `answer` (as the list spells it), or kDefaultScore.
-  int Of(const std::u16string& answer) const;
+  int Of(std::u16string_view answer) const;
   // Gives `answer` a score, clamped to kMinScore..kMaxScore; a later call wins.
-  void Set(const std::u16string& answer, int score);
-  std::size_t Count() const { return scores_.size(); }
-  void Clear() { scores_.clear(); }
+  void Set(std::u16string_view answer, int score);
+  std::size_t Count() const { return scores_.Count(); }
+  void Clear() { scores_.Clear(); }
+  // Room for `count` answers, for a reader that knows how many it will set.
+  void Reserve(std::size_t count) { scores_.Reserve(count); }
 
  private:
-  std::unordered_map<std::u16string, int> scores_;
+  TVekTextMap scores_;
 };

@@ -47,10 +47,22 @@ TEST(Utf8, RoundTripAndInvalidBytes) {
       {"truncated sequence", "\xE2\x82", u"\uFFFD\uFFFD"},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
   };
+  // Long runs of ASCII are taken eight bytes at a time: the same bytes between them, at every
+  // offset from a block's start, and decoded into a buffer that held a longer text.
+  const std::string pad = "abcdefghijklmnopq";
+  std::u16string reused(200, u'#');
   for (const auto& c : invalid) {
     EXPECT_EQ(Utf8ToUtf16(c.bytes), c.text) << c.name;
     EXPECT_FALSE(IsValidUtf8(c.bytes)) << c.name;
+    for (size_t lead = 0; lead < 9; ++lead) {
+      const std::string bytes = pad.substr(0, lead) + c.bytes + pad;
+      Utf8ToUtf16(bytes, reused);
+      EXPECT_EQ(reused, Utf8ToUtf16(pad.substr(0, lead)) + c.text + Utf8ToUtf16(pad)) << c.name;
+      EXPECT_FALSE(IsValidUtf8(bytes)) << c.name;
+      EXPECT_EQ(InvalidUtf8Offset(bytes), lead + InvalidUtf8Offset(c.bytes)) << c.name;
+    }
   }
+  EXPECT_EQ(Utf8ToUtf16(pad + Utf16ToUtf8(text) + pad), Utf8ToUtf16(pad) + text + Utf8ToUtf16(pad));
   // A lone surrogate has no UTF-8 form: it is written as U+FFFD, never as invalid bytes.
   for (const std::u16string lone : {u"a\xD800z", u"a\xDC00z", u"a\xDBFF", u"\xDC00\xD800"}) {
     const std::string bytes = Utf16ToUtf8(lone);

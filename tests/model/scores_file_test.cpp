@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model_test_util.h"
 #include "nelvo_scores_file.h"
 #include "vek_files.h"
@@ -7,6 +9,14 @@
 namespace {
 
 using TScores = std::vector<std::pair<std::u16string, int>>;
+
+// The answers and scores read, by answer.
+TScores ScoresOf(const TScoresFile& file) {
+  TScores scores;
+  file.Scores.ForEach([&](std::u16string_view answer, int score) { scores.emplace_back(answer, score); });
+  std::sort(scores.begin(), scores.end());
+  return scores;
+}
 
 // A puzzle whose list holds `answers`, each once with a clue of its own.
 void FillList(TPuzzle& puzzle, const std::vector<std::u16string>& answers) {
@@ -26,8 +36,10 @@ TEST(ScoresFile, ReadsLinesAsAnswersAndScores) {
   } cases[] = {
       {"LF", "AGENT;80\nantacid;20\n", {{u"AGENT", 80}, {u"ANTACID", 20}}, {}},
       {"CR LF, byte-order mark, spaces", "\xEF\xBB\xBF" "AGENT ; 80\r\n\r\n  OX;7", {{u"AGENT", 80}, {u"OX", 7}}, {}},
-      {"duplicates kept in order", "AGENT;80\nAGENT;30\n", {{u"AGENT", 80}, {u"AGENT", 30}}, {}},
-      {"IJ and non-ASCII", "ijzer;60\nCAF\xC3\x89;55\n", {{u"IJZER", 60}, {u"CAF\u00c9", 55}}, {}},
+      {"CR alone ends a line", "AGENT;80\rOX;7\r\rbad\rTAO;9\r", {{u"AGENT", 80}, {u"OX", 7}, {u"TAO", 9}},
+       {u"scores line 4: not ANSWER;SCORE: bad"}},
+      {"a later line wins", "AGENT;80\nAGENT;30\n", {{u"AGENT", 30}}, {}},
+      {"IJ and non-ASCII", "ijzer;60\nCAF\xC3\x89;55\n", {{u"CAF\u00c9", 55}, {u"IJZER", 60}}, {}},
       {"Windows-1252 when not UTF-8", "caf\xE9;40\n", {{u"CAF\u00e9", 40}}, {}},
       {"malformed lines",
        "AGENT\n;50\nOX;high\nPOOL;5;6\nTAO;\nAT;+70\n",
@@ -37,7 +49,7 @@ TEST(ScoresFile, ReadsLinesAsAnswersAndScores) {
         u"scores line 5: not ANSWER;SCORE: TAO;"}},
       {"out of range clamped",
        "HIGH;101\nLOW;-3\nHUGE;99999999999999999999\n",
-       {{u"HIGH", 100}, {u"LOW", 0}, {u"HUGE", 100}},
+       {{u"HIGH", 100}, {u"HUGE", 100}, {u"LOW", 0}},
        {u"scores line 1: score out of range 0 to 100, taken as 100",
         u"scores line 2: score out of range 0 to 100, taken as 0",
         u"scores line 3: score out of range 0 to 100, taken as 100"}},
@@ -46,9 +58,35 @@ TEST(ScoresFile, ReadsLinesAsAnswersAndScores) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const TScoresFile file = ParseScoresFile(c.Bytes);
-    EXPECT_EQ(file.Scores, c.Scores);
+    EXPECT_EQ(ScoresOf(file), c.Scores);
     EXPECT_EQ(file.Warnings, c.Warnings);
+    EXPECT_EQ(file.WarningCount, c.Warnings.size());
   }
+}
+
+// What a line holds is quoted in its warning as at most 80 characters with every control
+// character written out, so a hostile file cannot write to the terminal.
+TEST(ScoresFile, WarningsQuoteLittleAndEscapeControlCharacters) {
+  const std::string longLine = std::string(100, 'x') + "\n";
+  const TScoresFile file = ParseScoresFile("\x1B[31mred\x07;x\n\x7F\xC2\x9B\t;\n" + longLine);
+  ASSERT_EQ(file.Warnings.size(), 3u);
+  EXPECT_EQ(file.Warnings[0], u"scores line 1: not ANSWER;SCORE: \\x1B[31mred\\x07;x");
+  EXPECT_EQ(file.Warnings[1], u"scores line 2: not ANSWER;SCORE: \\x7F\\x9B\\x09;");
+  EXPECT_EQ(file.Warnings[2], u"scores line 3: not ANSWER;SCORE: " + std::u16string(80, u'x') + u"...");
+}
+
+// Millions of bad lines keep twenty warnings and a count, not a warning each.
+TEST(ScoresFile, KeepsTheFirstWarningsAndCountsTheRest) {
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) {
+    bytes += "bad\n";
+  }
+  bytes += "OX;7\n";
+  const TScoresFile file = ParseScoresFile(bytes);
+  EXPECT_EQ(file.Warnings.size(), TScoresFile::kWarningsKept);
+  EXPECT_EQ(file.Warnings.back(), u"scores line 20: not ANSWER;SCORE: bad");
+  EXPECT_EQ(file.WarningCount, 100000u);
+  EXPECT_EQ(ScoresOf(file), (TScores{{u"OX", 7}}));
 }
 
 TEST(ScoresFile, NameFollowsTheWordListFile) {
