@@ -19,10 +19,11 @@
 
 namespace {
 
-// The longest run of the default profile: long answers, still filled in a few seconds.
+// The longest run along the long lines of the default profile (the other lines have runs of
+// kShortestLongRun at most): long answers that still fill.
 constexpr int kProfileLongestRun = 9;
-// After this many layouts without a fill, each next few allow runs one letter shorter, down to
-// kShortestLongRun.
+// After kLayoutsAtFullRun layouts without a fill, every kLayoutsPerStep more allow the long lines
+// one letter less, down to kShortestLongRun.
 constexpr int kLayoutsAtFullRun = 1;
 constexpr int kLayoutsPerStep = 1;
 constexpr int kShortestLongRun = 6;
