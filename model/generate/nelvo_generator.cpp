@@ -28,7 +28,7 @@ constexpr int kLayoutsAtFullRun = 1;
 constexpr int kLayoutsPerStep = 1;
 constexpr int kShortestLongRun = 6;
 // Tries the search gets per fill of a layout, per slot, and fills per layout.
-constexpr long long kDecisionsPerSlot = 10;
+constexpr long long kDecisionsPerSlot = 20;
 constexpr int kFillsPerLayout = 6;
 constexpr int kDesignsPerLayout = 20;
 // Of a slot of kTrimmedLength letters or more only the best scored kCandidatesPerSlot answers.
