@@ -13,6 +13,8 @@
 #include "cli_files.h"
 #include "cli_options.h"
 #include "cli_word_list.h"
+#include "nelvo_answer_variety.h"
+#include "nelvo_fill_quality.h"
 #include "nelvo_fill_run.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
@@ -58,6 +60,8 @@ const char kFillHelp[] =
     "  seconds: <wall time of the fill, three decimals>\n"
     "  score: MEAN MIN     (when filled: the mean, one decimal, and the lowest score of the\n"
     "                       answers the fill placed)\n"
+    "  quality: answers N, mean length L, 2-3 letters P%, 7+ letters K, longest M, repeats R\n"
+    "                      (when filled: of every answer of the grid)\n"
     "  blocked: X,Y DIRECTION   (for no solution: one line per clue entry it names, in scan\n"
     "                           order; X,Y the clue cell, DIRECTION 0 right, 1 down,\n"
     "                           2 right then down, 3 down then right)\n"
@@ -195,6 +199,8 @@ int RunSmartFill(const FillOptions& options, TPuzzle& puzzle) {
   std::printf("result: %s\nseconds: %.3f\n", ResultText(run->Outcome()), seconds);
   if (filled) {
     std::printf("score: %.1f %d\n", run->Score().Mean, run->Score().Min);
+    TAnswerVariety variety(*puzzle.CWList());
+    std::printf("quality: %s\n", QualityText(MeasureFill(puzzle, variety)).c_str());
   }
   for (const TSmartSlotRef& slot : run->Blocked()) {
     std::printf("blocked: %d,%d %d\n", slot.Pos.X, slot.Pos.Y, static_cast<int>(slot.Direction));

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -55,6 +56,11 @@ TGenerateDialog::TGenerateDialog(const TChoice& start, QWidget* parent) : QDialo
   eKeep = Named(new QCheckBox(QStringLiteral("Keep the cells already placed"), this), "eKeep");
   eKeep->setChecked(start.KeepPlaced);
   form->addRow(QString(), eKeep);
+  eSolutionWord = Named(new QLineEdit(start.SolutionWord, this), "eSolutionWord");
+  eSolutionWord->setPlaceholderText(QStringLiteral("none"));
+  eSolutionWord->setToolTip(
+      QStringLiteral("Letters that marked cells of the new grid spell in order (a prize puzzle)"));
+  form->addRow(QStringLiteral("&Solution word"), eSolutionWord);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   bOk = Named(buttons->button(QDialogButtonBox::Ok), "bOk");
@@ -73,5 +79,6 @@ TGenerateDialog::TChoice TGenerateDialog::Choice() const {
   choice.Height = eHeight->value();
   choice.Seed = static_cast<uint64_t>(eSeed->value());
   choice.KeepPlaced = eKeep->isChecked();
+  choice.SolutionWord = eSolutionWord->text().trimmed();
   return choice;
 }

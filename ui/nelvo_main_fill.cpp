@@ -16,6 +16,8 @@
 #include "job_runner.h"
 #include "main_menu.h"
 #include "nelvo_dialogs.h"
+#include "nelvo_answer_variety.h"
+#include "nelvo_fill_quality.h"
 #include "nelvo_fill_run.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
@@ -34,6 +36,21 @@ QString FillCounts(qint64 ms, long long failures) {
 
 QString Seconds(qint64 ms) {
   return QString::number(ms / 1000.0, 'f', 1);
+}
+
+// "; quality: answers 80, mean length …" and, when words of earlier fills are still in use, that
+// they are: why a second fill differs from the first.
+QString QualityAndUsesText(const TPuzzle& puzzle) {
+  TAnswerVariety variety(*puzzle.CWList());
+  QString text =
+      QString("; quality: %1").arg(QString::fromStdString(QualityText(MeasureFill(puzzle, variety))));
+  const int earlier = EarlierUses(puzzle);
+  if (earlier > 0) {
+    text += QString("; %1 %2 in use from earlier fills \u2014 Clear used")
+                .arg(earlier)
+                .arg(earlier == 1 ? "answer" : "answers");
+  }
+  return text;
 }
 
 }  // namespace
@@ -181,7 +198,8 @@ void TNelvoMain::ReportFillEnd() {
   switch (run.Outcome()) {
     case TFillOutcome::Filled:
       lSmartFill->setText(QString("Smart fill: filled in %1 s").arg(Seconds(ms)) +
-                          TSmartFillOptionsPanel::ScoreText(run.Score()));
+                          TSmartFillOptionsPanel::ScoreText(run.Score()) +
+                          QualityAndUsesText(Puzzle()));
       break;
     case TFillOutcome::NoSolution: {
       const size_t blocked = run.Blocked().size();

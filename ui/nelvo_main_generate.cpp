@@ -1,7 +1,8 @@
 // Puzzle > Generate…: a whole arrow-word, layout and answers together, of the size and seed the
 // user asks for, around the cells already placed when the user keeps them. It runs as every long job does (StartJob): on a worker, on a copy of the grid
 // and the word list, with its progress in the status bar and Stop; a generated grid replaces
-// the grid as one undo step, a stopped run leaves the grid as it was.
+// the grid as one undo step (a stopped run the best grid it found), a run stopped before any
+// grid leaves the grid as it was.
 #include <QStatusBar>
 #include <algorithm>
 
@@ -19,20 +20,26 @@ namespace {
 QString Seconds(qint64 ms) { return QString::number(ms / 1000.0, 'f', 1); }
 
 // "Generated 13 x 10 (seed 5) in 1.2 s; score 63.4 (lowest 41); 25 of 130 clue cells; 91.2 %
-// checked twice": what the command-line generate says, on one line.
-QString GeneratedText(const TGenerateOptions& options, const TArrowWordFigures& f, qint64 ms) {
+// checked twice; quality: answers 40, …": what the command-line generate says, on one line. A
+// run stopped after it found a grid says "Stopped" and the same of the best grid it found.
+QString GeneratedText(const TGenerateOptions& options, const TGenerateResult& result, qint64 ms) {
+  const TArrowWordFigures& f = result.Figures;
   const double twice = f.LetterCells > 0 ? 100.0 * f.CheckedTwice / f.LetterCells : 0;
-  return QString("Generated %1 x %2 (seed %3) in %4 s; score %5 (lowest %6); %7 of %8 clue "
-                 "cells; %9 % checked twice")
-      .arg(options.Width)
-      .arg(options.Height)
-      .arg(options.Seed)
-      .arg(Seconds(ms))
-      .arg(f.MeanScore, 0, 'f', 1)
-      .arg(f.MinScore)
-      .arg(f.ClueCells)
-      .arg(f.Cells)
-      .arg(twice, 0, 'f', 1);
+  const bool stopped = result.Outcome != TGenerateOutcome::Generated;
+  return QString(stopped ? "Stopped generating %1 x %2 (seed %3) after %4 s, the best grid found "
+                           "kept; score %5 (lowest %6); %7 of %8 clue cells; %9 % checked twice"
+                         : "Generated %1 x %2 (seed %3) in %4 s; score %5 (lowest %6); %7 of %8 "
+                           "clue cells; %9 % checked twice")
+             .arg(options.Width)
+             .arg(options.Height)
+             .arg(options.Seed)
+             .arg(Seconds(ms))
+             .arg(f.MeanScore, 0, 'f', 1)
+             .arg(f.MinScore)
+             .arg(f.ClueCells)
+             .arg(f.Cells)
+             .arg(twice, 0, 'f', 1) +
+         "; quality: " + QString::fromStdString(QualityText(result.Quality));
 }
 
 int GenerateSide(int side) { return std::clamp(side, kMinGenerateSide, kMaxGenerateSide); }
@@ -59,6 +66,7 @@ void TNelvoMain::GenerateCommand() {
   options.Height = FGenerateChoice.Height;
   options.Seed = FGenerateChoice.Seed;
   options.MinScore = pSmartOptions->FillOptions().MinScore;
+  options.SolutionWord = FGenerateChoice.SolutionWord.toStdU16String();
   if (FGenerateChoice.KeepPlaced) {
     options.Kept = PlacedCells(Puzzle());
   }
@@ -93,7 +101,7 @@ void TNelvoMain::GenerateFinished() {
     return;
   }
   const qint64 ms = FJob->ElapsedMs();
-  if (run.Outcome() != TGenerateOutcome::Generated) {
+  if (!run.Result().HasGrid) {
     statusBar()->showMessage(
         tr("Generate stopped after %1 s; the grid is as it was").arg(Seconds(ms)));
     return;
@@ -102,5 +110,5 @@ void TNelvoMain::GenerateFinished() {
   History().RecordSince(tr("Generate"), std::move(FBeforeFill));
   ShowSizeFields();
   FormResize();
-  statusBar()->showMessage(GeneratedText(run.Options(), run.Result().Figures, ms));
+  statusBar()->showMessage(GeneratedText(run.Options(), run.Result(), ms));
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "nelvo_answer_variety.h"
 #include "nelvo_clue_entries.h"
 #include "nelvo_entry_cells.h"
 #include "nelvo_letters.h"
@@ -113,9 +115,32 @@ bool SlotCells(const TPuzzle& puzzle, TPoint pos, const TCrossWord& entry,
   return run.size() == std::max(entry.NumCells, 0);
 }
 
+// What no candidate may be: an answer already standing, one sharing a variety key with such an
+// answer, a word refused.
+struct TRefused {
+  std::unordered_set<std::u16string> Taken;
+  std::unordered_set<int> TakenKeys;
+  const TAnswerVariety* Variety = nullptr;
+  const std::function<bool(const TCrossWord&)>* Refuse = nullptr;
+
+  bool operator()(const TCrossWord& word) const {
+    if (Taken.contains(word.Solution) || (*Refuse && (*Refuse)(word))) {
+      return true;
+    }
+    if (Variety != nullptr && !TakenKeys.empty()) {
+      for (int key : Variety->KeysOf(word.Solution)) {
+        if (TakenKeys.contains(key)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+};
+
 void AddCandidates(const TPuzzle& puzzle, const TWordIndex& index, const TWordIndex::TGroup& group,
-                   const std::unordered_set<std::u16string>& taken, int minScore,
-                   TAnswerTable& answers, TSmartProblem::TSlot& slot) {
+                   const TRefused& refused, int minScore, TAnswerTable& answers,
+                   TSmartProblem::TSlot& slot) {
   std::vector<TWordIndex::TLetterId> mask;
   for (int c : slot.Cells) {
     mask.push_back(
@@ -130,7 +155,7 @@ void AddCandidates(const TPuzzle& puzzle, const TWordIndex& index, const TWordIn
     }
     solutionSeen = 1;
     const int answer = answers.Of(group, i);
-    if (answer >= 0 && !taken.contains(group.Words[i]->Solution) &&
+    if (answer >= 0 && !refused(*group.Words[i]) &&
         (minScore <= 0 || puzzle.CWList()->Scores().Of(group.Words[i]->Solution) >= minScore)) {
       slot.Candidates.push_back(answer);
     }
@@ -183,7 +208,20 @@ TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear, const TSmartFillOp
   CheckSlotSets(puzzle, options.MemoryBudget);
   TLetterIds letters(job.Problem);
   TAnswerTable answers(job, letters, puzzle.CWList()->Scores());
-  const std::unordered_set<std::u16string> taken = FilledSolutions(puzzle);
+  std::unique_ptr<TAnswerVariety> ownVariety;
+  TRefused refused;
+  refused.Taken = FilledSolutions(puzzle);
+  refused.Refuse = &options.Refuse;
+  if (!options.AllowRepeats) {
+    if (options.Variety == nullptr) {
+      ownVariety = std::make_unique<TAnswerVariety>(*puzzle.CWList());
+    }
+    refused.Variety = options.Variety != nullptr ? options.Variety : ownVariety.get();
+    for (const std::u16string& solution : refused.Taken) {
+      const std::vector<int>& keys = refused.Variety->KeysOf(solution);
+      refused.TakenKeys.insert(keys.begin(), keys.end());
+    }
+  }
 
   const int width = puzzle.FieldWidth();
   job.Problem.Fixed.assign(static_cast<size_t>(width) * puzzle.FieldHeight(),
@@ -206,7 +244,7 @@ TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear, const TSmartFillOp
     TSmartProblem::TSlot slot;
     const TWordIndex::TGroup* group = index.GroupFor(entry->NumCells);
     if (SlotCells(puzzle, pos, *entry, slot.Cells) && group != nullptr) {
-      AddCandidates(puzzle, index, *group, taken, options.MinScore, answers, slot);
+      AddCandidates(puzzle, index, *group, refused, options.MinScore, answers, slot);
     }
     // candidate, and about as much again per letter in the search
     candidates += slot.Candidates.size() * (1 + slot.Cells.size());
@@ -216,6 +254,12 @@ TSmartFillJob PrepareSmartFill(TPuzzle& puzzle, bool doclear, const TSmartFillOp
     job.Problem.Slots.push_back(std::move(slot));
     job.Slots.push_back({pos, k, entry->Direction});
   });
+  if (refused.Variety != nullptr) {
+    job.Problem.VarietyKeys.reserve(job.Solutions.size());
+    for (const std::u16string& solution : job.Solutions) {
+      job.Problem.VarietyKeys.push_back(refused.Variety->KeysOf(solution));
+    }
+  }
   if (!job.Stopped) {
     const size_t bytes = ProblemBytes(job.Problem) + SmartSearchBytes(job.Problem);
     if (bytes > options.MemoryBudget) {

@@ -6,11 +6,13 @@
 // used, each answer (solution) at most once in the grid, answers of entries already filled
 // included; the letters in the grid and the filled entries stay; where several words share a
 // solution, the first in list order is placed. Answers are tried best score first; answers
-// scoring below the options' MinScore are left out.
+// scoring below the options' MinScore are left out. No two answers of the grid share a variety key
+// (nelvo_answer_variety.h): the same clue, one root, near-twin clues.
 #pragma once
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "nelvo_smart_problem.h"
 #include "nelvo_types.h"
 
+class TAnswerVariety;
 class TPuzzle;
 
 // A clue entry of the grid: the clue cell, the entry's index there and its direction.
@@ -41,6 +44,12 @@ struct TSmartFillOptions {
   const std::atomic<bool>* Stop = nullptr;
   std::optional<std::chrono::steady_clock::time_point> Deadline;
   size_t MemoryBudget = TSmartControl::kDefaultMemoryBudget;
+  // Whether answers may share a variety key; the keys of `Variety`, or of the puzzle's list when
+  // none is given (a caller filling many grids from one list makes them once).
+  bool AllowRepeats = false;
+  const TAnswerVariety* Variety = nullptr;
+  // Words never to place (the answers of earlier puzzles of a series); none when empty.
+  std::function<bool(const TCrossWord& word)> Refuse;
 };
 
 // The mean and the lowest score of the answers a fill placed.

@@ -23,6 +23,9 @@ struct TSmartProblem {
   std::vector<std::vector<int>> Answers;
   // Per answer: how good it is (higher is better); empty when all are alike.
   std::vector<int> Scores;
+  // Per answer: the ids of what it shares with no other answer of the grid (a root, a clue; see
+  // nelvo_answer_variety.h); empty when only the same answer may not stand twice.
+  std::vector<std::vector<int>> VarietyKeys;
 
   struct TSlot {
     std::vector<int> Cells;       // cell index per position

@@ -133,6 +133,16 @@ bool TSmartSearch::BuildSlots() {
       }
     }
   }
+  if (!FProblem.VarietyKeys.empty()) {
+    for (size_t a = 0; a < FAnswerUses.size(); ++a) {
+      if (FAnswerUses[a].empty()) {
+        continue;
+      }
+      for (int key : FProblem.VarietyKeys[a]) {
+        FKeyAnswers[key].push_back(static_cast<int>(a));
+      }
+    }
+  }
   FAlive.assign(static_cast<size_t>(cellCount) * FLetters, 1);
   FSlotReasons.assign(FSlots.size() * FWords, 0);
   FLetterReasons.assign(static_cast<size_t>(cellCount) * FLetters * FWords, 0);
@@ -271,13 +281,36 @@ int TSmartSearch::FirstLive(int s) const {
   return static_cast<int>(std::find(slot.Live.begin(), slot.Live.end(), 1) - slot.Live.begin());
 }
 
-// A slot with one candidate left holds that answer: every other slot loses it.
+// A slot with one candidate left holds that answer: every other slot loses it, and every answer
+// sharing a variety key with it.
 bool TSmartSearch::SettleAnswer(int s) {
   if (FSlots[s].LiveCount != 1) {
     return true;
   }
   const int answer = FSlots[s].Candidates[FirstLive(s)];
   int why = -1;
+  if (!TakeAnswerFromOthers(s, answer, why)) {
+    return false;
+  }
+  if (FProblem.VarietyKeys.empty()) {
+    return true;
+  }
+  for (int key : FProblem.VarietyKeys[answer]) {
+    const auto members = FKeyAnswers.find(key);
+    if (members == FKeyAnswers.end()) {
+      continue;
+    }
+    for (int other : members->second) {
+      if (other != answer && !TakeAnswerFromOthers(s, other, why)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Removes `answer` from every slot but `s`, resting on what settled `s` (made once, in `why`).
+bool TSmartSearch::TakeAnswerFromOthers(int s, int answer, int& why) {
   for (const auto& [t, k] : FAnswerUses[answer]) {
     if (t == s || !FSlots[t].Live[k]) {
       continue;

@@ -7,6 +7,9 @@
 // decrement per letter of the removed candidate. A slot left with one candidate holds its answer,
 // which no other slot may then have (no answer twice).
 //
+// An answer sharing a variety key with a settled one goes from the other slots as the same answer
+// does, for the same reason.
+//
 // Explanations: every removed candidate keeps why it went (a letter gone at a cell, a decision,
 // an answer another slot holds, a learnt nogood), and every letter gone at a cell keeps the union
 // of why exactly the candidates with that letter there went. Each explanation is the set of slots
@@ -25,6 +28,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "nelvo_smart_problem.h"
@@ -88,6 +92,7 @@ class TSmartSearch {
   const uint64_t* ReasonOf(int why) const;
   bool Propagate();
   bool SettleAnswer(int s);
+  bool TakeAnswerFromOthers(int s, int answer, int& why);
   bool CheckNogoods(int s);
   bool CheckNogood(const TNogood& nogood);
   void Learn(const std::vector<TLevel>& levels);
@@ -133,6 +138,8 @@ class TSmartSearch {
   std::vector<std::vector<std::pair<int, int>>> FCellSlots;  // per cell: (slot, position)
   // Per answer: (slot, candidate index) of every slot that has it.
   std::vector<std::vector<std::pair<int, int>>> FAnswerUses;
+  // Per variety key: the answers with it that some slot has.
+  std::unordered_map<int, std::vector<int>> FKeyAnswers;
   std::vector<char> FAlive;              // [cell * letters + letter]
   std::vector<uint64_t> FSlotReasons;    // per slot: what all its removals rest on
   std::vector<uint64_t> FLetterReasons;  // per cell and letter: what its removal rests on

@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "nelvo_answer_variety.h"
 #include "nelvo_clue_entries.h"
 #include "nelvo_letters.h"
 #include "nelvo_puzzle.h"
@@ -71,15 +72,17 @@ std::vector<TPoint> EntryCells(const TPuzzle& puzzle, TPoint pos, const TCrossWo
   return cells;
 }
 
-void CheckEntries(const TPuzzle& puzzle, TArrowWordCheck& check) {
+void CheckEntries(const TPuzzle& puzzle, int minLength, TArrowWordCheck& check) {
+  minLength = std::max(minLength, 2);
   const int width = puzzle.FieldWidth();
   std::vector<int> coverage(static_cast<size_t>(width) * puzzle.FieldHeight(), 0);
   std::set<std::vector<int>> covered;
   ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint pos, int, const TCrossWord* entry) {
     ++check.Figures.Entries;
     const std::vector<TPoint> cells = EntryCells(puzzle, pos, *entry);
-    if (entry->NumCells < 2 || cells.empty()) {
-      check.Faults.push_back("an entry of " + At(pos) + " is shorter than 2 letters");
+    if (entry->NumCells < minLength || cells.empty()) {
+      check.Faults.push_back("an entry of " + At(pos) + " is shorter than " +
+                             std::to_string(minLength) + " letters");
       return;
     }
     std::vector<int> indexes;
@@ -128,6 +131,8 @@ void CheckAnswers(const TPuzzle& puzzle, int minScore, TArrowWordCheck& check) {
     words.insert(word->Description + u'\n' + word->Solution);
   }
   std::unordered_set<std::u16string> answers;
+  TAnswerVariety variety(*puzzle.CWList());
+  std::unordered_set<int> keys;
   long long total = 0;
   int count = 0;
   check.Figures.MinScore = 0;
@@ -145,6 +150,15 @@ void CheckAnswers(const TPuzzle& puzzle, int minScore, TArrowWordCheck& check) {
     }
     if (!answers.insert(entry->Solution).second) {
       check.Faults.push_back("an answer of " + At(pos) + " stands twice in the grid");
+    } else {
+      bool repeats = false;
+      for (int key : variety.KeysOf(entry->Solution, entry->Description)) {
+        repeats = !keys.insert(key).second || repeats;
+      }
+      if (repeats) {
+        check.Faults.push_back("an answer of " + At(pos) +
+                               " repeats the clue, the root or a near-twin clue of another");
+      }
     }
     const int score = puzzle.CWList()->Scores().Of(entry->Solution);
     if (score < minScore) {
@@ -171,19 +185,19 @@ void CheckKept(const TPuzzle& puzzle, const std::vector<TKeptCell>& kept,
 
 }  // namespace
 
-TArrowWordCheck CheckArrowWordLayout(const TPuzzle& puzzle) {
+TArrowWordCheck CheckArrowWordLayout(const TPuzzle& puzzle, int minLength) {
   TArrowWordCheck check;
   check.Figures.Cells = puzzle.FieldWidth() * puzzle.FieldHeight();
   CheckFrame(puzzle, check);
   CheckDerivation(puzzle, check);
-  CheckEntries(puzzle, check);
+  CheckEntries(puzzle, minLength, check);
   CheckShares(check);
   return check;
 }
 
 TArrowWordCheck CheckArrowWord(const TPuzzle& puzzle, int minScore,
-                               const std::vector<TKeptCell>& kept) {
-  TArrowWordCheck check = CheckArrowWordLayout(puzzle);
+                               const std::vector<TKeptCell>& kept, int minLength) {
+  TArrowWordCheck check = CheckArrowWordLayout(puzzle, minLength);
   CheckAnswers(puzzle, minScore, check);
   CheckKept(puzzle, kept, check);
   return check;

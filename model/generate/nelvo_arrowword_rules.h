@@ -2,7 +2,8 @@
 //   - clue cells on the even columns of the top row and the even rows of the left column, letter
 //     cells between them (the designers' frame); at most 30 % of all cells clue cells;
 //   - every clue entry exactly as the grid derives it from the cell types, at least 2 letters
-//     long, no two over the same cells, and every clue cell starting at least one;
+//     long (or the shortest answer length asked for), no two over the same cells, and every clue
+//     cell starting at least one;
 //   - every letter cell in an entry, at least 85 % of them in two (across and down);
 // and of a filled grid also:
 //   - every entry answered by a word of the list (clue and answer), its letters in the cells,
@@ -46,9 +47,9 @@ struct TKeptCell {
 constexpr int kMaxCluePercent = 30;
 constexpr int kMinCheckedTwicePercent = 85;
 
-// The rules of the shape and its entries.
-TArrowWordCheck CheckArrowWordLayout(const TPuzzle& puzzle);
+// The rules of the shape and its entries, none shorter than `minLength`.
+TArrowWordCheck CheckArrowWordLayout(const TPuzzle& puzzle, int minLength = 2);
 // The rules of the shape and of the fill, answers scored by the puzzle's word list, and the
 // cells `kept` as they were kept.
 TArrowWordCheck CheckArrowWord(const TPuzzle& puzzle, int minScore,
-                               const std::vector<TKeptCell>& kept = {});
+                               const std::vector<TKeptCell>& kept = {}, int minLength = 2);

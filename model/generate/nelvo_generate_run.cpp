@@ -31,7 +31,7 @@ void TGenerateRun::Run() {
 }
 
 void TGenerateRun::ApplyTo(TPuzzle& puzzle) const {
-  if (FResult.Outcome == TGenerateOutcome::Generated && !Failed()) {
+  if (FResult.HasGrid && !Failed()) {
     FCopy.WriteBack(puzzle);
   }
 }

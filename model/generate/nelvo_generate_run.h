@@ -33,11 +33,13 @@ class TGenerateRun : public TBackgroundJob {
   // ---- after Run ----
   bool Failed() const { return !FError.empty(); }
   const std::string& Error() const { return FError; }
-  // Generated, or Stopped with nothing to give (also after an error).
+  // Generated, or Stopped with the best grid found before the stop or nothing to give (also
+  // after an error).
   TGenerateOutcome Outcome() const { return FResult.Outcome; }
   const TGenerateResult& Result() const { return FResult; }
-  // Writes a generated grid into `puzzle`, the grid the run was made from and unchanged since,
-  // with the use counts of its answers; a stopped or failed run changes nothing.
+  // Writes the grid the run gives out into `puzzle`, the grid the run was made from and unchanged
+  // since, with the use counts of its answers; a run stopped before any grid, or failed, changes
+  // nothing.
   void ApplyTo(TPuzzle& puzzle) const;
 
  private:

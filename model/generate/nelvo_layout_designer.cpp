@@ -10,16 +10,24 @@ bool InsideFrame(const TLayoutShape& shape, TPoint p) {
   return p.X >= 1 && p.Y >= 1 && p.X < shape.Width() && p.Y < shape.Height();
 }
 
-// The parts a clue cell at `p` would leave of the run through it: none may be a single cell.
-bool LeavesNoSingleCell(const TLayoutShape& shape, TPoint p) {
+bool TooShort(int piece, int minRun) { return piece >= 1 && piece < std::max(minRun, 2); }
+
+// The parts a clue cell at `p` would leave of the runs through it: none may be a single cell or
+// shorter than `minRun`.
+bool LeavesNoShortPiece(const TLayoutShape& shape, TPoint p, int minRun) {
   for (bool across : {true, false}) {
     const TLetterRun run = shape.RunThrough(p, across);
     const int at = across ? p.X : p.Y;
-    if (at - run.First == 1 || run.Last - at == 1) {
+    if (TooShort(at - run.First, minRun) || TooShort(run.Last - at, minRun)) {
       return false;
     }
   }
   return true;
+}
+
+// What short answers a piece of `length` letters brings: 2 and 3 letters are what editors count.
+double ShortCost(int length) {
+  return length == 2 ? 1.5 : length == 3 ? 0.75 : 0.0;
 }
 
 // The clue cells whose entries a change at `p` can take away: itself and its left and upper
@@ -47,22 +55,27 @@ bool InClueBlock(const TLayoutShape& shape, TPoint p) {
 }
 
 // How good a clue cell at `p` (placed already) is for cutting `run`: cutting a long crossing run
-// at the same time saves a clue cell, one cut that settles the run saves another, and lumps of
-// clue cells look wrong. The random part chooses among equals.
-double PlaceValue(const TLayoutShape& shape, const TLetterRun& run, TPoint p, int maxRun,
-                  TSeededRandom& random) {
+// at the same time saves a clue cell, one cut that settles the run saves another, short pieces
+// make short answers, and lumps of clue cells look wrong. The random part chooses among equals.
+double PlaceValue(const TLayoutShape& shape, const TLetterRun& run, TPoint p,
+                  const TRunLimits& limits, TSeededRandom& random) {
+  const int maxRun = limits.MaxOf(run);
   double value = random.Unit();
   const int at = run.Across ? p.X : p.Y;
-  if (at - run.First <= maxRun && run.Last - at <= maxRun) {
+  const int before = at - run.First;
+  const int after = run.Last - at;
+  if (before <= maxRun && after <= maxRun) {
     value += 1;
   }
+  value -= ShortCost(before) + ShortCost(after);
   const int dx = run.Across ? 0 : 1;  // across the run
   const int dy = run.Across ? 1 : 0;
-  const int crossing =
-      shape.RunFrom(p.X - dx, p.Y - dy, -dx, -dy) + 1 + shape.RunFrom(p.X + dx, p.Y + dy, dx, dy);
-  if (crossing > maxRun) {
+  const int crossBefore = shape.RunFrom(p.X - dx, p.Y - dy, -dx, -dy);
+  const int crossAfter = shape.RunFrom(p.X + dx, p.Y + dy, dx, dy);
+  if (crossBefore + 1 + crossAfter > limits.MaxOf(!run.Across, run.Across ? p.X : p.Y)) {
     value += 2;
   }
+  value -= ShortCost(crossBefore) + ShortCost(crossAfter);
   if (InClueBlock(shape, p)) {
     value -= 2;
   }
@@ -71,8 +84,8 @@ double PlaceValue(const TLayoutShape& shape, const TLetterRun& run, TPoint p, in
 
 }  // namespace
 
-std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p) {
-  if (TryPlaceClue(shape, p)) {
+std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p, int minRun) {
+  if (TryPlaceClue(shape, p, minRun)) {
     return {p};
   }
   if (!InsideFrame(shape, p) || shape.IsClue(p) || shape.IsFixed(p)) {
@@ -86,10 +99,10 @@ std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p) {
         continue;
       }
       const TPoint q = across ? TPoint{partner, p.Y} : TPoint{p.X, partner};
-      if (!TryPlaceClue(shape, q)) {
+      if (!TryPlaceClue(shape, q, minRun)) {
         continue;
       }
-      if (TryPlaceClue(shape, p)) {
+      if (TryPlaceClue(shape, p, minRun)) {
         return {q, p};
       }
       shape.SetClue(q, false);
@@ -98,9 +111,9 @@ std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p) {
   return {};
 }
 
-bool TryPlaceClue(TLayoutShape& shape, TPoint p) {
+bool TryPlaceClue(TLayoutShape& shape, TPoint p, int minRun) {
   if (!InsideFrame(shape, p) || shape.IsClue(p) || shape.IsFixed(p) ||
-      !LeavesNoSingleCell(shape, p)) {
+      !LeavesNoShortPiece(shape, p, minRun)) {
     return false;
   }
   shape.SetClue(p, true);
@@ -111,16 +124,17 @@ bool TryPlaceClue(TLayoutShape& shape, TPoint p) {
   return true;
 }
 
-bool CutRun(TLayoutShape& shape, const TLetterRun& run, int maxRun, TSeededRandom& random) {
+bool CutRun(TLayoutShape& shape, const TLetterRun& run, const TRunLimits& limits,
+            TSeededRandom& random) {
   std::vector<TPoint> best;
   double bestValue = 0;
   for (int i = 0; i < run.Length(); ++i) {
-    const std::vector<TPoint> placed = PlaceWithPartner(shape, run.Cell(i));
+    const std::vector<TPoint> placed = PlaceWithPartner(shape, run.Cell(i), limits.Min);
     if (placed.empty()) {
       continue;
     }
     // A partner costs a clue cell more.
-    const double value = PlaceValue(shape, run, run.Cell(i), maxRun, random) -
+    const double value = PlaceValue(shape, run, run.Cell(i), limits, random) -
                          static_cast<double>(placed.size() - 1);
     for (TPoint p : placed) {
       shape.SetClue(p, false);
@@ -136,11 +150,11 @@ bool CutRun(TLayoutShape& shape, const TLetterRun& run, int maxRun, TSeededRando
   return !best.empty();
 }
 
-bool CapRuns(TLayoutShape& shape, int maxRun, TSeededRandom& random) {
+bool CapRuns(TLayoutShape& shape, const TRunLimits& limits, TSeededRandom& random) {
   for (int guard = 0; guard < shape.CellCount(); ++guard) {
     std::vector<TLetterRun> longest;
     for (const TLetterRun& run : shape.Runs()) {
-      if (run.Length() <= maxRun) {
+      if (run.Length() <= limits.MaxOf(run)) {
         continue;
       }
       if (!longest.empty() && run.Length() > longest.front().Length()) {
@@ -153,14 +167,15 @@ bool CapRuns(TLayoutShape& shape, int maxRun, TSeededRandom& random) {
     if (longest.empty()) {
       return true;
     }
-    if (!CutRun(shape, longest[random.Below(static_cast<int>(longest.size()))], maxRun, random)) {
+    if (!CutRun(shape, longest[random.Below(static_cast<int>(longest.size()))], limits, random)) {
       return false;
     }
   }
   return false;
 }
 
-void PruneClues(TLayoutShape& shape, int maxRun, TSeededRandom& random) {
+void PruneClues(TLayoutShape& shape, const TRunLimits& limits, TSeededRandom& random) {
+  const int shortest = std::max(limits.Min, 2);
   std::vector<TPoint> inside;
   for (int y = 1; y < shape.Height(); ++y) {
     for (int x = 1; x < shape.Width(); ++x) {
@@ -176,8 +191,10 @@ void PruneClues(TLayoutShape& shape, int maxRun, TSeededRandom& random) {
     shape.SetClue(p, false);
     const TLetterRun across = shape.RunThrough(p, true);
     const TLetterRun down = shape.RunThrough(p, false);
-    const bool keep = across.Length() < 2 || down.Length() < 2 || across.Length() > maxRun ||
-                      down.Length() > maxRun || !NeighboursStartEntries(shape, p);
+    const bool keep = across.Length() < shortest || down.Length() < shortest ||
+                      across.Length() > limits.MaxOf(across) ||
+                      down.Length() > limits.MaxOf(down) ||
+                      !NeighboursStartEntries(shape, p);
     if (keep) {
       shape.SetClue(p, true);
     }

@@ -194,7 +194,9 @@ TEST_F(CliFill, SmartFillReportsAndNamesBlockedEntries) {
   EXPECT_EQ(r.ExitCode, 0) << r.Err;
   // Every answer of a list without scores scores 50.
   EXPECT_TRUE(std::regex_match(
-      r.Out, std::regex("result: filled\nseconds: [0-9]+\\.[0-9]{3}\nscore: 50\\.0 50\n")))
+      r.Out, std::regex("result: filled\nseconds: [0-9]+\\.[0-9]{3}\nscore: 50\\.0 50\n"
+                        "quality: answers 4, mean length 2\\.00, 2-3 letters 100%, 7\\+ letters 0, "
+                        "longest 2, repeats 0\n")))
       << r.Out;
   EXPECT_EQ(OutLetters(), "....AC.BD");
   std::filesystem::remove(Path("out.plo"));

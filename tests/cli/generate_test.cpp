@@ -1,7 +1,10 @@
 // nelvo-cli generate, run as a user runs it, with the program's own word list.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,7 @@ class CliGenerate : public CliTest {
   CliRun Generate(const std::string& size, const std::string& out,
                   const std::vector<std::string>& options = {},
                   const std::string& words = kWords) const {
-    std::vector<std::string> args{"generate", size, words, Path(out)};
+    std::vector<std::string> args{"generate", size, words, Path(out), "--grids", "1"};
     args.insert(args.end(), options.begin(), options.end());
     return RunCli(args);
   }
@@ -31,7 +34,9 @@ TEST_F(CliGenerate, WritesTheGridAndItsFigures) {
       "seconds: [0-9]+\\.[0-9]{3}\n"
       "score: [0-9]+\\.[0-9] [0-9]+\n"
       "clue cells: ([0-9]+) of 80\n"
-      "checked twice: ([0-9]+\\.[0-9])%\n");
+      "checked twice: ([0-9]+\\.[0-9])%\n"
+      "quality: answers [0-9]+, mean length [0-9]\\.[0-9]{2}, 2-3 letters [0-9]+%, "
+      "7\\+ letters [0-9]+, longest [0-9]+, repeats 0\n");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(r.Out, m, report)) << r.Out;
   EXPECT_LE(std::stoi(m[1]), 24);  // 30 % of 80
@@ -51,12 +56,67 @@ TEST_F(CliGenerate, WritesTheGridAndItsFigures) {
   EXPECT_NE(Read("out.ipuz").find("\"kind\""), std::string::npos);
 }
 
-TEST_F(CliGenerate, AListThatCannotFillEndsStoppedWithoutWriting) {
+TEST_F(CliGenerate, AListThatCannotFillIsSaidBeforeSearching) {
   const std::string words = Write("short.cwl", "a,ab\r\nb,cd\r\nc,efg\r\n");
-  const CliRun r = Generate("10x8", "out.plo", {"--seconds", "0.5"}, words);
+  const CliRun r = Generate("10x8", "out.plo", {"--seconds", "100"}, words);
+  EXPECT_EQ(r.ExitCode, 2) << r.Err;
+  EXPECT_EQ(r.Err,
+            "error: the word list has 3 answers of 2 to 10 letters, and a grid of 10x8 needs at "
+            "least 11\n");
+  EXPECT_EQ(r.Out, "");
+  EXPECT_FALSE(Exists("out.plo"));
+}
+
+TEST_F(CliGenerate, AStopBeforeAnyGridWritesNothing) {
+  const CliRun r = Generate("25x18", "out.plo", {"--seconds", "0.001"});
   EXPECT_EQ(r.ExitCode, 1) << r.Err;
   EXPECT_TRUE(std::regex_match(r.Out, std::regex("result: stopped\nseconds: [0-9.]+\n"))) << r.Out;
   EXPECT_FALSE(Exists("out.plo"));
+}
+
+// The answers of a layout file, upper case.
+std::vector<std::string> Answers(const std::string& layout) {
+  static const std::regex solution("\"Solution\" : \"([^\"]+)\"");
+  std::vector<std::string> answers;
+  for (auto it = std::sregex_iterator(layout.begin(), layout.end(), solution);
+       it != std::sregex_iterator(); ++it) {
+    std::string answer = (*it)[1];
+    for (char& c : answer) {
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    answers.push_back(answer);
+  }
+  return answers;
+}
+
+// A publisher's series: a batch into a folder, each grid without the long answers of the ones
+// before it and of the --avoid file, with a prize word and answers of 3 letters or more.
+TEST_F(CliGenerate, ASeriesSharesNoLongAnswer) {
+  ASSERT_EQ(Generate("10x8", "earlier.plo", {"--seed", "9"}).ExitCode, 0);
+  const CliRun r = Generate("10x8", "series", {"--count", "3", "--avoid", Path("earlier.plo"),
+                                               "--min-length", "3", "--solution-word", "rest"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err << r.Out;
+  EXPECT_NE(r.Out.find("puzzle 3: "), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find("summary: 3 of 3 generated, 0 shared\n"), std::string::npos) << r.Out;
+  EXPECT_NE(r.Err.find("progress: 3 of 3\n"), std::string::npos) << r.Err;
+  std::map<std::string, int> seen;
+  for (const std::string& file : {"earlier.plo", "series/puzzle-01.plo", "series/puzzle-02.plo",
+                                  "series/puzzle-03.plo"}) {
+    const std::string layout = Read(file);
+    std::set<std::string> answers;
+    for (const std::string& answer : Answers(layout)) {
+      EXPECT_TRUE(answers.insert(answer).second) << answer << " twice in " << file;
+      if (answer.size() >= 4) {
+        EXPECT_EQ(seen[answer]++, 0) << answer << " again in " << file;
+      }
+      if (file != std::string("earlier.plo")) {
+        EXPECT_GE(answer.size(), 3u) << file;
+      }
+    }
+    if (file != std::string("earlier.plo")) {
+      EXPECT_NE(layout.find("\"SolutionWord\""), std::string::npos) << file;
+    }
+  }
 }
 
 // The letters (and clue cells, as "") of a layout file, in the order it stores its cells.
@@ -117,6 +177,11 @@ TEST_F(CliGenerate, ErrorsWriteNothing) {
       {{"generate", "10x8", oddName, oddName}, "OUT is the word list"},
       {{"generate", "10x8", kWords, noPairs}, "OUT must end in .plo, .pzl or .ipuz"},
       {{"generate", "10x8", noPairs, Path("out.plo")}, "no answers of 2 letters"},
+      {{"generate", "10x8", kWords, Path("out.plo"), "--min-length", "7"}, "2 to 6 letters"},
+      {{"generate", "10x8", kWords, Path("out.plo"), "--max-length", "4"}, "at least 5 letters"},
+      {{"generate", "10x8", kWords, Path("out.plo"), "--count", "0"}, "--count wants"},
+      {{"generate", "10x8", kWords, Path("out.plo"), "--avoid", Path("missing.plo")},
+       "missing.plo"},
   };
   for (const auto& c : cases) {
     const CliRun r = RunCli(c.Args);

@@ -5,11 +5,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "model_test_util.h"
 #include "nelvo_arrowword_rules.h"
+#include "nelvo_avoid_list.h"
+#include "nelvo_clue_entries.h"
 #include "nelvo_generator.h"
+#include "nelvo_letters.h"
+#include "nelvo_solution_word.h"
 #include "nelvo_puzzle.h"
 #include "vek_error.h"
 #include "vek_utils.h"
@@ -50,12 +55,24 @@ std::string Faults(const TArrowWordCheck& check) {
   return text;
 }
 
+// A list of `count` answers of 2 and 3 letters, all different.
+void AddShortAnswers(TPuzzle& puzzle, int count) {
+  for (int i = 0; i < count; ++i) {
+    std::u16string answer{static_cast<char16_t>(u'A' + i % 26), static_cast<char16_t>(u'A' + i / 26)};
+    if (i % 2 == 1) {
+      answer += u'Q';
+    }
+    puzzle.AddCrossWord(NewWord(u"clue " + Utf8ToUtf16(std::to_string(i)), answer));
+  }
+}
+
 class Generate : public testing::Test {
  protected:
   void SetUp() override { FWords.Puzzle.LoadCrossWordList(kDefaultWords); }
 
   TGenerateResult Run(int width, int height, uint64_t seed, int minScore = 0) {
     TGenerateOptions options;
+    options.Grids = 1;  // one grid: the tests need no choice among several
     options.Width = width;
     options.Height = height;
     options.Seed = seed;
@@ -70,6 +87,7 @@ TEST(ArrowWordRules, NameEachBrokenRule) {
   struct Case {
     std::vector<std::u16string> Rows;
     std::string Fault;
+    int MinLength = 2;
   };
   const Case cases[] = {
       // no frame: the top row and the left column are letter cells
@@ -83,14 +101,37 @@ TEST(ArrowWordRules, NameEachBrokenRule) {
        "the letter cell 5,3 lies in no entry"},
       // the clue cell (5,4) has no room to start anything
       {{u"#.#.#.", u"......", u"#.....", u"......", u"#....#"}, "the clue cell 5,4 starts no entry"},
+      // (0,2) starts two letters across: fine for answers of 2 letters, not of 3
+      {{u"#.#.#.", u"......", u"#..#..", u"......"}, "an entry of 0,2 is shorter than 3 letters",
+       3},
   };
   for (const Case& c : cases) {
     TestPuzzle p;
     DrawGrid(p.Puzzle, c.Rows);
-    const TArrowWordCheck check = CheckArrowWordLayout(p.Puzzle);
+    const TArrowWordCheck check = CheckArrowWordLayout(p.Puzzle, c.MinLength);
     EXPECT_NE(std::find(check.Faults.begin(), check.Faults.end(), c.Fault), check.Faults.end())
         << c.Fault << " not among:\n" << Faults(check);
   }
+}
+
+// A 3 x 3 grid filled by hand: the answer of row 2 has the clue of the answer down the right.
+TEST(ArrowWordRules, ARepeatedClueIsAFault) {
+  TestPuzzle p;
+  DrawGrid(p.Puzzle, {u"#.#", u"...", u"#.."});
+  const std::pair<TPoint, int> entries[] = {{{0, 0}, 0}, {{0, 0}, 1}, {{2, 0}, 0}, {{0, 2}, 0}};
+  const std::u16string answers[][2] = {{u"x", u"XYC"}, {u"z", u"ZYA"}, {u"Note", u"AB"},
+                                       {u"Note", u"CB"}};
+  for (int i = 0; i < 4; ++i) {
+    TCrossWord* word = NewWord(answers[i][0], answers[i][1]);
+    p.Puzzle.AddCrossWord(word);
+    const auto [pos, k] = entries[i];
+    p.Puzzle.FillSolution(pos, p.Puzzle.GetCells(pos.X, pos.Y)->GetCrossWord(k), word);
+  }
+  const std::vector<std::string> faults = CheckArrowWord(p.Puzzle, 0).Faults;
+  EXPECT_NE(std::find(faults.begin(), faults.end(),
+                      "an answer of 0,2 repeats the clue, the root or a near-twin clue of another"),
+            faults.end())
+      << testing::PrintToString(faults);
 }
 
 TEST(ArrowWordRules, AFrameWithoutFaultsPassesAndIsCounted) {
@@ -137,6 +178,7 @@ TEST_F(Generate, TheSameSeedGivesTheSameGridAndAnotherSeedAnother) {
   TestPuzzle again;
   again.Puzzle.LoadCrossWordList(kDefaultWords);
   TGenerateOptions options;
+  options.Grids = 1;  // one grid: the tests need no choice among several
   options.Width = 11;
   options.Height = 9;
   options.Seed = 5;
@@ -194,6 +236,7 @@ TEST_F(Generate, KeptCellsAreKept) {
   for (const std::vector<TKeptCell>& kept : {clues, letters}) {
     FWords.Puzzle.LoadCrossWordList(kDefaultWords);  // no word in use
     TGenerateOptions options;
+    options.Grids = 1;  // one grid: the tests need no choice among several
     options.Width = 11;
     options.Height = 9;
     options.Seed = 9;
@@ -230,10 +273,9 @@ TEST(ArrowWordRules, AKeptCellNotAsKeptIsAFault) {
 }
 
 TEST(GenerateStop, AStopEndsARunThatCannotSucceed) {
-  // Two-letter answers only: every layout has longer runs, so no fill ever comes.
+  // Answers of 2 and 3 letters only: every layout has longer runs, so no fill ever comes.
   TestPuzzle p;
-  p.Puzzle.AddCrossWord(NewWord(u"a", u"AB"));
-  p.Puzzle.AddCrossWord(NewWord(u"b", u"CD"));
+  AddShortAnswers(p.Puzzle, 200);
   std::atomic<bool> stop{false};
   std::atomic<int> layouts{0};
   TGenerateControl control;
@@ -246,6 +288,7 @@ TEST(GenerateStop, AStopEndsARunThatCannotSucceed) {
     stop = true;
   });
   TGenerateOptions options;
+  options.Grids = 1;  // one grid: the tests need no choice among several
   options.Width = 10;
   options.Height = 8;
   const TGenerateResult result = GenerateArrowWord(p.Puzzle, options, control);
@@ -257,11 +300,12 @@ TEST(GenerateStop, AStopEndsARunThatCannotSucceed) {
 
 TEST(GenerateStop, AStopBeforeTheStartTriesNothing) {
   TestPuzzle p;
-  p.Puzzle.AddCrossWord(NewWord(u"a", u"AB"));
+  AddShortAnswers(p.Puzzle, 200);
   const std::atomic<bool> stop{true};
   TGenerateControl control;
   control.Stop = &stop;
   TGenerateOptions options;
+  options.Grids = 1;  // one grid: the tests need no choice among several
   options.Width = 10;
   options.Height = 8;
   const TGenerateResult result = GenerateArrowWord(p.Puzzle, options, control);
@@ -269,10 +313,105 @@ TEST(GenerateStop, AStopBeforeTheStartTriesNothing) {
   EXPECT_EQ(result.Layouts, 0);
 }
 
+// The answers of 4 letters or more of the grid, upper case.
+std::set<std::u16string> LongAnswers(const TPuzzle& puzzle) {
+  std::set<std::u16string> answers;
+  ForEachClueEntry(puzzle, TScanOrder::RowsFirst, [&](TPoint, int, const TCrossWord* entry) {
+    if (LetterCount(entry->Solution) >= 4) {
+      answers.insert(UpperCaseAscii(entry->Solution));
+    }
+  });
+  return answers;
+}
+
+TEST_F(Generate, ShortestAnswersAsAskedAndNoRepeats) {
+  for (int minLength : {3, 4}) {
+    TGenerateOptions options;
+    options.Grids = 1;  // one grid: the tests need no choice among several
+    options.Width = 13;
+    options.Height = 10;
+    options.Seed = 2;
+    options.MinLength = minLength;
+    const TGenerateResult result = GenerateArrowWord(FWords.Puzzle, options, SafetyBound());
+    ASSERT_EQ(result.Outcome, TGenerateOutcome::Generated) << minLength;
+    const TArrowWordCheck check = CheckArrowWord(FWords.Puzzle, 0, {}, minLength);
+    EXPECT_TRUE(check.Good()) << Faults(check) << GridText(FWords.Puzzle);
+    EXPECT_EQ(result.Quality.Repeats, 0);
+    EXPECT_GT(result.Quality.MeanLength, minLength + 1.0);
+    FWords.Puzzle.LoadCrossWordList(kDefaultWords);
+  }
+}
+
+TEST_F(Generate, AvoidedAnswersStayOut) {
+  ASSERT_EQ(Run(11, 9, 3).Outcome, TGenerateOutcome::Generated);
+  TAvoidList avoid;
+  avoid.AddGrid(FWords.Puzzle);
+  const std::set<std::u16string> first = LongAnswers(FWords.Puzzle);
+  ASSERT_FALSE(first.empty());
+
+  FWords.Puzzle.LoadCrossWordList(kDefaultWords);
+  TGenerateOptions options;
+  options.Grids = 1;  // one grid: the tests need no choice among several
+  options.Width = 11;
+  options.Height = 9;
+  options.Seed = 3;  // the same layouts: only the avoided answers make the grid differ
+  options.Refuse = [&avoid](const TCrossWord& word) { return avoid.Avoids(word); };
+  ASSERT_EQ(GenerateArrowWord(FWords.Puzzle, options, SafetyBound()).Outcome,
+            TGenerateOutcome::Generated);
+  for (const std::u16string& answer : LongAnswers(FWords.Puzzle)) {
+    EXPECT_FALSE(first.contains(answer)) << Utf16ToUtf8(answer);
+  }
+}
+
+TEST_F(Generate, TheSolutionWordIsSpelledInOrder) {
+  TGenerateOptions options;
+  options.Grids = 1;  // one grid: the tests need no choice among several
+  options.Width = 10;
+  options.Height = 8;
+  options.SolutionWord = u"Stare";
+  ASSERT_EQ(GenerateArrowWord(FWords.Puzzle, options, SafetyBound()).Outcome,
+            TGenerateOutcome::Generated);
+  EXPECT_EQ(FWords.Puzzle.SolutionCells().size(), 5u);
+  EXPECT_EQ(UpperCaseAscii(SolutionWordOf(FWords.Puzzle)), u"STARE");
+}
+
+// Many grids asked for, stopped once the first was found: the best found is given out, and the
+// run says it was stopped.
+TEST_F(Generate, AStoppedRunKeepsTheBestGridFound) {
+  TGenerateOptions options;
+  options.Grids = 1;  // one grid: the tests need no choice among several
+  options.Width = 10;
+  options.Height = 8;
+  const int layoutsForOne = GenerateArrowWord(FWords.Puzzle, options, SafetyBound()).Layouts;
+  FWords.Puzzle.LoadCrossWordList(kDefaultWords);
+
+  options.Grids = 1000;
+  std::atomic<bool> stop{false};
+  std::atomic<int> layouts{0};
+  TGenerateControl control = SafetyBound();
+  control.Stop = &stop;
+  control.Progress = &layouts;
+  std::thread stopper([&] {
+    while (layouts.load() <= layoutsForOne) {  // the next layout began: the first grid is found
+      std::this_thread::yield();
+    }
+    stop = true;
+  });
+  const TGenerateResult result = GenerateArrowWord(FWords.Puzzle, options, control);
+  stopper.join();
+  EXPECT_EQ(result.Outcome, TGenerateOutcome::Stopped);
+  ASSERT_TRUE(result.HasGrid);
+  EXPECT_GE(result.Grids, 1);
+  EXPECT_TRUE(FWords.Puzzle.Filled());
+  const TArrowWordCheck check = CheckArrowWord(FWords.Puzzle, 0);
+  EXPECT_TRUE(check.Good()) << Faults(check);
+}
+
 TEST(GenerateErrors, WhatCanNeverWorkIsSaid) {
   TestPuzzle p;
   p.Puzzle.AddCrossWord(NewWord(u"a", u"ABC"));
   TGenerateOptions options;
+  options.Grids = 1;  // one grid: the tests need no choice among several
   options.Width = 10;
   options.Height = 8;
   EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("no answers of 2 letters"),
@@ -280,11 +419,27 @@ TEST(GenerateErrors, WhatCanNeverWorkIsSaid) {
   EXPECT_THROW(GenerateArrowWord(p.Puzzle, options), EVekError);
 
   p.Puzzle.AddCrossWord(NewWord(u"b", u"IJS"));  // "IJ" is one letter: two cells
-  EXPECT_EQ(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
+  EXPECT_EQ(WhyNoArrowWord(*p.Puzzle.CWList(), options),
+            "the word list has 2 answers of 2 to 10 letters, and a grid of 10x8 needs at least 11");
   options.MinScore = 60;  // IJS has the default score, 50
-  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
-
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("no answers of 2 letters"),
+            std::string::npos);
   options.MinScore = 0;
+  options.MinLength = 4;
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("no answers of 4 letters"),
+            std::string::npos);
+  options.MinLength = 1;
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("2 to 6 letters"),
+            std::string::npos);
+  options.MinLength = 3;
+  options.MaxLength = 6;
+  EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("at least 7 letters"),
+            std::string::npos);
+  options.MinLength = 2;
+  options.MaxLength = 0;
+
+  AddShortAnswers(p.Puzzle, 200);
+  EXPECT_EQ(WhyNoArrowWord(*p.Puzzle.CWList(), options), "");
   options.Width = 6;
   options.Height = 5;  // the frame's letters checked once are 5 of 25 letter cells
   EXPECT_NE(WhyNoArrowWord(*p.Puzzle.CWList(), options).find("too small"), std::string::npos);

@@ -254,12 +254,20 @@ void ExpectGoodFill(const TPuzzle& puzzle, unsigned seed) {
   ASSERT_EQ(static_cast<int>(solutions.size()), entries) << "seed " << seed;
 }
 
+// The rule the enumeration knows: no answer twice. Random answers share roots and stems by
+// chance, which the smart fill would otherwise keep apart.
+TSmartFillOptions OnlyNoAnswerTwice() {
+  TSmartFillOptions options;
+  options.AllowRepeats = true;
+  return options;
+}
+
 // Fills `puzzle` with `control` and checks the outcome against `exists`: a good fill, or a proof
 // whose named slots alone have no fill. Whether it filled.
 bool CheckAgainst(TPuzzle& puzzle, bool exists, const TSmartControl& control, unsigned seed) {
   const std::vector<TSlotCells> slots = UnfilledSlots(puzzle);
   std::vector<TSmartSlotRef> blocked;
-  const TSmartResult result = SmartFill(puzzle, false, control, &blocked);
+  const TSmartResult result = SmartFill(puzzle, false, control, &blocked, OnlyNoAnswerTwice());
   EXPECT_EQ(result.Outcome == TSmartOutcome::Filled, exists) << "seed " << seed;
   if (result.Outcome == TSmartOutcome::Filled) {
     ExpectGoodFill(puzzle, seed);
@@ -331,7 +339,8 @@ TEST(SmartFillDifferential, AgreesOnGridsThatNeedSearch) {
     }
     for (const TSmartControl& control : Controls()) {
       auto puzzle = MakeSearchCase(seed);
-      const TSmartResult probe = SolveSmart(PrepareSmartFill(*puzzle, false).Problem, control);
+      const TSmartResult probe =
+          SolveSmart(PrepareSmartFill(*puzzle, false, OnlyNoAnswerTwice()).Problem, control);
       searched += probe.Decisions > 10;
       const bool madeFill = CheckAgainst(*puzzle, *exists, control, seed);
       filled += madeFill;

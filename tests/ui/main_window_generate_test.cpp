@@ -131,8 +131,14 @@ TEST_F(MainWindowGenerateTest, KeepsTheCellsAlreadyPlaced) {
 }
 
 TEST_F(MainWindowGenerateTest, StopLeavesTheGridAsItWas) {
-  // Two-letter answers only: no layout ever fills, the run goes on until it is stopped.
-  WriteFile("nelvo.cwl", "One,AB\r\nTwo,CD\r\n");
+  // Answers of 2 and 3 letters only, enough of them to try: no layout ever fills, the run goes
+  // on until it is stopped.
+  std::string words;
+  for (int i = 0; i < 200; ++i) {
+    words += "Clue " + std::to_string(i) + "," + char('A' + i % 26) + char('A' + i / 26) +
+             (i % 2 == 1 ? "Q" : "") + "\r\n";
+  }
+  WriteFile("nelvo.cwl", words);
   Open();
   WordSquare();
   const std::string square = GridText();

@@ -1,0 +1,179 @@
+#include "nelvo_answer_variety.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "nelvo_crosswordlist.h"
+#include "vek_utils.h"
+
+namespace {
+
+// Forms that share no letters with their root, by the root they belong to.
+const std::unordered_map<std::u16string, std::u16string>& IrregularRoots() {
+  static const std::unordered_map<std::u16string, std::u16string> roots = [] {
+    const std::vector<std::vector<std::u16string>> families = {
+        {u"BE", u"AM", u"IS", u"ARE", u"WAS", u"WERE", u"BEEN", u"BEING"},
+        {u"HAVE", u"HAS", u"HAD", u"HAVING"},
+        {u"DO", u"DOES", u"DID", u"DONE", u"DOING"},
+        {u"GO", u"GOES", u"WENT", u"GONE", u"GOING"},
+        {u"SEE", u"SAW", u"SEEN"},
+        {u"I", u"ME", u"MY", u"MINE"},
+        {u"WE", u"US", u"OUR", u"OURS"},
+        {u"HE", u"HIM", u"HIS"},
+        {u"SHE", u"HER", u"HERS"},
+        {u"THEY", u"THEM", u"THEIR", u"THEIRS"},
+        {u"YOU", u"YOUR", u"YOURS"},
+    };
+    std::unordered_map<std::u16string, std::u16string> map;
+    for (const std::vector<std::u16string>& family : families) {
+      for (const std::u16string& form : family) {
+        map.emplace(form, family.front());
+      }
+    }
+    return map;
+  }();
+  return roots;
+}
+
+bool EndsWith(const std::u16string& word, std::u16string_view ending) {
+  return word.size() >= ending.size() &&
+         std::u16string_view(word).substr(word.size() - ending.size()) == ending;
+}
+
+bool IsVowel(char16_t c) {
+  return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
+}
+
+// The root of an upper-case answer: inflection endings taken off (keeping at least 3 letters),
+// a doubled last consonant and a final E dropped, so SEE, SEES and SEEING, or MAKE and MAKING,
+// or RUN and RUNNING meet.
+std::u16string Root(std::u16string word) {
+  const auto irregular = IrregularRoots().find(word);
+  if (irregular != IrregularRoots().end()) {
+    return irregular->second;
+  }
+  struct TEnding {
+    std::u16string_view Text;
+    std::u16string_view Restore;
+  };
+  static constexpr TEnding kEndings[] = {
+      {u"INGS", u""}, {u"ING", u""}, {u"IEST", u"Y"}, {u"IER", u"Y"}, {u"IES", u"Y"},
+      {u"IED", u"Y"}, {u"EST", u""}, {u"ERS", u""},   {u"ER", u""},   {u"ED", u""},
+      {u"ES", u""},   {u"S", u""}};
+  for (const TEnding& ending : kEndings) {
+    if (EndsWith(word, ending.Text) &&
+        word.size() - ending.Text.size() + ending.Restore.size() >= 3 && !EndsWith(word, u"SS")) {
+      word.resize(word.size() - ending.Text.size());
+      word += ending.Restore;
+      break;
+    }
+  }
+  const size_t n = word.size();
+  if (n >= 4 && word[n - 1] == word[n - 2] && !IsVowel(word[n - 1])) {
+    word.pop_back();
+  } else if (n >= 4 && word[n - 1] == u'E') {
+    word.pop_back();
+  }
+  return word;
+}
+
+// A clue as words: lower case, letters and digits only.
+std::vector<std::u16string> ClueWords(const std::u16string& clue) {
+  std::vector<std::u16string> words(1);
+  for (char16_t c : LowerCaseAscii(clue)) {
+    const bool part = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c > 0x7f;
+    if (part) {
+      words.back() += c;
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) {
+    words.pop_back();
+  }
+  return words;
+}
+
+constexpr size_t kStemLetters = 5;
+constexpr size_t kTwinClueWords = 3;
+
+}  // namespace
+
+std::vector<std::u16string> VarietyKeys(const std::u16string& solution,
+                                        const std::vector<std::u16string>& clues) {
+  const std::u16string answer = UpperCaseAscii(solution);
+  std::vector<std::u16string> keys = {u"R:" + Root(answer)};
+  if (answer.size() >= kStemLetters) {
+    keys.push_back(u"F:" + answer.substr(0, kStemLetters));
+  }
+  for (const std::u16string& clue : clues) {
+    const std::vector<std::u16string> words = ClueWords(clue);
+    if (words.empty()) {
+      continue;
+    }
+    const std::u16string whole = JoinStrings(words, u" ");
+    keys.push_back(u"C:" + whole);
+    if (words.size() < kTwinClueWords) {
+      continue;
+    }
+    for (size_t i = 0; i < words.size(); ++i) {
+      std::vector<std::u16string> starred = words;
+      starred[i] = u"*";
+      keys.push_back(u"T:" + JoinStrings(starred, u" "));
+    }
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
+TAnswerVariety::TAnswerVariety(const TCrossWordList& list) {
+  std::unordered_map<std::u16string, std::vector<std::u16string>> clues;
+  for (int i = 0; i < list.Count(); ++i) {
+    const TCrossWord* word = list.GetCrossWord(i);
+    clues[UpperCaseAscii(word->Solution)].push_back(word->Description);
+  }
+  FKeys.reserve(clues.size());
+  for (const auto& [solution, texts] : clues) {
+    std::vector<int>& ids = FKeys[solution];
+    for (const std::u16string& key : VarietyKeys(solution, texts)) {
+      ids.push_back(IdOf(key));
+    }
+  }
+}
+
+int TAnswerVariety::IdOf(const std::u16string& key) {
+  return FIds.emplace(key, static_cast<int>(FIds.size())).first->second;
+}
+
+const std::vector<int>& TAnswerVariety::KeysOf(const std::u16string& solution) const {
+  static const std::vector<int> none;
+  const auto it = FKeys.find(UpperCaseAscii(solution));
+  return it == FKeys.end() ? none : it->second;
+}
+
+std::vector<int> TAnswerVariety::KeysOf(const std::u16string& solution,
+                                        const std::u16string& clue) {
+  std::vector<int> ids = KeysOf(solution);
+  for (const std::u16string& key : VarietyKeys(solution, {clue})) {
+    ids.push_back(IdOf(key));
+  }
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
+int CountRepeats(const std::vector<std::pair<std::u16string, std::u16string>>& answers,
+                 TAnswerVariety& variety) {
+  std::unordered_set<int> seen;
+  int repeats = 0;
+  for (const auto& [clue, solution] : answers) {
+    const std::vector<int> keys = variety.KeysOf(solution, clue);
+    bool repeat = false;
+    for (int key : keys) {
+      repeat = !seen.insert(key).second || repeat;
+    }
+    repeats += repeat ? 1 : 0;
+  }
+  return repeats;
+}

@@ -1,0 +1,42 @@
+// What may not stand twice in one grid, as an editor reads it: the same clue text, two answers of
+// one root (an inflection of the other, one irregular form of a verb or pronoun beside another,
+// or a shared stem of 5 letters or more), and near-twin clues (clues the list gives both
+// answers, or clues alike but for one word, as "You and me" and "You and I").
+//
+// Each rule is a key: two answers sharing a key may not both stand in a grid. Keys make the
+// check one lookup per answer instead of one comparison per pair, which the search needs: it
+// takes every answer sharing a key with one it places away from the other slots.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class TCrossWordList;
+
+// The keys of an answer whose clues are `clues` (texts only, no ids).
+std::vector<std::u16string> VarietyKeys(const std::u16string& solution,
+                                        const std::vector<std::u16string>& clues);
+
+// The keys of every answer of a word list, from the answer and every clue the list gives it,
+// as small numbers.
+class TAnswerVariety {
+ public:
+  explicit TAnswerVariety(const TCrossWordList& list);
+
+  // The key ids of an answer of the list; none for an answer the list does not have.
+  const std::vector<int>& KeysOf(const std::u16string& solution) const;
+  // The key ids of an answer as it stands in a grid: those of the list and those of `clue`.
+  std::vector<int> KeysOf(const std::u16string& solution, const std::u16string& clue);
+
+ private:
+  int IdOf(const std::u16string& key);
+
+  std::unordered_map<std::u16string, int> FIds;
+  std::unordered_map<std::u16string, std::vector<int>> FKeys;  // by upper-case solution
+};
+
+// The answers (clue, solution) that repeat an earlier one of the list: the same answer or a key
+// in common.
+int CountRepeats(const std::vector<std::pair<std::u16string, std::u16string>>& answers,
+                 TAnswerVariety& variety);
