@@ -20,3 +20,7 @@ bool ParseCount(const std::string& text, long long& value);
 bool ParseNumber(const std::string& text, long long& value);
 // A number of seconds above 0, decimals allowed ("2", "0.5"); false for anything else.
 bool ParseSeconds(const std::string& text, double& value);
+// A length on paper with its unit, "180mm", "18cm", "7.5in" or "510pt", in millimetres; false
+// for anything else, for 0 and for more than kMaxLengthMm.
+constexpr double kMaxLengthMm = 1000;
+bool ParseLength(const std::string& text, double& millimetres);
