@@ -191,10 +191,6 @@ void AddUnfitted(const std::vector<TUnfittedClue>& found, TUnfittedClues& all) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 TSheetPage SheetLayout(const TSheetOptions& options) {
   TSheetPage layout;
   layout.Title = options.Title.toStdU16String();
