@@ -86,3 +86,15 @@ std::string WhyNotDrawn(long long cells, const std::string& extension, int width
   }
   return "";
 }
+
+bool ParseLength(const std::string& text, double& millimetres) {
+  static const std::regex pattern("([0-9]{1,5}(\\.[0-9]{1,6})?)(mm|cm|in|pt)");
+  std::smatch m;
+  if (!std::regex_match(text, m, pattern)) {
+    return false;
+  }
+  const std::string unit = m[3];
+  const double perUnit = unit == "mm" ? 1 : unit == "cm" ? 10 : unit == "in" ? 25.4 : 25.4 / 72;
+  millimetres = std::stod(m[1]) * perUnit;
+  return millimetres > 0 && millimetres <= kMaxLengthMm;
+}

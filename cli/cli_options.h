@@ -35,3 +35,7 @@ constexpr char kSecondsWanted[] =
 // A seed: any whole number of 64 bits, 0 to 18446744073709551615; false for anything else.
 bool ParseSeed(const std::string& text, uint64_t& value);
 constexpr char kSeedWanted[] = "--seed wants a whole number from 0 to 18446744073709551615";
+// A length on paper with its unit, "180mm", "18cm", "7.5in" or "510pt", in millimetres; false
+// for anything else, for 0 and for more than kMaxLengthMm.
+constexpr double kMaxLengthMm = 1000;
+bool ParseLength(const std::string& text, double& millimetres);

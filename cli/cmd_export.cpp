@@ -1,5 +1,5 @@
 // nelvo-cli export: a layout, puzzle or ipuz file handed on as a puzzle or answer sheet (PDF,
-// PNG, SVG) or as an ipuz file.
+// PNG, SVG, EPS), as an ipuz file or as a clue list (text).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,7 +7,9 @@
 #include "cli_command.h"
 #include "cli_files.h"
 #include "cli_options.h"
+#include "cli_file_date.h"
 #include "cli_sheet_writer.h"
+#include "nelvo_clue_list.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
@@ -15,10 +17,14 @@
 
 namespace {
 
+// A column of a newspaper page is narrower; 180 mm is the type area of an A4 page.
+constexpr double kDefaultGridWidthMm = 180;
+
 const char kExportHelp[] =
-    "usage: nelvo-cli export FILE OUT [--sheet puzzle|answer] [--size WxH]\n"
+    "usage: nelvo-cli export FILE OUT [--sheet puzzle|answer|small-solution] [--size WxH]\n"
     "                        [--page A4|Letter] [--landscape|--portrait] [--both] [--grey]\n"
-    "                        [--solution-word|--no-solution-word]\n"
+    "                        [--solution-word|--no-solution-word] [--grid-only [--width LENGTH]]\n"
+    "                        [--colour grey] [--outline-text] [--strict] [--no-answers]\n"
     "                        [--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT]\n"
     "\n"
     "Reads FILE (a layout .plo, a puzzle .pzl or an arrow-word .ipuz) and writes OUT in the\n"
@@ -27,9 +33,15 @@ const char kExportHelp[] =
     "              --landscape or --portrait), the grid centred in margins of 5 %;\n"
     "              --both writes the puzzle page and the solution page\n"
     "  .png, .svg  an image of WxH pixels (--size, default 1600x1200)\n"
+    "  .eps        the page of the PDF as Encapsulated PostScript (needs Ghostscript)\n"
     "  .ipuz       the arrow-word ipuz file, with puzzle and solution (--sheet does not apply)\n"
+    "  .txt        the clues in reading order, each with its cell (A1 is the top left), an\n"
+    "              arrow for its direction and its answer, or with --no-answers the number of\n"
+    "              its letters (UTF-8 text)\n"
     "The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the\n"
-    "answer sheet, headed \"Solution\", every letter, taken from the clue entries' solutions.\n"
+    "answer sheet, headed \"Solution\", every letter, taken from the clue entries' solutions;\n"
+    "small-solution the answer grid with letters only (clue cells shaded, no clue text), its\n"
+    "cells 5 mm wide on a page.\n"
     "--title, --author and --line (a date or issue number) make the heading above the grid\n"
     "(--title and --author also name the ipuz file's title and author); --copyright a line at\n"
     "the foot (and the ipuz file's copyright). Where an option names none, FILE's own title,\n"
@@ -37,10 +49,17 @@ const char kExportHelp[] =
     "OUT also keeps FILE's notes. --grey prints the clue cells grey. A grid with a solution\n"
     "word gets a row of numbered boxes under it (filled in on the answer sheet) unless\n"
     "--no-solution-word.\n"
+    "For the press: --grid-only writes the grid alone (and its solution word's boxes) on a\n"
+    "page just its size, --width LENGTH wide (with its unit: 180mm, 18cm, 7in or 510pt; the\n"
+    "default 180mm; a PNG at 508 pixels per inch); --colour grey writes grey and black only\n"
+    "(a PDF or EPS in DeviceGray, needs Ghostscript; PNG and SVG in shades of grey);\n"
+    "--outline-text writes an SVG's letters as outlines, so it looks the same without its\n"
+    "fonts. A PDF or EPS is dated SOURCE_DATE_EPOCH when it is set, else with FILE's time of\n"
+    "change, so the same FILE gives the same bytes.\n"
     "A clue text that does not fit its cell even hyphenated and at 6 points is reported on a\n"
-    "stderr line 'warning: clue ...'.\n"
-    "PDF, PNG and SVG need nelvo-cli built with the desktop program, and are made of grids of\n"
-    "at most 100000 cells and images of at most 100000000 pixels.\n"
+    "stderr line 'warning: clue ...'; with --strict it is an error and OUT is not written.\n"
+    "PDF, PNG, SVG and EPS need nelvo-cli built with the desktop program, and are made of\n"
+    "grids of at most 100000 cells and images of at most 100000000 pixels.\n"
     "What 'nelvo-cli import' would refuse is left out of an ipuz file, each with a stderr line\n"
     "'warning: <message>': a clue entry that runs past the grid, an answer that does not spell\n"
     "the letters of its cells (longer than its entry, or an I and a J in two cells), a cell\n"
@@ -73,18 +92,27 @@ std::string& TextOption(CliSheetRequest& request, const std::string& option) {
   return option == "--line" ? request.Line : request.Copyright;
 }
 
+bool ParseSheet(const std::string& value, CliSheetRequest::TSheet& sheet) {
+  if (value == "puzzle" || value == "answer" || value == "small-solution") {
+    sheet = value == "puzzle"   ? CliSheetRequest::Puzzle
+            : value == "answer" ? CliSheetRequest::Answer
+                                : CliSheetRequest::SmallSolution;
+    return true;
+  }
+  return false;
+}
+
 // Reads the options into `request` and the file names into `files`; returns an error message,
 // or empty.
 std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest& request,
-                           std::vector<std::string>& files) {
+                           bool& noAnswers, std::vector<std::string>& files) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string value;
     if (arg == "--sheet") {
-      if (!TakeValue(args, i, value) || (value != "puzzle" && value != "answer")) {
-        return "--sheet wants puzzle or answer";
+      if (!TakeValue(args, i, value) || !ParseSheet(value, request.Sheet)) {
+        return "--sheet wants puzzle, answer or small-solution";
       }
-      request.Answer = value == "answer";
     } else if (arg == "--size") {
       if (!TakeValue(args, i, value) || !ParseImageSize(value, request.Width, request.Height)) {
         return "--size wants WIDTHxHEIGHT, each 1 to " + std::to_string(kMaxImageSide);
@@ -101,6 +129,24 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
       request.Both = true;
     } else if (arg == "--grey") {
       request.Grey = true;
+    } else if (arg == "--grid-only") {
+      request.GridOnly = true;
+    } else if (arg == "--width") {
+      if (!TakeValue(args, i, value) || !ParseLength(value, request.GridWidthMm)) {
+        return "--width wants a length with its unit (180mm, 18cm, 7in, 510pt), at most " +
+               std::to_string(int(kMaxLengthMm)) + "mm";
+      }
+    } else if (arg == "--colour") {
+      if (!TakeValue(args, i, value) || value != "grey") {
+        return "--colour wants grey";
+      }
+      request.GreyOnly = true;
+    } else if (arg == "--outline-text") {
+      request.OutlineText = true;
+    } else if (arg == "--strict") {
+      request.Strict = true;
+    } else if (arg == "--no-answers") {
+      noAnswers = true;
     } else if (arg == "--solution-word" || arg == "--no-solution-word") {
       request.SolutionWord = arg == "--solution-word";
     } else if (arg == "--title" || arg == "--author" || arg == "--line" ||
@@ -117,6 +163,12 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
   }
   if (files.size() != 2) {
     return "export wants FILE and OUT (see nelvo-cli export --help)";
+  }
+  if (request.GridWidthMm > 0 && !request.GridOnly) {
+    return "--width goes with --grid-only";
+  }
+  if (request.GridOnly && request.GridWidthMm == 0) {
+    request.GridWidthMm = kDefaultGridWidthMm;
   }
   return "";
 }
@@ -139,26 +191,51 @@ void TakeOption(std::u16string& text, std::string& option) {
   option = Utf16ToUtf8(text);
 }
 
+bool IsSheetExtension(const std::string& extension) {
+  return extension == ".pdf" || extension == ".png" || extension == ".svg" || extension == ".eps";
+}
+
+void WriteClueList(const TPuzzle& puzzle, const CliSheetRequest& request, bool answers) {
+  const std::u16string text =
+      ClueListText(puzzle, {.Answers = answers,
+                            .Title = Utf8ToUtf16(request.Title),
+                            .Author = Utf8ToUtf16(request.Author),
+                            .Line = Utf8ToUtf16(request.Line)});
+  WriteFileAtomic(PathFromNative(request.Out), Utf16ToUtf8(text));
+}
+
+// Draws the sheet; false when --strict kept it from being written.
+bool WriteSheet(const TPuzzle& puzzle, const CliSheetRequest& request) {
+  const CliSheetOutcome outcome = SheetWriter()(puzzle, request);
+  for (const std::string& message : outcome.Warnings) {
+    std::fprintf(stderr, "warning: %s\n", message.c_str());
+  }
+  return outcome.Written;
+}
+
 int RunExport(const std::vector<std::string>& args) {
   CliSheetRequest request;
+  bool noAnswers = false;
   std::vector<std::string> files;
-  const std::string problem = ParseArguments(args, request, files);
+  const std::string problem = ParseArguments(args, request, noAnswers, files);
   if (!problem.empty()) {
     return CliError(problem);
   }
   request.Out = files[1];
   request.Extension = FileExtension(request.Out);
   const bool ipuz = request.Extension == ".ipuz";
-  if (!ipuz && request.Extension != ".pdf" && request.Extension != ".png" &&
-      request.Extension != ".svg") {
-    return CliError("OUT must end in .pdf, .png, .svg or .ipuz: '" + QuotedName(request.Out) + "'");
+  const bool text = request.Extension == ".txt";
+  if (!ipuz && !text && !IsSheetExtension(request.Extension)) {
+    return CliError("OUT must end in .pdf, .png, .svg, .eps, .ipuz or .txt: '" +
+                    QuotedName(request.Out) + "'");
   }
-  if (!ipuz && SheetWriter() == nullptr) {
+  if (!ipuz && !text && SheetWriter() == nullptr) {
     return CliError("this nelvo-cli was built without the desktop program and writes no " +
-                    request.Extension + " files; .ipuz works");
+                    request.Extension + " files; .ipuz and .txt work");
   }
 
   CheckOutputFile(request.Out, {files[0]});
+  request.Date = ReproducibleDate(files[0]);
 
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
@@ -178,10 +255,11 @@ int RunExport(const std::vector<std::string>& args) {
                  [](const std::u16string& warning) {
                    std::fprintf(stderr, "warning: %s\n", Utf16ToUtf8(warning).c_str());
                  });
-  } else {
-    for (const std::string& message : SheetWriter()(puzzle, request)) {
-      std::fprintf(stderr, "warning: %s\n", message.c_str());
-    }
+  } else if (text) {
+    WriteClueList(puzzle, request, !noAnswers);
+  } else if (!WriteSheet(puzzle, request)) {
+    return CliError("a clue does not fit its cell (--strict): '" + QuotedName(request.Out) +
+                    "' is not written");
   }
   return 0;
 }
@@ -194,8 +272,9 @@ bool RegisterCliSheetWriter(CliSheetWriter writer) {
 }
 
 NELVO_CLI_COMMAND({"export",
-                   "export FILE OUT [--sheet puzzle|answer] [--size WxH] [--page A4|Letter] "
-                   "[--landscape|--portrait] [--both] [--grey] [--solution-word|--no-solution-word] "
-                   "[--title TEXT] [--author TEXT] "
-                   "[--line TEXT] [--copyright TEXT]",
+                   "export FILE OUT [--sheet puzzle|answer|small-solution] [--size WxH] "
+                   "[--page A4|Letter] [--landscape|--portrait] [--both] [--grey] "
+                   "[--solution-word|--no-solution-word] [--grid-only] [--width LENGTH] "
+                   "[--colour grey] [--outline-text] [--strict] [--no-answers] "
+                   "[--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT]",
                    kExportHelp, RunExport});

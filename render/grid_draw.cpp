@@ -73,7 +73,7 @@ void DrawBackgrounds(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int 
 
 void DrawGridLines(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges) {
   cv.SetPenColor(puzzle.LineColor());
-  cv.SetPenWidth(1);
+  cv.SetPenWidth(GridLineWidth(cv));
   cv.SetPenStyle(psSolid);
   cv.SetPenMode(pmCopy);
   const TRect grid = GridRect(puzzle);
@@ -108,10 +108,52 @@ void DrawEntryArrow(TCanvas& cv, TDirectionType dir, int x, int y, int cs) {
 
 }  // namespace
 
+int GridLineWidth(const TCanvas& cv) {
+  // 0.3 points: the thinnest line newsprint keeps; a screen pixel is thicker already.
+  constexpr int kTenthsOfPoints = 3;
+  return std::max(1, (kTenthsOfPoints * cv.PixelsPerInch() + 719) / 720);
+}
+
+namespace {
+
+int SolutionNumberHeight(const TCanvas& cv, int cs) {
+  const int smallest = MulDivRound(kSmallestFittedFontSize, cv.PixelsPerInch(), 72);
+  return std::max(cs / 5, std::min(smallest, cs / 3));
+}
+
+}  // namespace
+
+TRect LetterBox(TCanvas& cv, int x, int y, int cs) {
+  const int gap = std::max(1, cs / 32);
+  // An arrow reaches 3/16 of the cell in; a number is SolutionNumberHeight high, cs / 40 above
+  // the cell's bottom edge.
+  const int inset = (3 * (cs / 8)) / 2 + GridLineWidth(cv) + gap;
+  const int bottom = cs - SolutionNumberHeight(cv, cs) - std::max(1, cs / 40) - gap;
+  return {x + inset, y + inset, x + cs - inset, y + std::max(inset + 1, bottom)};
+}
+
+void FitLetterFont(TCanvas& cv, const std::u16string& letter, TRect box) {
+  const int width = box.Right - box.Left;
+  const int height = box.Bottom - box.Top;
+  int h = std::max(1, height);
+  cv.SetFontHeight(-h);
+  // A line is somewhat higher than its letters' pixel height: scale once to the box, then shrink
+  // until the letter fits both ways.
+  const TSize first = cv.TextExtent(letter);
+  if (first.cy > height && first.cy > 0) {
+    h = std::max(1, h * height / first.cy);
+    cv.SetFontHeight(-h);
+  }
+  for (TSize s = cv.TextExtent(letter); h > 1 && (s.cx > width || s.cy > height);
+       s = cv.TextExtent(letter)) {
+    h = std::max(1, std::min(h - 1, h * 9 / 10));
+    cv.SetFontHeight(-h);
+  }
+}
+
 void DrawSolutionNumber(TCanvas& cv, int number, int x, int y, int cs) {
   TFontRecall saved(cv);
-  const int smallest = MulDivRound(kSmallestFittedFontSize, cv.PixelsPerInch(), 72);
-  cv.SetFontHeight(-std::max(cs / 5, std::min(smallest, cs / 3)));
+  cv.SetFontHeight(-SolutionNumberHeight(cv, cs));
   cv.SetFontBold(false);
   cv.SetFontColor(0);
   const TBrushStyle brush = cv.Brush().Style;
@@ -129,11 +171,13 @@ namespace {
 struct TClueText {
   const THyphenator& Hyphenator;
   std::vector<TUnfittedClue>* Unfitted;
+  bool LettersInBox;
+  bool LettersOnly;
 };
 
 void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y, int cs,
                   TPoint p, const TClueText& clueText) {
-  const int n = EntryCount(cell);
+  const int n = clueText.LettersOnly ? 0 : EntryCount(cell);
   cv.SetPenColor(puzzle.LineColor());
   cv.SetPenStyle(psSolid);
   cv.SetBrushColor(puzzle.LineColor());
@@ -163,11 +207,21 @@ void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y,
 }
 
 void DrawLetterCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y, int cs,
-                    int solutionNumber) {
-  cv.SetFontSize(puzzle.TextCellFontSize());
+                    int solutionNumber, bool inBox) {
+  const std::u16string letter = DrawableText(cell.CellChar());
+  const bool boxed = inBox && !letter.empty();
+  if (!boxed) {
+    cv.SetFontSize(puzzle.TextCellFontSize());
+  }
   cv.SetFontColor(CellTxtColors(cell));
   cv.SetBrushStyle(bsClear);
-  DrawTextInRect(cv, DrawableText(cell.CellChar()), {x, y, x + cs, y + cs});
+  if (boxed) {
+    const TRect box = LetterBox(cv, x, y, cs);
+    FitLetterFont(cv, letter, box);
+    DrawTextInRect(cv, letter, box);
+  } else {
+    DrawTextInRect(cv, letter, {x, y, x + cs, y + cs});
+  }
   if (solutionNumber > 0) {
     DrawSolutionNumber(cv, solutionNumber, x, y, cs);
   }
@@ -181,7 +235,10 @@ void DrawContents(TPuzzle& puzzle, TCanvas& cv, const TCellEdges& edges, int cs,
     if (cell.CellType() == ct_cross) {
       DrawClueCell(puzzle, cv, cell, x, y, cs, p, clueText);
     } else {
-      DrawLetterCell(puzzle, cv, cell, x, y, cs, SolutionNumber(puzzle, p));
+      // A grid of letters only has no arrows and leaves the numbers to the word's row.
+      DrawLetterCell(puzzle, cv, cell, x, y, cs,
+                     clueText.LettersOnly ? 0 : SolutionNumber(puzzle, p),
+                     clueText.LettersInBox && !clueText.LettersOnly);
     }
   });
 }
@@ -199,7 +256,8 @@ void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options) {
                                       : HyphenatorFor(GuessClueLanguage(puzzle));
   DrawBackgrounds(puzzle, cv, edges, cs, options);
   DrawGridLines(puzzle, cv, edges);
-  DrawContents(puzzle, cv, edges, cs, {hyphenator, options.Unfitted});
+  DrawContents(puzzle, cv, edges, cs,
+               {hyphenator, options.Unfitted, options.LettersInBox, options.LettersOnly});
 }
 
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint) {

@@ -38,6 +38,11 @@ struct TDrawOptions {
   bool GreyClueCells = false;
   // When set, receives every clue text that does not fit.
   std::vector<TUnfittedClue>* Unfitted = nullptr;
+  // Letters in the cell's letter box (LetterBox), sized to it, so no arrow and no solution
+  // number touches them; else four fifths of the cell high, centred in it, as the window shows.
+  bool LettersInBox = false;
+  // Clue cells as plain backgrounds without their texts and arrows (a small solution grid).
+  bool LettersOnly = false;
 };
 
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options);
@@ -46,6 +51,16 @@ void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {});
 // The number of a solution-word cell, small in the bottom-right corner of the cell at (x, y) of
 // side `cs`: a fifth of the cell high, and six points where a third of the cell allows.
 void DrawSolutionNumber(TCanvas& cv, int number, int x, int y, int cs);
+
+// The part of the cell at (x, y) of side `cs` that no arrow reaches into (arrows come in at
+// the left and top edges, up to 3/16 of the cell) and that stays above the row a solution
+// number takes in the bottom-right corner: the same inset on the left, top and right.
+TRect LetterBox(TCanvas& cv, int x, int y, int cs);
+// Sets the font to the largest height at which `letter` fits `box` (at least 1 pixel).
+void FitLetterFont(TCanvas& cv, const std::u16string& letter, TRect box);
+
+// The width of the grid's lines: 0.3 points, rounded up to whole pixels of `cv`.
+int GridLineWidth(const TCanvas& cv);
 
 // A small mark in the corner of each cell whose clue text does not fit, so the window shows
 // what a printed sheet would cut.

@@ -36,10 +36,12 @@ int SmallestHeight(TCanvas& cv) {
   return PointsToPixels(cv, 6);
 }
 
-// No ink nearer the paper's edge than about five millimetres, where printers cannot print: the
-// heading and footer may reach into the page's margins down to there, the grid never does.
+// No ink nearer the paper's edge than ten millimetres: printers leave up to about five
+// unprinted, and a production desk wants room to trim. The heading and footer may reach into
+// the page's margins down to there, the grid never does.
 int InkMargin(TCanvas& cv) {
-  return PointsToPixels(cv, 14);
+  constexpr double kInkMarginMm = 10;
+  return PointsToPixels(cv, kInkMarginMm * 72 / 25.4);
 }
 
 // The height at which `text` is no wider than `width`: `height`, or smaller down to six
@@ -182,12 +184,17 @@ TSetLines Footer(TCanvas& cv, const TSheetPage& sheet, TRect area) {
   return footer;
 }
 
-// The outer frame: a line about 1.2 points wide centred on the grid's edge.
+// The outer frame's width: about 1.2 points, at least two pixels.
+int FrameWidth(int pixelsPerInch) {
+  return std::max(2, MulDivRound(12, pixelsPerInch, 720));
+}
+
+// The outer frame: a line FrameWidth wide centred on the grid's edge.
 void DrawFrame(TPuzzle& puzzle, TCanvas& cv) {
   const TRect grid = GridRect(puzzle);
   cv.SetPenColor(puzzle.LineColor());
   cv.SetPenStyle(psSolid);
-  cv.SetPenWidth(std::max(2, MulDivRound(12, cv.PixelsPerInch(), 720)));
+  cv.SetPenWidth(FrameWidth(cv.PixelsPerInch()));
   cv.MoveTo(grid.Left, grid.Top);
   cv.LineTo(grid.Right, grid.Top);
   cv.LineTo(grid.Right, grid.Bottom);
@@ -205,10 +212,38 @@ TRect GridSpace(TCanvas& cv, TRect page, TRect area, int headingRoom, int footer
   return {area.Left, top, area.Right, std::max(top + 1, bottom)};
 }
 
-// The grid laid out as large as `space` allows with the word's row under it.
-void LayOutGrid(TPuzzle& puzzle, TCanvas& cv, TRect space, int letters) {
+// The grid laid out as large as `space` allows with the word's row under it, its cells no
+// larger than `maxCell` pixels when that is above 0.
+void LayOutGrid(TPuzzle& puzzle, TCanvas& cv, TRect space, int letters, int maxCell = 0) {
   DoResize(puzzle, cv,
            GridAreaAboveWord(space, puzzle.FieldWidth(), puzzle.FieldHeight(), letters));
+  if (maxCell > 0 && puzzle.CellSize() > maxCell) {
+    const int width = maxCell * puzzle.FieldWidth();
+    DoResize(puzzle, cv,
+             {space.Left, space.Top, space.Left + width,
+              space.Top + maxCell * puzzle.FieldHeight()});
+  }
+}
+
+// The grid drawn where it was laid out, its frame and the word's row under it.
+void DrawSheetGrid(TPuzzle& puzzle, TCanvas& cv, const TSheetPage& sheet,
+                   const std::vector<TPoint>& word, int boxSide) {
+  TDrawOptions drawing = sheet.Drawing;
+  drawing.LettersInBox = true;
+  Draw(puzzle, cv, drawing);
+  DrawFrame(puzzle, cv);
+  if (!word.empty()) {
+    DrawWordRow(puzzle, cv, word, boxSide, {}, true);
+  }
+}
+
+std::vector<TPoint> WordOnSheet(const TPuzzle& puzzle, const TSheetPage& sheet) {
+  return sheet.SolutionWord ? SolutionWordCells(puzzle) : std::vector<TPoint>();
+}
+
+// The frame lies half outside the grid: the grid alone keeps it on the page.
+int GridOnlyInset(int pixelsPerInch) {
+  return (FrameWidth(pixelsPerInch) + 1) / 2;
 }
 
 }  // namespace
@@ -217,24 +252,23 @@ void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& shee
   TGridLayoutRecall screenLayout(puzzle);
   const TRect area = PrintMarginRect(page);
   const TSetLines footer = Footer(cv, sheet, area);
-  const std::vector<TPoint> word =
-      sheet.SolutionWord ? SolutionWordCells(puzzle) : std::vector<TPoint>();
+  const std::vector<TPoint> word = WordOnSheet(puzzle, sheet);
   const int letters = static_cast<int>(word.size());
 
   // The stacked heading where the page has room for it beside the grid; where it would make the
   // grid smaller, the compact one.
   TSetLines heading = StackedHeading(cv, sheet, area);
   TRect space = GridSpace(cv, page, area, BlockRoom(heading), BlockRoom(footer));
-  LayOutGrid(puzzle, cv, space, letters);
+  LayOutGrid(puzzle, cv, space, letters, sheet.MaxCellSide);
   const double stackedCell = puzzle.CellSize();
   TSetLines compact = CompactHeading(cv, sheet, area);
   const TRect compactSpace = GridSpace(cv, page, area, BlockRoom(compact), BlockRoom(footer));
-  LayOutGrid(puzzle, cv, compactSpace, letters);
+  LayOutGrid(puzzle, cv, compactSpace, letters, sheet.MaxCellSide);
   if (puzzle.CellSize() > stackedCell + 0.5) {
     heading = std::move(compact);
     space = compactSpace;
   } else {
-    LayOutGrid(puzzle, cv, space, letters);
+    LayOutGrid(puzzle, cv, space, letters, sheet.MaxCellSide);
   }
 
   const int gridWidth = Round(puzzle.FieldWidth() * puzzle.CellSize());
@@ -253,11 +287,43 @@ void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& shee
   const int belowGrid = gridTop + gridHeight + wordHeight + BlockRoom(footer) - BlockHeight(footer);
   DrawLines(cv, footer, area, std::max(area.Bottom - BlockHeight(footer), belowGrid));
   DoResize(puzzle, cv, {left, gridTop, left + gridWidth, gridTop + gridHeight});
-  Draw(puzzle, cv, sheet.Drawing);
-  DrawFrame(puzzle, cv);
-  if (letters > 0) {
-    DrawWordRow(puzzle, cv, word, boxSide);
-  }
+  DrawSheetGrid(puzzle, cv, sheet, word, boxSide);
+}
+
+namespace {
+
+// The grid laid out across `width` pixels from (left, top), its frame inside; the side of the
+// word's boxes (0 without a word).
+int LayOutGridOnly(TPuzzle& puzzle, TCanvas& cv, TRect page, int letters) {
+  const int inset = GridOnlyInset(cv.PixelsPerInch());
+  const int width = std::max(1, page.Width() - 2 * inset);
+  const int w = std::max(1, puzzle.FieldWidth());
+  // A rectangle just high enough that the width decides the cell size.
+  const int height = (width * puzzle.FieldHeight() + w - 1) / w + 1;
+  DoResize(puzzle, cv,
+           {page.Left + inset, page.Top + inset, page.Left + inset + width,
+            page.Top + inset + height});
+  return WordBoxSide(puzzle, letters, width);
+}
+
+}  // namespace
+
+int GridOnlyHeight(const TPuzzle& puzzle, int pixelsPerInch, int width, const TSheetPage& sheet) {
+  const int inset = GridOnlyInset(pixelsPerInch);
+  const int inner = std::max(1, width - 2 * inset);
+  // The cell size LayOutGridOnly gives, and the row WordBoxSide makes for it.
+  const double cell = double(inner) / std::max(1, puzzle.FieldWidth());
+  const int letters = static_cast<int>(WordOnSheet(puzzle, sheet).size());
+  const int boxSide = letters > 0 ? std::max(1, std::min(Round(cell), inner / letters)) : 0;
+  return 2 * inset + Round(puzzle.FieldHeight() * cell) +
+         (letters > 0 ? WordRowHeight(boxSide) : 0);
+}
+
+void PrintGridOnly(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& sheet) {
+  TGridLayoutRecall before(puzzle);
+  const std::vector<TPoint> word = WordOnSheet(puzzle, sheet);
+  const int boxSide = LayOutGridOnly(puzzle, cv, page, static_cast<int>(word.size()));
+  DrawSheetGrid(puzzle, cv, sheet, word, boxSide);
 }
 
 bool LargerTurned(int fieldWidth, int fieldHeight, double pageWidth, double pageHeight) {

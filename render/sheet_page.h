@@ -4,7 +4,11 @@
 // needs the page's height — the grid drawn by the same Draw as the screen inside a heavier outer
 // frame, the solution word's row of numbered boxes under it (solution_word_row.h), and an
 // optional copyright line at the foot. The heading and footer may reach into the page's margins,
-// never nearer its edge than printers print. The answer page is headed "Solution".
+// never nearer its edge than 10 mm, which every printer prints. The answer page is headed
+// "Solution". Letters on a sheet keep clear of the arrows and solution numbers.
+//
+// For the press, the grid alone: a page just as wide as asked and as high as the grid and its
+// word's row need, without heading, footer or margins.
 #pragma once
 
 #include <string>
@@ -23,12 +27,20 @@ struct TSheetPage {
   // page), when the grid has one.
   bool SolutionWord = true;
   TDrawOptions Drawing;      // grey clue cells, hyphenation, the clues that do not fit
+  int MaxCellSide = 0;       // the largest cell in pixels (a small solution grid); 0: any
 };
 
 // The sheet's page: the heading, the grid and the footer centred together in the margins of
 // PrintMarginRect, the grid as large as the rest allows. The layout the puzzle had before is
 // restored.
 void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& sheet);
+
+// The height of the page PrintGridOnly draws on for a page `width` pixels wide at
+// `pixelsPerInch`.
+int GridOnlyHeight(const TPuzzle& puzzle, int pixelsPerInch, int width, const TSheetPage& sheet);
+// The grid alone on `page`: as wide as the page (its frame inside it), the solution word's row
+// under it; no heading, no footer. The layout the puzzle had before is restored.
+void PrintGridOnly(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& sheet);
 
 // Whether a grid of `fieldWidth` × `fieldHeight` cells is larger on the page turned sideways
 // than on a page `pageWidth` wide and `pageHeight` high.

@@ -57,7 +57,7 @@ TRect WordBox(const TPuzzle& puzzle, int letters, int side, int index) {
 }
 
 void DrawWordRow(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, int side,
-                 const std::u16string& emptyMark) {
+                 const std::u16string& emptyMark, bool lettersInBox) {
   const int letters = static_cast<int>(word.size());
   TFontRecall saved(cv);
   cv.SetPenColor(puzzle.LineColor());
@@ -76,7 +76,14 @@ void DrawWordRow(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, 
     cv.SetBrushStyle(bsClear);
     const std::u16string letter = DrawableText(cell.CellChar());
     cv.SetFontColor(letter.empty() ? kEmptyMarkColor : 0);
-    DrawTextInRect(cv, letter.empty() ? emptyMark : letter, box);
+    if (lettersInBox && !letter.empty()) {
+      TFontRecall rowFont(cv);
+      const TRect letterBox = LetterBox(cv, box.Left, box.Top, side);
+      FitLetterFont(cv, letter, letterBox);
+      DrawTextInRect(cv, letter, letterBox);
+    } else {
+      DrawTextInRect(cv, letter.empty() ? emptyMark : letter, box);
+    }
     DrawSolutionNumber(cv, i + 1, box.Left, box.Top, side);
   }
   cv.SetBrushStyle(bsSolid);

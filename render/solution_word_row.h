@@ -28,9 +28,10 @@ int WordBoxSide(const TPuzzle& puzzle, int letters, int width);
 TRect WordBox(const TPuzzle& puzzle, int letters, int side, int index);
 
 // The row under the grid as last laid out: each box in its cell's background, with its number
-// and the letter its cell holds, or `emptyMark` for an empty cell.
+// and the letter its cell holds, or `emptyMark` for an empty cell; with `lettersInBox` the
+// letters kept clear of the numbers as the grid's are (TDrawOptions::LettersInBox).
 void DrawWordRow(TPuzzle& puzzle, TCanvas& cv, const std::vector<TPoint>& word, int side,
-                 const std::u16string& emptyMark = {});
+                 const std::u16string& emptyMark = {}, bool lettersInBox = false);
 
 // The index of the box under `pixel` (from 0), or -1 for none.
 int WordBoxAt(const TPuzzle& puzzle, int letters, int side, TPoint pixel);

@@ -16,8 +16,10 @@ packages=(
   fonts-liberation fonts-dejavu-extra libhyphen-dev hyphen-en-us hyphen-nl
   # the install test and the Debian package (cpack -G DEB)
   desktop-file-utils shared-mime-info dpkg-dev file
-  # the sheet tests read PDF pages back
-  poppler-utils
+  # the sheet tests read PDF pages back, and the drawing inside them
+  poppler-utils zlib1g-dev
+  # greyscale PDF and EPS files: Qt's PDF writer has RGB colours only and no EPS
+  ghostscript
 )
 
 missing=()

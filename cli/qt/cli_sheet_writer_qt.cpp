@@ -1,5 +1,6 @@
 // The sheets of nelvo-cli export, drawn by the same Draw as the window.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -32,9 +33,10 @@ bool HasAnswers(const TPuzzle& puzzle) {
   return false;
 }
 
-std::vector<std::string> WriteSheet(const TPuzzle& puzzle, const CliSheetRequest& request) {
+TSheetOptions SheetOptions(const CliSheetRequest& request) {
   TSheetOptions options;
-  options.Kind = request.Answer ? TSheetKind::Answer : TSheetKind::Puzzle;
+  options.Kind = request.Sheet == CliSheetRequest::Puzzle ? TSheetKind::Puzzle : TSheetKind::Answer;
+  options.SmallSolution = request.Sheet == CliSheetRequest::SmallSolution;
   options.ImageSize = QSize(request.Width, request.Height);
   options.PageSize = request.Letter ? QPageSize::Letter : QPageSize::A4;
   options.ChooseOrientation = request.Orientation == CliSheetRequest::Choose;
@@ -44,10 +46,19 @@ std::vector<std::string> WriteSheet(const TPuzzle& puzzle, const CliSheetRequest
   options.Both = request.Both;
   options.GreyClueCells = request.Grey;
   options.SolutionWord = request.SolutionWord;
+  options.GridOnlyWidthMm = request.GridOnly ? request.GridWidthMm : 0;
+  options.GreyOnly = request.GreyOnly;
+  options.OutlineText = request.OutlineText;
+  options.Date = QDateTime::fromSecsSinceEpoch(request.Date, Qt::UTC);
   options.Title = QString::fromStdString(request.Title);
   options.Author = QString::fromStdString(request.Author);
   options.Line = QString::fromStdString(request.Line);
   options.Copyright = QString::fromStdString(request.Copyright);
+  return options;
+}
+
+CliSheetOutcome WriteSheet(const TPuzzle& puzzle, const CliSheetRequest& request) {
+  const TSheetOptions options = SheetOptions(request);
   TSheetFormat format = TSheetFormat::Pdf;
   SheetFormatOf(QString::fromStdString(request.Out), format);
 
@@ -57,16 +68,21 @@ std::vector<std::string> WriteSheet(const TPuzzle& puzzle, const CliSheetRequest
   if (bytes.isEmpty()) {
     throw EVekError(u"could not draw '" + QuotedPath(PathFromNative(request.Out)) + u"'");
   }
-  WriteFileAtomic(PathFromNative(request.Out),
-                  std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  std::vector<std::string> messages;
-  if ((request.Answer || request.Both) && !HasAnswers(puzzle)) {
-    messages.push_back("the answer sheet shows no letters: the grid has no answers yet");
+  CliSheetOutcome outcome;
+  if ((request.Sheet != CliSheetRequest::Puzzle || request.Both) && !HasAnswers(puzzle)) {
+    outcome.Warnings.push_back("the answer sheet shows no letters: the grid has no answers yet");
   }
   for (const TUnfittedClue& clue : unfitted) {
-    messages.push_back(UnfittedMessage(clue));
+    outcome.Warnings.push_back(UnfittedMessage(clue));
   }
-  return messages;
+  outcome.Unfitted = static_cast<int>(unfitted.size());
+  if (request.Strict && outcome.Unfitted > 0) {
+    return outcome;
+  }
+  WriteFileAtomic(PathFromNative(request.Out),
+                  std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  outcome.Written = true;
+  return outcome;
 }
 
 const bool registered = RegisterCliSheetWriter(WriteSheet);

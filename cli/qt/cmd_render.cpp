@@ -1,5 +1,6 @@
 // nelvo-cli render: the grid of a layout or puzzle file as a PNG, SVG or PDF file.
 #include <QByteArray>
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_file_date.h"
 #include "cli_files.h"
 #include "cli_gui_application.h"
 #include "cli_options.h"
@@ -64,7 +66,8 @@ int RunRender(const std::vector<std::string>& args) {
   } else if (ext == ".svg") {
     bytes = PuzzleSvg(puzzle, size);
   } else {
-    bytes = PuzzlePdf(puzzle);
+    bytes = PuzzlePdf(puzzle,
+                      QDateTime::fromSecsSinceEpoch(ReproducibleDate(files[0]), Qt::UTC));
   }
   if (bytes.isEmpty()) {
     return CliError("could not draw '" + QuotedName(files[1]) + "'");
@@ -84,7 +87,8 @@ NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH]",
                    "  .png, .svg  the grid as the window shows it, on a white image of\n"
                    "              WxH pixels (default 1600x1200)\n"
                    "  .pdf        one landscape A4 page laid out as printing does\n"
-                   "              (--size does not apply)\n"
+                   "              (--size does not apply), dated SOURCE_DATE_EPOCH when it\n"
+                   "              is set, else with FILE's time of change\n"
                    "OUT may not be FILE, nor a read-only file. Grids of more than 100000\n"
                    "cells and images of more than 100000000 pixels are not drawn.\n",
                    RunRender});

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,12 +25,13 @@ class QPainter;
 QImage RenderPuzzleImage(TPuzzle& puzzle, QSize size);
 QByteArray PuzzlePng(TPuzzle& puzzle, QSize size);
 QByteArray PuzzleSvg(TPuzzle& puzzle, QSize size);
-// One landscape A4 page at 300 pixels per inch, the grid inside 5 % margins; titled "Puzzle".
-QByteArray PuzzlePdf(TPuzzle& puzzle);
+// One landscape A4 page at 300 pixels per inch, the grid inside 5 % margins; titled "Puzzle",
+// dated `date` (invalid: the moment it is written).
+QByteArray PuzzlePdf(TPuzzle& puzzle, const QDateTime& date = {});
 
 // ---- sheets ----
 
-enum class TSheetFormat { Pdf, Png, Svg };
+enum class TSheetFormat { Pdf, Png, Svg, Eps };
 
 struct TSheetOptions {
   TSheetKind Kind = TSheetKind::Puzzle;
@@ -45,21 +47,40 @@ struct TSheetOptions {
   QString Copyright;  // the footer
   bool GreyClueCells = false;
   bool SolutionWord = true;  // the row of boxes under the grid, when the grid has a word
+  // With the answer kind: the letters only (clue cells shaded, no clue texts or arrows), the
+  // cells at most kSmallSolutionCellMm wide.
+  bool SmallSolution = false;
+  // Above 0: the grid alone on a page this many millimetres wide and as high as it needs, at
+  // kPressPixelsPerInch (PDF, EPS, SVG and PNG).
+  double GridOnlyWidthMm = 0;
+  // Grey and black only: clue cells grey, a PDF or EPS in DeviceGray (through Ghostscript), a
+  // PNG in shades of grey.
+  bool GreyOnly = false;
+  bool OutlineText = false;  // SVG: the glyphs as paths
+  QDateTime Date;            // a PDF's or EPS's date; invalid: the moment it is written
 };
+
+constexpr double kSmallSolutionCellMm = 5;
+// Two pixels a tenth of a millimetre: a page whose width is a whole number of tenths is a
+// whole number of pixels.
+constexpr int kPressPixelsPerInch = 508;
 
 // The clue texts that did not fit their cells on a sheet, each once.
 using TUnfittedClues = std::vector<TUnfittedClue>;
 
-// The format a file name's extension (.pdf, .png, .svg, in any case) asks for; false for others.
+// The format a file name's extension (.pdf, .png, .svg, .eps, in any case) asks for; false for
+// others.
 bool SheetFormatOf(const QString& fileName, TSheetFormat& format);
 // The orientation of the PDF page: the one asked for, or the one the grid is larger on.
 QPageLayout::Orientation SheetOrientation(const TPuzzle& puzzle, const TSheetOptions& options);
 
 // The sheet drawn on a page of `page` pixels of `painter`'s device: white, the grid centred in
-// 5 % margins below the heading (sheet_page.h). Clues that do not fit go to `unfitted`.
+// 5 % margins below the heading, or the grid alone (sheet_page.h). Clues that do not fit go to
+// `unfitted`.
 void PaintSheet(const TPuzzle& puzzle, const TSheetOptions& options, QPainter& painter, QSize page,
                 TUnfittedClues* unfitted = nullptr);
 QImage SheetImage(const TPuzzle& puzzle, const TSheetOptions& options,
                   TUnfittedClues* unfitted = nullptr);
+// The file; raises EVekError when Ghostscript, which grey PDF and EPS files need, fails.
 QByteArray SheetFile(const TPuzzle& puzzle, const TSheetOptions& options, TSheetFormat format,
                      TUnfittedClues* unfitted = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygon>
 #include <QRect>
@@ -17,7 +18,17 @@ TColor FromQColor(const QColor& c) {
   return TColor(c.red()) | (TColor(c.green()) << 8) | (TColor(c.blue()) << 16);
 }
 
-TQtCanvas::TQtCanvas(QPainter& painter) : FPainter(painter), FBaseFont(painter.font()) {}
+TQtCanvas::TQtCanvas(QPainter& painter, TQtCanvasStyle style)
+    : FPainter(painter), FStyle(style), FBaseFont(painter.font()) {}
+
+QColor TQtCanvas::DeviceColor(TColor c) const {
+  const QColor colour = ToQColor(c);
+  if (!FStyle.GreyOnly) {
+    return colour;
+  }
+  const int grey = qGray(colour.rgb());
+  return QColor(grey, grey, grey);
+}
 
 int TQtCanvas::PixelsPerInch() const {
   return FPainter.device()->logicalDpiY();
@@ -28,7 +39,7 @@ void TQtCanvas::ApplyPen() {
     FPainter.setPen(Qt::NoPen);
     return;
   }
-  QPen pen(ToQColor(Pen().Color));
+  QPen pen(DeviceColor(Pen().Color));
   pen.setWidth(std::max(1, Pen().Width));
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::MiterJoin);
@@ -40,7 +51,7 @@ void TQtCanvas::ApplyBrush() {
   if (Brush().Style == bsClear) {
     FPainter.setBrush(Qt::NoBrush);
   } else {
-    FPainter.setBrush(ToQColor(Brush().Color));
+    FPainter.setBrush(DeviceColor(Brush().Color));
   }
 }
 
@@ -64,7 +75,7 @@ void TQtCanvas::ApplyFont() {
 void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const QRect area(x1, y1, x2 - x1, y2 - y1);
   if (Brush().Style == bsSolid) {
-    FPainter.fillRect(area, ToQColor(Brush().Color));
+    FPainter.fillRect(area, DeviceColor(Brush().Color));
   }
   if (Pen().Style == psSolid && area.width() > 0 && area.height() > 0) {
     ApplyPen();
@@ -101,10 +112,17 @@ void TQtCanvas::TextOut(int x, int y, const std::u16string& text) {
   const QString s = QString::fromStdU16String(text);
   const QFontMetrics fm = FPainter.fontMetrics();
   if (Brush().Style == bsSolid) {
-    FPainter.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), ToQColor(Brush().Color));
+    FPainter.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), DeviceColor(Brush().Color));
   }
-  FPainter.setPen(ToQColor(Font().Color));
-  FPainter.drawText(QPoint(x, y + fm.ascent()), s);
+  const QPoint baseline(x, y + fm.ascent());
+  if (FStyle.OutlineText) {
+    QPainterPath glyphs;
+    glyphs.addText(baseline, FPainter.font(), s);
+    FPainter.fillPath(glyphs, DeviceColor(Font().Color));
+    return;
+  }
+  FPainter.setPen(DeviceColor(Font().Color));
+  FPainter.drawText(baseline, s);
 }
 
 void TQtCanvas::TextRect(TRect clip, int x, int y, const std::u16string& text) {

@@ -16,10 +16,19 @@
 QColor ToQColor(TColor c);
 TColor FromQColor(const QColor& c);
 
+// How a canvas puts its drawing on the device, apart from what it draws.
+struct TQtCanvasStyle {
+  // Every colour as the grey of its brightness, black staying black (a press's one ink).
+  bool GreyOnly = false;
+  // Text as the outlines of its glyphs (filled paths), so an SVG shows the same letters
+  // without its fonts.
+  bool OutlineText = false;
+};
+
 class TQtCanvas : public TCanvas {
  public:
   // `painter` must be active and outlive the canvas.
-  explicit TQtCanvas(QPainter& painter);
+  explicit TQtCanvas(QPainter& painter, TQtCanvasStyle style = {});
 
   int PixelsPerInch() const override;
 
@@ -35,8 +44,10 @@ class TQtCanvas : public TCanvas {
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
+  QColor DeviceColor(TColor c) const;
 
   QPainter& FPainter;
+  TQtCanvasStyle FStyle;
   QFont FBaseFont;
   QPoint FPenPos;
 };

@@ -1,5 +1,6 @@
 #include "sheet_files.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include "text_fit.h"
@@ -67,6 +68,14 @@ bool ShiftOffsets(QByteArray& pdf, qsizetype at, qsizetype shift) {
   return true;
 }
 
+// The PDF with its `length` bytes at `at` replaced by `text` and the cross-reference table
+// moved to match; the PDF as it is when the table is not as Qt writes it.
+QByteArray Replaced(const QByteArray& pdf, qsizetype at, qsizetype length, const QByteArray& text) {
+  QByteArray out = pdf;
+  out.replace(at, length, text);
+  return ShiftOffsets(out, at, text.size() - length) ? out : pdf;
+}
+
 }  // namespace
 
 QByteArray PdfWithAuthor(const QByteArray& pdf, const QString& author) {
@@ -74,10 +83,30 @@ QByteArray PdfWithAuthor(const QByteArray& pdf, const QString& author) {
   if (author.isEmpty() || at < 0) {
     return pdf;
   }
-  const QByteArray entry = "/Author <" + Utf16Hex(author) + ">\n";
-  QByteArray out = pdf;
-  out.insert(at, entry);
-  return ShiftOffsets(out, at, entry.size()) ? out : pdf;
+  return Replaced(pdf, at, 0, "/Author <" + Utf16Hex(author) + ">\n");
+}
+
+QByteArray PdfWithPageWidth(const QByteArray& pdf, double points) {
+  static const QByteArray key("/MediaBox [0 0 ");
+  const qsizetype start = pdf.indexOf(key);
+  const qsizetype end = pdf.indexOf(' ', start + key.size());
+  if (start < 0 || end < 0 || pdf.indexOf(key, end) >= 0) {
+    return pdf;
+  }
+  const qsizetype at = start + key.size();
+  return Replaced(pdf, at, end - at, QByteArray::number(points, 'f', 6));
+}
+
+QByteArray PdfWithCreationDate(const QByteArray& pdf, const QDateTime& date) {
+  static const QByteArray key("/CreationDate (");
+  const qsizetype start = pdf.indexOf(key);
+  const qsizetype end = pdf.indexOf(')', start);
+  if (!date.isValid() || start < 0 || end < 0) {
+    return pdf;
+  }
+  const qsizetype at = start + key.size();
+  const QByteArray stamp = date.toUTC().toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'")).toLatin1();
+  return Replaced(pdf, at, end - at, stamp);
 }
 
 QByteArray SvgWithGenericFonts(const QByteArray& svg) {

@@ -1,10 +1,11 @@
 // The sheet's heading: stacked above a grid that leaves the page room, on one line above a grid
-// that needs the page's height, so that a heading costs such a grid next to nothing; never over
-// the grid, and never nearer the paper's edge than printers print.
+// that needs the page's height, so that a heading costs such a grid little; never over the grid,
+// and never nearer the paper's edge than ten millimetres.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "grid_draw.h"
 #include "render/recording_canvas.h"
 #include "render/render_fixture.h"
 #include "sheet_page.h"
@@ -18,7 +19,7 @@ constexpr TRect kA4Landscape{0, 0, 3508, 2480};
 TRect FrameOf(const TRecordingCanvas& cv) {
   TRect frame{1 << 30, 1 << 30, -1, -1};
   for (const TCanvasCall& call : cv.Calls) {
-    if ((call.Op == "MoveTo" || call.Op == "LineTo") && call.Pen.Width >= 2) {
+    if ((call.Op == "MoveTo" || call.Op == "LineTo") && call.Pen.Width > GridLineWidth(cv)) {
       frame.Left = std::min(frame.Left, call.Args[0]);
       frame.Top = std::min(frame.Top, call.Args[1]);
       frame.Right = std::max(frame.Right, call.Args[0]);
@@ -59,8 +60,9 @@ TEST(SheetHeading, CompactWhereTheGridNeedsThePageHeight) {
     TRecordingCanvas headed(300);
     PrintSheet(*puzzle, headed, c.page, WithHeading());
     const TRect grid = FrameOf(headed);
-    // The heading takes at most 2 % of the grid's size.
-    EXPECT_GE(grid.Width() * 50, FrameOf(bare).Width() * 49);
+    // The heading takes at most 6 % of the grid's size: with ten millimetres of paper kept
+    // clear, little of the page's margin is left for it.
+    EXPECT_GE(grid.Width() * 100, FrameOf(bare).Width() * 94);
     const std::vector<TCanvasCall> texts = headed.Of("TextOut");
     const auto title = std::find_if(texts.begin(), texts.end(), [](const TCanvasCall& t) {
       return t.Text.starts_with(u"The Big");
@@ -71,7 +73,7 @@ TEST(SheetHeading, CompactWhereTheGridNeedsThePageHeight) {
     ASSERT_NE(title, texts.end());
     ASSERT_NE(author, texts.end());
     EXPECT_EQ(title->Args[1] == author->Args[1], c.oneLine);
-    const int inkMargin = 14 * 300 / 72;
+    const int inkMargin = 10 * 300 * 10 / 254;  // ten millimetres
     for (const TCanvasCall& text : texts) {
       if (text.Args[1] < grid.Top) {
         EXPECT_LE(text.Args[1] - text.Font.Height, grid.Top) << Utf16ToUtf8(text.Text);

@@ -1,7 +1,10 @@
 // nelvo-cli export of sheets, run as a user runs it: without a display, on a filled 8 x 7 layout.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <filesystem>
+#include <set>
 #include <regex>
 #include <string>
 #include <utility>
@@ -24,11 +27,44 @@ std::pair<int, int> MediaBox(const std::string& pdf) {
   return {int(std::stod(m[1]) + 0.5), int(std::stod(m[2]) + 0.5)};
 }
 
+// The page's drawing: every compressed stream of the PDF inflated, one after the other.
+std::string PdfDrawing(const std::string& pdf) {
+  std::string drawing;
+  for (size_t at = pdf.find("stream\n"); at != std::string::npos;
+       at = pdf.find("stream\n", at + 1)) {
+    const size_t start = at + 7;
+    const size_t end = pdf.find("endstream", start);
+    std::string out(1 << 22, '\0');
+    uLongf size = out.size();
+    if (end != std::string::npos &&
+        uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
+                   reinterpret_cast<const Bytef*>(pdf.data() + start), end - start) == Z_OK) {
+      drawing += out.substr(0, size) + "\n";
+    }
+  }
+  return drawing;
+}
+
+// The colour operators of a PDF's drawing ("rg", "g", "scn", ...), each once.
+std::set<std::string> ColourOperators(const std::string& pdf) {
+  static const std::regex op(R"((^|\s)(rg|RG|g|G|k|K|sc|SC|scn|SCN|cs|CS)(?=\s))");
+  const std::string drawing = PdfDrawing(pdf);
+  std::set<std::string> found;
+  for (auto it = std::sregex_iterator(drawing.begin(), drawing.end(), op);
+       it != std::sregex_iterator(); ++it) {
+    found.insert((*it)[2]);
+  }
+  return found;
+}
+
 class CliExport : public CliTest {
  protected:
-  CliRun Export(std::vector<std::string> args) const {
+  CliRun Export(std::vector<std::string> args,
+                std::vector<std::string> environment = {}) const {
     args.insert(args.begin(), "export");
-    return RunCli(args, {.Unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, .Set = {}});
+    return RunCli(args, {.Unset = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                   "SOURCE_DATE_EPOCH"},
+                         .Set = std::move(environment)});
   }
 };
 
@@ -167,6 +203,138 @@ TEST_F(CliExport, HugeDrawingsAreRefused) {
   EXPECT_FALSE(Exists("o.svg"));
   EXPECT_FALSE(Exists("o.png"));
   EXPECT_FALSE(Exists("o.pdf"));
+}
+
+// Grey and black only: the grey PDF draws with DeviceGray operators alone, where the colour
+// one has RGB colour spaces; the EPS too.
+TEST_F(CliExport, GreyHasNoRgbColour) {
+  CliRun r = Export({kLayout, Path("colour.pdf"), "--both"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_TRUE(ColourOperators(Read("colour.pdf")).count("scn"));
+  EXPECT_NE(Read("colour.pdf").find("/DeviceRGB"), std::string::npos);
+
+  r = Export({kLayout, Path("grey.pdf"), "--both", "--colour", "grey", "--title", "Grey"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const std::string grey = Read("grey.pdf");
+  EXPECT_EQ(ColourOperators(grey), (std::set<std::string>{"G", "g"}));
+  EXPECT_EQ(grey.find("/DeviceRGB"), std::string::npos);
+  EXPECT_NE(grey.find("/Count 2"), std::string::npos);
+
+  r = Export({kLayout, Path("grey.eps"), "--grid-only", "--colour", "grey"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const std::string eps = Read("grey.eps");
+  EXPECT_EQ(eps.substr(0, 23), "%!PS-Adobe-3.0 EPSF-3.0");
+  EXPECT_TRUE(std::regex_search(eps, std::regex("%%BoundingBox: 0 0 51[01] ")));
+}
+
+// The grid alone is a page as wide as asked, in any unit; the height follows the grid (7 rows
+// of 8 columns: 7/8 of the width, less the frame's).
+TEST_F(CliExport, GridOnlyPageAsWideAsAsked) {
+  const struct {
+    std::string Width;
+    std::string MediaBoxWidth;
+  } cases[] = {{"180mm", "510.236220"}, {"5cm", "141.732283"}, {"3in", "216.000000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Width);
+    const CliRun r = Export({kLayout, Path("grid.pdf"), "--grid-only", "--width", c.Width});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    static const std::regex box(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])");
+    std::smatch m;
+    const std::string pdf = Read("grid.pdf");
+    ASSERT_TRUE(std::regex_search(pdf, m, box));
+    EXPECT_EQ(m[1], c.MediaBoxWidth);
+    const double width = std::stod(m[1]);
+    EXPECT_NEAR(std::stod(m[2]), width * 7 / 8, 2.0);
+  }
+  CliRun r = Export({kLayout, Path("grid.svg"), "--grid-only", "--width", "180mm"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(Read("grid.svg").find("width=\"180mm\""), std::string::npos);
+
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"--width", "180mm"}, {"--grid-only", "--width", "180"},
+        {"--grid-only", "--width", "0mm"}, {"--grid-only", "--width", "2m"}}) {
+    std::vector<std::string> args{kLayout, Path("wrong.pdf")};
+    args.insert(args.end(), wrong.begin(), wrong.end());
+    r = Export(args);
+    EXPECT_EQ(r.ExitCode, 2) << wrong.back();
+    EXPECT_EQ(r.Err.substr(0, 7), "error: ") << r.Err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("wrong.pdf")));
+}
+
+// The same FILE gives the same bytes: dated SOURCE_DATE_EPOCH when it is set, else with the
+// time the file was changed.
+TEST_F(CliExport, SameInputSameBytes) {
+  const std::vector<std::string> epoch{"SOURCE_DATE_EPOCH=1700000000"};
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--both"}, {"--colour", "grey"}, {"--grid-only"}}) {
+    std::vector<std::string> args{kLayout, Path("first.pdf")};
+    args.insert(args.end(), options.begin(), options.end());
+    ASSERT_EQ(Export(args, epoch).ExitCode, 0);
+    args[1] = Path("second.pdf");
+    ASSERT_EQ(Export(args, epoch).ExitCode, 0);
+    EXPECT_EQ(Read("first.pdf"), Read("second.pdf")) << options.back();
+    EXPECT_NE(Read("first.pdf").find("D:20231114221320Z"), std::string::npos) << options.back();
+  }
+  std::filesystem::copy_file(kLayout, Path("dated.plo"));
+  std::filesystem::last_write_time(
+      Path("dated.plo"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(48));
+  ASSERT_EQ(Export({Path("dated.plo"), Path("first.pdf")}).ExitCode, 0);
+  ASSERT_EQ(Export({Path("dated.plo"), Path("second.pdf")}).ExitCode, 0);
+  EXPECT_EQ(Read("first.pdf"), Read("second.pdf"));
+
+  const CliRun r = Export({kLayout, Path("bad.pdf")}, {"SOURCE_DATE_EPOCH=yesterday"});
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_EQ(r.Err, "error: SOURCE_DATE_EPOCH must be a whole number of seconds: 'yesterday'\n");
+}
+
+// --strict turns a clue that does not fit into an error: the warnings name the clues, and OUT
+// is not written.
+TEST_F(CliExport, StrictRefusesAClueThatDoesNotFit) {
+  const std::string big =
+      (std::filesystem::path(NELVO_TEST_DATA) / "render" / "filled_20x15.plo").string();
+  CliRun r = Export({big, Path("sheet.pdf"), "--portrait", "--strict"});
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_NE(r.Err.find("warning: clue \"Sturmabteilung\""), std::string::npos) << r.Err;
+  EXPECT_NE(r.Err.find("error: a clue does not fit its cell (--strict)"), std::string::npos)
+      << r.Err;
+  EXPECT_FALSE(std::filesystem::exists(Path("sheet.pdf")));
+
+  r = Export({kLayout, Path("fits.pdf"), "--strict"});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_TRUE(std::filesystem::exists(Path("fits.pdf")));
+}
+
+// The clue list: each clue in reading order with its cell, arrow and answer, or its length.
+TEST_F(CliExport, ClueListAsText) {
+  CliRun r = Export({kLayout, Path("list.txt"), "--title", "Weekend"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const std::string list = Read("list.txt");
+  EXPECT_EQ(list.substr(0, 9), "Weekend\n\n");
+  EXPECT_NE(list.find("A1 \u21B4  Abandon              CONSIGN\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("E7 \u2192  Beer                 ALE\n"), std::string::npos) << list;
+  r = Export({kLayout, Path("puzzle.txt"), "--no-answers"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(Read("puzzle.txt").find("A1 \u21B4  Abandon  (7)\n"), std::string::npos);
+  EXPECT_EQ(Read("puzzle.txt").find("CONSIGN"), std::string::npos);
+}
+
+// Outlined text: the SVG holds the letters as paths, no text elements.
+TEST_F(CliExport, SvgWithOutlinedText) {
+  const CliRun r = Export({kLayout, Path("outlined.svg"), "--outline-text", "--sheet", "answer"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const std::string svg = Read("outlined.svg");
+  EXPECT_EQ(svg.find("<text"), std::string::npos);
+  EXPECT_NE(svg.find("<path"), std::string::npos);
+}
+
+// The small solution: the answer letters only, smaller than the answer sheet's grid.
+TEST_F(CliExport, SmallSolutionHasLettersOnly) {
+  CliRun r = Export({kLayout, Path("small.svg"), "--sheet", "small-solution"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const std::string svg = Read("small.svg");
+  EXPECT_EQ(svg.find("Avoirdupois"), std::string::npos);
+  EXPECT_NE(svg.find(">S<"), std::string::npos);
 }
 
 }  // namespace
