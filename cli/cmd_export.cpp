@@ -1,5 +1,5 @@
 // nelvo-cli export: a layout, puzzle or ipuz file handed on as a puzzle or answer sheet (PDF,
-// PNG, SVG) or as an ipuz file.
+// PNG, SVG), as an ipuz file, or as a web page that plays it.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "cli_files.h"
 #include "cli_options.h"
 #include "cli_sheet_writer.h"
+#include "cli_web_page_writer.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
@@ -28,6 +29,11 @@ const char kExportHelp[] =
     "              --both writes the puzzle page and the solution page\n"
     "  .png, .svg  an image of WxH pixels (--size, default 1600x1200)\n"
     "  .ipuz       the arrow-word ipuz file, with puzzle and solution (--sheet does not apply)\n"
+    "  .html       one web page that plays the puzzle in a browser, asking the network for\n"
+    "              nothing: click or Tab selects an answer, typing fills it (I then J is IJ),\n"
+    "              Check, Reveal, a clock, progress kept in the browser, an on-screen keyboard\n"
+    "              on phones; each cell's answer is in it only as a salted hash (--sheet,\n"
+    "              --size and the page options do not apply)\n"
     "The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the\n"
     "answer sheet, headed \"Solution\", every letter, taken from the clue entries' solutions.\n"
     "--title, --author and --line (a date or issue number) make the heading above the grid\n"
@@ -39,13 +45,19 @@ const char kExportHelp[] =
     "--no-solution-word.\n"
     "A clue text that does not fit its cell even hyphenated and at 6 points is reported on a\n"
     "stderr line 'warning: clue ...'.\n"
-    "PDF, PNG and SVG need nelvo-cli built with the desktop program. A clue entry that runs\n"
-    "past the grid is left out of an ipuz file with a stderr line 'warning: <message>'. OUT\n"
-    "may not be FILE, nor a read-only file.\n"
+    "PDF, PNG, SVG and HTML need nelvo-cli built with the desktop program. A clue entry\n"
+    "that runs past the grid is left out of an ipuz file with a stderr line\n"
+    "'warning: <message>'. A web page needs a filled grid. OUT may not be FILE, nor a\n"
+    "read-only file.\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
 CliSheetWriter& SheetWriter() {
+  static CliSheetWriter writer = nullptr;
+  return writer;
+}
+
+CliSheetWriter& WebPageWriter() {
   static CliSheetWriter writer = nullptr;
   return writer;
 }
@@ -146,10 +158,12 @@ int RunExport(const std::vector<std::string>& args) {
   request.Extension = FileExtension(request.Out);
   const bool ipuz = request.Extension == ".ipuz";
   if (!ipuz && request.Extension != ".pdf" && request.Extension != ".png" &&
-      request.Extension != ".svg") {
-    return CliError("OUT must end in .pdf, .png, .svg or .ipuz: '" + QuotedName(request.Out) + "'");
+      request.Extension != ".svg" && request.Extension != ".html") {
+    return CliError("OUT must end in .pdf, .png, .svg, .html or .ipuz: '" +
+                    QuotedName(request.Out) + "'");
   }
-  if (!ipuz && SheetWriter() == nullptr) {
+  const CliSheetWriter writer = request.Extension == ".html" ? WebPageWriter() : SheetWriter();
+  if (!ipuz && writer == nullptr) {
     return CliError("this nelvo-cli was built without the desktop program and writes no " +
                     request.Extension + " files; .ipuz works");
   }
@@ -169,7 +183,7 @@ int RunExport(const std::vector<std::string>& args) {
                    std::fprintf(stderr, "warning: %s\n", Utf16ToUtf8(warning).c_str());
                  });
   } else {
-    for (const std::string& message : SheetWriter()(puzzle, request)) {
+    for (const std::string& message : writer(puzzle, request)) {
       std::fprintf(stderr, "warning: %s\n", message.c_str());
     }
   }
@@ -180,6 +194,11 @@ int RunExport(const std::vector<std::string>& args) {
 
 bool RegisterCliSheetWriter(CliSheetWriter writer) {
   SheetWriter() = writer;
+  return true;
+}
+
+bool RegisterCliWebPageWriter(CliSheetWriter writer) {
+  WebPageWriter() = writer;
   return true;
 }
 

@@ -182,8 +182,9 @@ TSetLines Footer(TCanvas& cv, const TSheetPage& sheet, TRect area) {
   return footer;
 }
 
-// The outer frame: a line about 1.2 points wide centred on the grid's edge.
-void DrawFrame(TPuzzle& puzzle, TCanvas& cv) {
+}  // namespace
+
+void DrawGridFrame(TPuzzle& puzzle, TCanvas& cv) {
   const TRect grid = GridRect(puzzle);
   cv.SetPenColor(puzzle.LineColor());
   cv.SetPenStyle(psSolid);
@@ -195,6 +196,8 @@ void DrawFrame(TPuzzle& puzzle, TCanvas& cv) {
   cv.LineTo(grid.Left, grid.Top);
   cv.SetPenWidth(1);
 }
+
+namespace {
 
 // Where the grid and its word go on a page with the heading and footer given: the margin
 // rectangle, less the part of the heading and footer that does not fit in the page's margins.
@@ -254,7 +257,7 @@ void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& shee
   DrawLines(cv, footer, area, std::max(area.Bottom - BlockHeight(footer), belowGrid));
   DoResize(puzzle, cv, {left, gridTop, left + gridWidth, gridTop + gridHeight});
   Draw(puzzle, cv, sheet.Drawing);
-  DrawFrame(puzzle, cv);
+  DrawGridFrame(puzzle, cv);
   if (letters > 0) {
     DrawWordRow(puzzle, cv, word, boxSide);
   }

@@ -30,6 +30,10 @@ struct TSheetPage {
 // restored.
 void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& sheet);
 
+// The sheets' outer frame: a line about 1.2 points wide centred on the edge of the grid as last
+// laid out.
+void DrawGridFrame(TPuzzle& puzzle, TCanvas& cv);
+
 // Whether a grid of `fieldWidth` × `fieldHeight` cells is larger on the page turned sideways
 // than on a page `pageWidth` wide and `pageHeight` high.
 bool LargerTurned(int fieldWidth, int fieldHeight, double pageWidth, double pageHeight);

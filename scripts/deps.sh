@@ -18,7 +18,13 @@ packages=(
   desktop-file-utils shared-mime-info dpkg-dev file
   # the sheet tests read PDF pages back
   poppler-utils
+  # the web page test plays an exported page in chromium (driven by playwright-core from npm)
+  chromium
 )
+# Node.js and npm for that driver, unless a Node.js with its own npm is installed already.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
