@@ -141,8 +141,9 @@ json EntriesData(const TPuzzle& puzzle, const TPlayCells& play, const TLetterGri
     json cells = json::array();
     for (TPoint p : AnswerCells(puzzle, answer)) {
       if (answers[p.Y][p.X].empty()) {
-        throw EVekError(u"the answer to \"" + DrawableText(cw->Description) +
-                        u"\" is not filled in: a web page plays a filled grid");
+        throw EVekError(u"the clue entry in column " + IntToStr(answer.Clue.X + 1) + u", row " +
+                        IntToStr(answer.Clue.Y + 1) +
+                        u" has no answer: a web page plays a filled grid");
       }
       cells.push_back(play.IndexOf(p));
     }

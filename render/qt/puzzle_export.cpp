@@ -57,6 +57,8 @@ QByteArray PngBytes(const QImage& image) {
   return bytes;
 }
 
+}  // namespace
+
 QByteArray PaintSvgAsQtDoes(QSize size, const QString& title, const TPaint& paint) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -73,6 +75,8 @@ QByteArray PaintSvgAsQtDoes(QSize size, const QString& title, const TPaint& pain
   }
   return bytes;
 }
+
+namespace {
 
 // The SVG with every font family followed by a generic one, and its texts escaped.
 QByteArray PaintSvg(QSize size, const QString& title, const TPaint& paint) {

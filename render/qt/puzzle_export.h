@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "grid_draw.h"
@@ -24,6 +25,10 @@ class QPainter;
 QImage RenderPuzzleImage(TPuzzle& puzzle, QSize size);
 QByteArray PuzzlePng(TPuzzle& puzzle, QSize size);
 QByteArray PuzzleSvg(TPuzzle& puzzle, QSize size);
+// The SVG document Qt writes of what `paint` draws on an area of `size` pixels at 96 pixels per
+// inch, titled `title`.
+QByteArray PaintSvgAsQtDoes(QSize size, const QString& title,
+                            const std::function<void(QPainter& painter, QSize size)>& paint);
 // One landscape A4 page at 300 pixels per inch, the grid inside 5 % margins; titled "Puzzle".
 QByteArray PuzzlePdf(TPuzzle& puzzle);
 

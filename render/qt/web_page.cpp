@@ -1,12 +1,9 @@
 #include "web_page.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgGenerator>
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,7 +21,6 @@ namespace {
 // The board is drawn with cells of this many pixels at 96 pixels per inch (about 17 mm, as on a
 // sheet), so the clue texts break and shrink as they would in print; the page scales it.
 constexpr int kBoardCell = 64;
-constexpr int kBoardPixelsPerInch = 96;
 // Room around the grid for the outer half of the frame.
 constexpr int kBoardMargin = 3;
 
@@ -33,22 +29,6 @@ struct TBoard {
   std::string Data;
   TWebBoard Size;
 };
-
-QByteArray PaintSvg(QSize size, const std::function<void(QPainter&)>& paint) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(kBoardPixelsPerInch);
-  {
-    QPainter painter(&svg);
-    paint(painter);
-  }
-  return bytes;
-}
 
 // The puzzle sheet's grid with the solution word's boxes under it, and where everything lies.
 TBoard DrawBoard(const TPuzzle& puzzle, const TSheetOptions& options) {
@@ -64,8 +44,9 @@ TBoard DrawBoard(const TPuzzle& puzzle, const TSheetOptions& options) {
                 grid.Bottom + (letters > 0 ? WordRowHeight(side) : 0) + kBoardMargin, side};
   TDrawOptions drawing;
   drawing.GreyClueCells = options.GreyClueCells;
-  board.Svg = PaintSvg(QSize(board.Size.Width, board.Size.Height), [&](QPainter& painter) {
-    painter.fillRect(QRect(0, 0, board.Size.Width, board.Size.Height), Qt::white);
+  const QSize size(board.Size.Width, board.Size.Height);
+  board.Svg = PaintSvgAsQtDoes(size, QStringLiteral("Puzzle"), [&](QPainter& painter, QSize) {
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     TQtOutlineCanvas cv(painter);
     DoResize(*sheet, cv, grid);
     Draw(*sheet, cv, drawing);

@@ -102,10 +102,10 @@
     element.style.width = percent(rect[2] - rect[0], boardWidth);
     element.style.height = percent(rect[3] - rect[1], boardHeight);
   }
-  // Letters four fifths of a cell high, as the window draws them; IJ a little smaller. The board
-  // is the container of the cqw unit, and keeps the drawing's proportions.
+  // Letters a little more than half a cell high, clear of the arrows that reach into the cell;
+  // IJ smaller. The board is the container of the cqw unit, and keeps the drawing's proportions.
   function letterSize(rect, letter) {
-    const scale = letter.length > 1 ? 0.5 : 0.68;
+    const scale = letter.length > 1 ? 0.44 : 0.56;
     return (scale * 100 * (rect[3] - rect[1]) / boardWidth) + 'cqw';
   }
   function div(className, parent) {
