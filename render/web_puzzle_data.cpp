@@ -1,6 +1,7 @@
 #include "web_puzzle_data.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
