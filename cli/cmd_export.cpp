@@ -1,5 +1,5 @@
 // nelvo-cli export: a layout, puzzle or ipuz file handed on as a puzzle or answer sheet (PDF,
-// PNG, SVG, EPS), as an ipuz file or as a clue list (text).
+// PNG, SVG, EPS), as an ipuz file, as a clue list (text) or as a web page that plays it.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "cli_options.h"
 #include "cli_file_date.h"
 #include "cli_sheet_writer.h"
+#include "cli_web_page_writer.h"
 #include "nelvo_clue_list.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_puzzle.h"
@@ -38,6 +39,11 @@ const char kExportHelp[] =
     "  .txt        the clues in reading order, each with its cell (A1 is the top left), an\n"
     "              arrow for its direction and its answer, or with --no-answers the number of\n"
     "              its letters (UTF-8 text)\n"
+    "  .html       one web page that plays the puzzle in a browser, asking the network for\n"
+    "              nothing: click or Tab selects an answer, typing fills it (I then J is IJ),\n"
+    "              Check, Reveal, a clock, progress kept in the browser, an on-screen keyboard\n"
+    "              on phones; each cell's answer is in it only as a salted hash (--sheet,\n"
+    "              --size and the page options do not apply)\n"
     "The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the\n"
     "answer sheet, headed \"Solution\", every letter, taken from the clue entries' solutions;\n"
     "small-solution the answer grid with letters only (clue cells shaded, no clue text), its\n"
@@ -58,17 +64,22 @@ const char kExportHelp[] =
     "change, so the same FILE gives the same bytes.\n"
     "A clue text that does not fit its cell even hyphenated and at 6 points is reported on a\n"
     "stderr line 'warning: clue ...'; with --strict it is an error and OUT is not written.\n"
-    "PDF, PNG, SVG and EPS need nelvo-cli built with the desktop program, and are made of\n"
+    "PDF, PNG, SVG, EPS and HTML need nelvo-cli built with the desktop program, and are made of\n"
     "grids of at most 100000 cells and images of at most 100000000 pixels.\n"
     "What 'nelvo-cli import' would refuse is left out of an ipuz file, each with a stderr line\n"
     "'warning: <message>': a clue entry that runs past the grid, an answer that does not spell\n"
     "the letters of its cells (longer than its entry, or an I and a J in two cells), a cell\n"
-    "letter that is no single letter. OUT may not be FILE, nor a read-only file, nor anything\n"
+    "letter that is no single letter. A web page needs a filled grid. OUT may not be FILE, nor a read-only file, nor anything\n"
     "but a regular file (a folder, FIFO or device).\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
 CliSheetWriter& SheetWriter() {
+  static CliSheetWriter writer = nullptr;
+  return writer;
+}
+
+CliSheetWriter& WebPageWriter() {
   static CliSheetWriter writer = nullptr;
   return writer;
 }
@@ -192,7 +203,8 @@ void TakeOption(std::u16string& text, std::string& option) {
 }
 
 bool IsSheetExtension(const std::string& extension) {
-  return extension == ".pdf" || extension == ".png" || extension == ".svg" || extension == ".eps";
+  return extension == ".pdf" || extension == ".png" || extension == ".svg" || extension == ".eps" ||
+         extension == ".html";
 }
 
 void WriteClueList(const TPuzzle& puzzle, const CliSheetRequest& request, bool answers) {
@@ -205,8 +217,8 @@ void WriteClueList(const TPuzzle& puzzle, const CliSheetRequest& request, bool a
 }
 
 // Draws the sheet; false when --strict kept it from being written.
-bool WriteSheet(const TPuzzle& puzzle, const CliSheetRequest& request) {
-  const CliSheetOutcome outcome = SheetWriter()(puzzle, request);
+bool WriteSheet(CliSheetWriter writer, const TPuzzle& puzzle, const CliSheetRequest& request) {
+  const CliSheetOutcome outcome = writer(puzzle, request);
   for (const std::string& message : outcome.Warnings) {
     std::fprintf(stderr, "warning: %s\n", message.c_str());
   }
@@ -226,10 +238,11 @@ int RunExport(const std::vector<std::string>& args) {
   const bool ipuz = request.Extension == ".ipuz";
   const bool text = request.Extension == ".txt";
   if (!ipuz && !text && !IsSheetExtension(request.Extension)) {
-    return CliError("OUT must end in .pdf, .png, .svg, .eps, .ipuz or .txt: '" +
+    return CliError("OUT must end in .pdf, .png, .svg, .eps, .html, .ipuz or .txt: '" +
                     QuotedName(request.Out) + "'");
   }
-  if (!ipuz && !text && SheetWriter() == nullptr) {
+  const CliSheetWriter writer = request.Extension == ".html" ? WebPageWriter() : SheetWriter();
+  if (!ipuz && !text && writer == nullptr) {
     return CliError("this nelvo-cli was built without the desktop program and writes no " +
                     request.Extension + " files; .ipuz and .txt work");
   }
@@ -257,7 +270,7 @@ int RunExport(const std::vector<std::string>& args) {
                  });
   } else if (text) {
     WriteClueList(puzzle, request, !noAnswers);
-  } else if (!WriteSheet(puzzle, request)) {
+  } else if (!WriteSheet(writer, puzzle, request)) {
     return CliError("a clue does not fit its cell (--strict): '" + QuotedName(request.Out) +
                     "' is not written");
   }
@@ -268,6 +281,11 @@ int RunExport(const std::vector<std::string>& args) {
 
 bool RegisterCliSheetWriter(CliSheetWriter writer) {
   SheetWriter() = writer;
+  return true;
+}
+
+bool RegisterCliWebPageWriter(CliSheetWriter writer) {
+  WebPageWriter() = writer;
   return true;
 }
 

@@ -189,8 +189,9 @@ int FrameWidth(int pixelsPerInch) {
   return std::max(2, MulDivRound(12, pixelsPerInch, 720));
 }
 
-// The outer frame: a line FrameWidth wide centred on the grid's edge.
-void DrawFrame(TPuzzle& puzzle, TCanvas& cv) {
+}  // namespace
+
+void DrawGridFrame(TPuzzle& puzzle, TCanvas& cv) {
   const TRect grid = GridRect(puzzle);
   cv.SetPenColor(puzzle.LineColor());
   cv.SetPenStyle(psSolid);
@@ -202,6 +203,8 @@ void DrawFrame(TPuzzle& puzzle, TCanvas& cv) {
   cv.LineTo(grid.Left, grid.Top);
   cv.SetPenWidth(1);
 }
+
+namespace {
 
 // Where the grid and its word go on a page with the heading and footer given: the margin
 // rectangle, less the part of the heading and footer that does not fit in the page's margins.
@@ -231,7 +234,7 @@ void DrawSheetGrid(TPuzzle& puzzle, TCanvas& cv, const TSheetPage& sheet,
   TDrawOptions drawing = sheet.Drawing;
   drawing.LettersInBox = true;
   Draw(puzzle, cv, drawing);
-  DrawFrame(puzzle, cv);
+  DrawGridFrame(puzzle, cv);
   if (!word.empty()) {
     DrawWordRow(puzzle, cv, word, boxSide, {}, true);
   }

@@ -41,6 +41,9 @@ int GridOnlyHeight(const TPuzzle& puzzle, int pixelsPerInch, int width, const TS
 // The grid alone on `page`: as wide as the page (its frame inside it), the solution word's row
 // under it; no heading, no footer. The layout the puzzle had before is restored.
 void PrintGridOnly(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& sheet);
+// The sheets' outer frame: a line about 1.2 points wide centred on the edge of the grid as last
+// laid out.
+void DrawGridFrame(TPuzzle& puzzle, TCanvas& cv);
 
 // Whether a grid of `fieldWidth` × `fieldHeight` cells is larger on the page turned sideways
 // than on a page `pageWidth` wide and `pageHeight` high.

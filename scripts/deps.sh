@@ -20,7 +20,13 @@ packages=(
   poppler-utils zlib1g-dev
   # greyscale PDF and EPS files: Qt's PDF writer has RGB colours only and no EPS
   ghostscript
+  # the web page test plays an exported page in chromium (driven by playwright-core from npm)
+  chromium
 )
+# Node.js and npm for that driver, unless a Node.js with its own npm is installed already.
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

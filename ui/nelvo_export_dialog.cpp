@@ -43,6 +43,9 @@ TExportDialog::TFormat TExportDialog::FormatOf(const QString& fileName) {
   if (ext == "svg") {
     return ef_svg;
   }
+  if (ext == "html") {
+    return ef_html;
+  }
   return ext == "ipuz" ? ef_ipuz : ef_none;
 }
 
@@ -51,7 +54,7 @@ TExportDialog::TExportDialog(TFormat format, bool hasSolutionWord, QWidget* pare
   setWindowTitle(QStringLiteral("Export"));
   const TSheetOptions defaults;
   auto* form = new QFormLayout;
-  if (format != ef_ipuz) {
+  if (format != ef_ipuz && format != ef_html) {
     eSheet = Named(new QComboBox(this), "eSheet");
     eSheet->addItems({QStringLiteral("Puzzle sheet"), QStringLiteral("Answer sheet")});
     if (format == ef_pdf) {

@@ -1,5 +1,6 @@
 // The small options dialog of File > Export…: it asks what the chosen format can use — the
-// sheet (puzzle or answer, for PDF also both on two pages; not for ipuz, which holds both), for
+// sheet (puzzle or answer, for PDF also both on two pages; not for ipuz, which holds both, nor
+// for the web page, which plays the puzzle), for
 // PDF the page size and orientation, for PNG and SVG the size in pixels, grey clue cells, the
 // solution word's boxes — and
 // the heading (title, author, a line for the date or issue) and a copyright footer. Its
@@ -21,7 +22,7 @@ class TExportDialog : public QDialog {
 
  public:
   // The formats of an export.
-  enum TFormat { ef_pdf, ef_png, ef_svg, ef_ipuz, ef_none };
+  enum TFormat { ef_pdf, ef_png, ef_svg, ef_ipuz, ef_html, ef_none };
   // The format of `fileName` by its extension (in any case); ef_none for any other.
   static TFormat FormatOf(const QString& fileName);
 

@@ -1,5 +1,5 @@
-// File > Export…: the puzzle or answer sheet as a PDF, PNG or SVG file, or the grid as an ipuz
-// file, with the options of the export dialog.
+// File > Export…: the puzzle or answer sheet as a PDF, PNG or SVG file, the grid as an ipuz
+// file, or a web page that plays it, with the options of the export dialog.
 #include <QDialog>
 #include <QLineEdit>
 
@@ -14,11 +14,13 @@
 #include "nelvo_solution_word.h"
 #include "puzzle_export.h"
 #include "vek_files.h"
+#include "web_page.h"
 
 namespace {
 
 const QString kExportFilter =
-    "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz";
+    "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz|"
+    "Web pages|*.html";
 
 // The texts the puzzle has (from an ipuz file it came from) replace the dialog's last choices.
 void PrefillExportTexts(TExportDialog& dialog, const TPuzzleInfo& info) {
@@ -41,7 +43,7 @@ void TNelvoMain::ExportCommand() {
   }
   const TExportDialog::TFormat format = TExportDialog::FormatOf(name);
   if (format == TExportDialog::ef_none) {
-    FDialogs.ShowError(this, "Export writes .pdf, .png, .svg and .ipuz files", "Error");
+    FDialogs.ShowError(this, "Export writes .pdf, .png, .svg, .ipuz and .html files", "Error");
     return;
   }
   FExportFileName = name;
@@ -57,6 +59,10 @@ void TNelvoMain::ExportCommand() {
       info.Title = QtToU16(options.Title);
       info.Author = QtToU16(options.Author);
       SaveIpuzFile(Puzzle(), QtToU16(name), info);
+      return;
+    }
+    if (format == TExportDialog::ef_html) {
+      WriteFileAtomic(QtToU16(name), WebPage(Puzzle(), options).toStdString());
       return;
     }
     TSheetFormat sheetFormat = TSheetFormat::Pdf;

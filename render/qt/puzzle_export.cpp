@@ -59,6 +59,8 @@ QByteArray PngBytes(const QImage& image) {
   return bytes;
 }
 
+}  // namespace
+
 QByteArray PaintSvgAsQtDoes(QSize size, const QString& title, const TPaint& paint,
                             int pixelsPerInch) {
   QByteArray bytes;
@@ -76,6 +78,8 @@ QByteArray PaintSvgAsQtDoes(QSize size, const QString& title, const TPaint& pain
   }
   return bytes;
 }
+
+namespace {
 
 // The SVG with every font family followed by a generic one, and its texts escaped.
 QByteArray PaintSvg(QSize size, const QString& title, const TPaint& paint,

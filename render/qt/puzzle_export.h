@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "grid_draw.h"
@@ -25,6 +26,11 @@ class QPainter;
 QImage RenderPuzzleImage(TPuzzle& puzzle, QSize size);
 QByteArray PuzzlePng(TPuzzle& puzzle, QSize size);
 QByteArray PuzzleSvg(TPuzzle& puzzle, QSize size);
+// The SVG document Qt writes of what `paint` draws on an area of `size` pixels at
+// `pixelsPerInch` (96, as a screen, unless told), titled `title`.
+QByteArray PaintSvgAsQtDoes(QSize size, const QString& title,
+                            const std::function<void(QPainter& painter, QSize size)>& paint,
+                            int pixelsPerInch = 96);
 // One landscape A4 page at 300 pixels per inch, the grid inside 5 % margins; titled "Puzzle",
 // dated `date` (invalid: the moment it is written).
 QByteArray PuzzlePdf(TPuzzle& puzzle, const QDateTime& date = {});

@@ -101,7 +101,7 @@ TEST_F(CliIpuz, ReportsErrorsAndWritesNothing) {
       {{"export", sudoku, Path("out.ipuz")},
        "error: This ipuz file holds no arrow-word puzzle (kind: http://ipuz.org/sudoku#1)\n"},
       {{"export", kLayout, Path("out.txt")},
-       "error: OUT must end in .pdf, .png, .svg or .ipuz: '" + Path("out.txt") + "'\n"},
+       "error: OUT must end in .pdf, .png, .svg, .html or .ipuz: '" + Path("out.txt") + "'\n"},
       {{"export", kLayout, Path("out.ipuz"), "--sheet", "both"},
        "error: --sheet wants puzzle or answer\n"},
       {{"export", kLayout, Path("out.ipuz"), "--page", "A5"}, "error: --page wants A4 or Letter\n"},

@@ -162,7 +162,8 @@ TEST_F(MainWindowPublishTest, ExportWritesTheSheetWithTheDialogsOptions) {
   const auto saved = FDialogs.CallsOf(TScriptedDialogs::dk_save);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].File.Filter,
-            "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz");
+            "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz|"
+            "Web pages|*.html");
   EXPECT_TRUE(saved[0].File.PromptOverwrite);
   EXPECT_TRUE(FDialogs.Errors().empty());
   const QString pdf = QString::fromLatin1(ReadFileBytes(QtToU16(PathOf("sheet.pdf"))));
@@ -186,6 +187,31 @@ TEST_F(MainWindowPublishTest, ExportWritesIpuzWithoutASheetChoice) {
   EXPECT_EQ(ReadFileBytes(QtToU16(PathOf("square.ipuz"))), IpuzText(Puzzle(), {.Author = u"A. Maker"}));
 }
 
+// The web page asks only for what it shows; a grid without answers gives no page.
+TEST_F(MainWindowPublishTest, ExportWritesAWebPageOfAFilledGrid) {
+  Open();
+  FDialogs.FileNames = {PathOf("empty.html"), PathOf("square.html")};
+  FDialogs.ModalScript = [](QDialog& dialog) {
+    EXPECT_EQ(dialog.findChild<QComboBox*>("eSheet"), nullptr);
+    EXPECT_EQ(dialog.findChild<QSpinBox*>("eWidth"), nullptr);
+    dialog.findChild<QLineEdit*>("eTitle")->setText("Square & Co");
+    return int(QDialog::Accepted);
+  };
+  Window().Menu().Action("aExport")->trigger();
+  ASSERT_EQ(FDialogs.Errors().size(), 1u);
+  EXPECT_TRUE(FDialogs.Errors()[0].contains("a web page plays a filled grid"))
+      << FDialogs.Errors()[0].toStdString();
+  EXPECT_FALSE(QFile::exists(PathOf("empty.html")));
+
+  WordSquare();
+  Fill();
+  Window().Menu().Action("aExport")->trigger();
+  EXPECT_EQ(FDialogs.Errors().size(), 1u);
+  const std::string page = ReadFileBytes(QtToU16(PathOf("square.html")));
+  EXPECT_NE(page.find("<title>Square &amp; Co</title>"), std::string::npos);
+  EXPECT_NE(page.find("id=\"puzzle-data\""), std::string::npos);
+}
+
 TEST_F(MainWindowPublishTest, ExportWritesNothingWhenCancelledOrOfAnotherKind) {
   Open();
   FDialogs.FileNames = {PathOf("sheet.png"), PathOf("sheet.txt")};
@@ -193,7 +219,7 @@ TEST_F(MainWindowPublishTest, ExportWritesNothingWhenCancelledOrOfAnotherKind) {
   Window().Menu().Action("aExport")->trigger();
   EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_modal).size(), 1u);
   ASSERT_EQ(FDialogs.Errors().size(), 1u);
-  EXPECT_EQ(FDialogs.Errors()[0], "Export writes .pdf, .png, .svg and .ipuz files");
+  EXPECT_EQ(FDialogs.Errors()[0], "Export writes .pdf, .png, .svg, .ipuz and .html files");
   EXPECT_FALSE(QFile::exists(PathOf("sheet.png")));
   EXPECT_FALSE(QFile::exists(PathOf("sheet.txt")));
 }

@@ -152,6 +152,24 @@ TEST_F(CliExport, SvgTextEscapedWithGenericFonts) {
 
 // A layout that kept the texts of the ipuz file it came from heads its sheet with them, unless
 // an option names another.
+TEST_F(CliExport, WebPageOfAFilledGridOnly) {
+  CliRun r = Export({kLayout, Path("page.html"), "--title", "Tom & Jerry"});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(r.Err, "");
+  const std::string page = Read("page.html");
+  EXPECT_NE(page.find("<title>Tom &amp; Jerry</title>"), std::string::npos);
+  EXPECT_EQ(page.find("<text"), std::string::npos);  // clue texts drawn as outlines
+
+  const std::string empty =
+      (std::filesystem::path(NELVO_SOURCE_DIR) / "examples" / "arrow-08x07.plo").string();
+  r = Export({empty, Path("empty.html")});
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_EQ(r.Err,
+            "error: the clue entry in column 1, row 1 has no answer: a web page plays a filled "
+            "grid\n");
+  EXPECT_FALSE(Exists("empty.html"));
+}
+
 TEST_F(CliExport, SheetsTakeTheLayoutsOwnTitleAndAuthor) {
   CliRun r = Export({kLayout, Path("a.ipuz"), "--title", "Kept title", "--author", "Kept author"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
