@@ -7,6 +7,8 @@
 //   "FieldWidth", "FieldHeight"
 //   "Seconds"     the time spent solving
 //   "Letters"     one array per row, top row first, of one string per cell ("" for none)
+//   "Revealed"    only when a reveal gave letters away: the [x, y] of each cell whose letter
+//                 was given, so it is not counted as the player's own after a resume
 #pragma once
 
 #include <string>
@@ -20,6 +22,7 @@ struct TSolvingProgress {
   std::u16string Fingerprint;
   TLetterGrid Letters;  // [y][x]
   long long Seconds = 0;
+  std::vector<TPoint> Revealed;  // the letter cells whose letters a reveal gave away
 };
 
 // The progress file of a puzzle file: its name with ".progress" added.
@@ -32,7 +35,8 @@ TSolvingProgress CaptureProgress(const TPuzzle& puzzle, long long seconds);
 // Whether the progress was taken from this puzzle and holds only letters a player may have put
 // into it (A to Z, IJ, and the letters of its answers).
 bool ProgressFits(const TPuzzle& puzzle, const TSolvingProgress& progress);
-// Writes the progress's letters into the puzzle's letter cells (which it must fit).
+// Writes the progress's letters and reveal marks into the puzzle's letter cells (which it must
+// fit).
 void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress);
 // The progress of letters a solver saved elsewhere (the "saved" grid of an ipuz file), [y][x],
 // for the puzzle: it fits the puzzle. Letters a to z count as A to Z; a letter no player could
@@ -45,5 +49,6 @@ bool HasLetters(const TLetterGrid& letters);
 void SaveProgressToFile(const TSolvingProgress& progress, const std::u16string& fnm);
 // Raises the file errors, and EVekError, in one line naming the file, for a file over 1 MB, one
 // that is no JSON document, and a document that is no progress file: no puzzle fingerprint, a
-// grid size out of range, a time below 0, or a cell holding more than one letter (IJ is one).
+// grid size out of range, a time below 0, a cell holding more than one letter (IJ is one), or
+// a revealed cell outside the grid.
 TSolvingProgress LoadProgressFromFile(const std::u16string& fnm);

@@ -18,6 +18,7 @@ class TWordScores {
   void Set(const std::u16string& answer, int score);
   std::size_t Count() const { return scores_.size(); }
   void Clear() { scores_.clear(); }
+  bool operator==(const TWordScores&) const = default;
 
  private:
   std::unordered_map<std::u16string, int> scores_;
