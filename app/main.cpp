@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
   // The entry dialog and the word-list editor are made at start, after the main window, and
   // stay hidden.
   TEditCrossWord editCrossWord(&window);
-  TEditCWL editCwl(&window);
+  TEditCWL editCwl(dialogs, &window);
   window.show();
   return app.exec();
 }

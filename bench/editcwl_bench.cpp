@@ -11,6 +11,7 @@
 #include <string>
 
 #include "nelvo_crosswordlist.h"
+#include "nelvo_dialogs.h"
 #include "nelvo_editcwl.h"
 #include "nelvo_letters.h"
 #include "vek_utils.h"
@@ -18,6 +19,19 @@
 namespace {
 
 constexpr int kWords = 100000;
+
+// The editor is never left with changes here: no question is ever put.
+class TNoDialogs : public TNelvoDialogs {
+ public:
+  QString OpenFileName(QWidget*, const TFileDialogRequest&) override { return {}; }
+  QString SaveFileName(QWidget*, const TFileDialogRequest&) override { return {}; }
+  void ShowError(QWidget*, const QString&, const QString&) override {}
+  void ShowInfo(QWidget*, const QString&, const QString&) override {}
+  int Confirm(QWidget*, const QString&, const QString&, int) override { return 0; }
+  bool SetupPrinter(QWidget*, QPrinter&) override { return false; }
+  int ExecModal(QDialog&) override { return 0; }
+};
+TNoDialogs NoDialogs;
 
 // A list shaped like a real one: about three answers per description, lengths 2 to 12.
 TCrossWordList* MakeList(int words) {
@@ -48,7 +62,7 @@ void BM_OpenEditorOnLargeList(benchmark::State& state) {
   TCrossWordList& list = LargeList();
   int lines = 0;
   for (auto _ : state) {
-    TEditCWL editor;
+    TEditCWL editor(NoDialogs);
     editor.SetCWList(&list);
     editor.show();
     QApplication::processEvents();
@@ -62,7 +76,7 @@ BENCHMARK(BM_OpenEditorOnLargeList)->Unit(benchmark::kMillisecond);
 // Only filling the description list, without making, showing and freeing the window.
 void BM_SetCWListOnLargeList(benchmark::State& state) {
   TCrossWordList& list = LargeList();
-  TEditCWL editor;
+  TEditCWL editor(NoDialogs);
   for (auto _ : state) {
     editor.SetCWList(&list);
   }
@@ -72,7 +86,7 @@ BENCHMARK(BM_SetCWListOnLargeList)->Unit(benchmark::kMillisecond);
 // One iteration types a whole description, key by key, and erases it again.
 void BM_TypeDescriptionOnLargeList(benchmark::State& state) {
   TCrossWordList& list = LargeList();
-  TEditCWL editor;
+  TEditCWL editor(NoDialogs);
   editor.SetCWList(&list);
   editor.show();
   QApplication::processEvents();
@@ -91,7 +105,7 @@ BENCHMARK(BM_TypeDescriptionOnLargeList)->Unit(benchmark::kMillisecond);
 // "+" adds a solution: the word is appended and the whole list sorted again.
 void BM_AddSolutionOnLargeList(benchmark::State& state) {
   TCrossWordList* list = MakeList(kWords);
-  TEditCWL editor;
+  TEditCWL editor(NoDialogs);
   editor.SetCWList(list);
   editor.eDesc->setText(QStringLiteral("Benchmark"));
   int i = 0;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QUndoCommand>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <memory>
@@ -105,6 +106,41 @@ class TGridStep : public QUndoCommand {
   bool FDone = false;
 };
 
+// An edit of the word list: the list before and after, put back whole.
+class TWordListStep : public QUndoCommand {
+ public:
+  TWordListStep(const QString& text, TPuzzle& puzzle, TWordListState before, TWordListState after,
+                std::function<void()> put)
+      : QUndoCommand(text),
+        FPuzzle(puzzle),
+        FBefore(std::move(before)),
+        FAfter(std::move(after)),
+        FPut(std::move(put)) {}
+
+  void undo() override { Put(FBefore); }
+  void redo() override {
+    if (FDone) {
+      Put(FAfter);
+    }
+    FDone = true;  // the editor made the change before the step was pushed
+  }
+
+ private:
+  void Put(const TWordListState& state) {
+    if (isObsolete()) {
+      return;  // about a list that is gone; the stack drops the step
+    }
+    state.Restore(*FPuzzle.CWList());
+    FPut();
+  }
+
+  TPuzzle& FPuzzle;
+  TWordListState FBefore;
+  TWordListState FAfter;
+  std::function<void()> FPut;
+  bool FDone = false;
+};
+
 }  // namespace
 
 // ---- the history ----
@@ -135,7 +171,9 @@ TGridHistory::TGridHistory(TPuzzle& puzzle, std::function<void()> restored, QObj
     }
   });
   connect(&FStack, &QUndoStack::indexChanged, this, &TGridHistory::UpdateActions);
+  // Modified may change with any step, not only when the stack becomes clean or leaves it.
   connect(&FStack, &QUndoStack::cleanChanged, this, &TGridHistory::ModifiedChanged);
+  connect(&FStack, &QUndoStack::indexChanged, this, &TGridHistory::ModifiedChanged);
   UpdateActions();
 }
 
@@ -152,6 +190,24 @@ void TGridHistory::RecordSince(const QString& text, TGridSnapshot before) {
   }
   EndTyping();
   FStack.push(new TGridStep(text, FPuzzle, std::move(before), std::move(after), FRestored));
+}
+
+void TGridHistory::RecordWordList(const QString& text, TWordListState before,
+                                  TWordListState after, std::function<void()> put) {
+  if (after == before) {
+    return;
+  }
+  EndTyping();
+  FStack.push(new TWordListStep(text, FPuzzle, std::move(before), std::move(after), std::move(put)));
+}
+
+void TGridHistory::ForgetWordListEdits() {
+  for (int i = 0; i < FStack.count(); ++i) {
+    auto* step = const_cast<QUndoCommand*>(FStack.command(i));
+    if (dynamic_cast<TWordListStep*>(step) != nullptr) {
+      step->setObsolete(true);
+    }
+  }
 }
 
 void TGridHistory::RecordTyping(const QString& text, const std::function<void()>& change) {
@@ -184,6 +240,22 @@ void TGridHistory::Forget() {
   EndTyping();
   FStack.clear();  // a cleared stack is clean
   UpdateActions();
+}
+
+bool TGridHistory::Modified() const {
+  if (FStack.isClean()) {
+    return false;
+  }
+  const int clean = FStack.cleanIndex();
+  if (clean < 0) {
+    return true;  // the saved state left the stack
+  }
+  for (int i = std::min(clean, FStack.index()); i < std::max(clean, FStack.index()); ++i) {
+    if (dynamic_cast<const TWordListStep*>(FStack.command(i)) == nullptr) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void TGridHistory::SetLocked(bool locked) {

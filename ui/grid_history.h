@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "word_list_state.h"
+
 class QAction;
 class TCrossWord;
 class TPuzzle;
@@ -57,6 +59,14 @@ class TGridHistory : public QObject {
   // there is one: a command that changes the grid over time (a fill on a worker) records
   // itself when it ends.
   void RecordSince(const QString& text, TGridSnapshot before);
+  // Keeps an edit of the whole word list, from `before` to `after` (the list as it is now), as
+  // one step named `text`; `put` runs after an undo or redo has put either back (the list's
+  // file and its figures follow it).
+  void RecordWordList(const QString& text, TWordListState before, TWordListState after,
+                      std::function<void()> put);
+  // Another word list replaced the list: the steps of edits of the old one are passed over
+  // (the grid's steps stay).
+  void ForgetWordListEdits();
   // Runs `change` as part of the last step (a command that the program finishes in two
   // calls); as Record when there is no last step to join.
   void JoinLast(const std::function<void()>& change);
@@ -64,7 +74,9 @@ class TGridHistory : public QObject {
   void Forget();
   // The grid as it is now is saved.
   void MarkSaved() { FStack.setClean(); }
-  bool Modified() const { return !FStack.isClean(); }
+  // Whether the grid differs from the last save: a step of the word list (saved with the
+  // list) does not count.
+  bool Modified() const;
 
   // Undo and Redo are refused while `locked` (playing, or a fill running).
   void SetLocked(bool locked);

@@ -21,8 +21,10 @@
 #include <vector>
 
 #include "nelvo_crosswordlist.h"
+#include "nelvo_dialogs.h"
 #include "nelvo_letters.h"
 #include "nelvo_qt_text.h"
+#include "vek_confirm.h"
 #include "vek_utils.h"
 
 namespace {
@@ -60,7 +62,7 @@ class TDescFilterModel : public QSortFilterProxyModel {
   bool filterAcceptsRow(int row, const QModelIndex&) const override { return Shown(row); }
 };
 
-TEditCWL::TEditCWL(QWidget* parent) : QDialog(parent) {
+TEditCWL::TEditCWL(TNelvoDialogs& dialogs, QWidget* parent) : QDialog(parent), FDialogs(dialogs) {
   setWindowTitle(QStringLiteral("EditCWL"));
   eDesc = new QLineEdit(this);
   eDesc->setObjectName(QStringLiteral("eDesc"));
@@ -395,7 +397,28 @@ bool TEditCWL::DescLineShown(int row) const {
   });
 }
 
+bool TEditCWL::Edited() const {
+  if (FCWList == nullptr) {
+    return false;
+  }
+  if (FCWList->Count() != static_cast<int>(FWordsAtOpen.size()) ||
+      !(FCWList->Scores() == FScoresAtOpen)) {
+    return true;
+  }
+  for (int i = 0; i < FCWList->Count(); ++i) {
+    if (FCWList->GetCrossWord(i) != FWordsAtOpen[i]) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void TEditCWL::done(int result) {
+  if (result != QDialog::Accepted && Edited() &&
+      FDialogs.Confirm(this, QStringLiteral("Discard changes?"), QStringLiteral("Edit word list"),
+                       cb_yes + cb_no) != mr_yes) {
+    return;  // the user goes on editing
+  }
   if (result == QDialog::Accepted) {
     FRemoved.clear();
   } else {

@@ -3,7 +3,8 @@
 // descriptions), deletes solutions and sets the score of the selected solution. Every change
 // takes effect in the list at once; "Ok" keeps them (the main window then saves the list),
 // "Cancel" (and Escape, and closing the window) puts the list back as it was when the editor
-// opened: the same words, in the same order, with the same scores.
+// opened: the same words, in the same order, with the same scores. When there are changes to
+// throw away, it asks "Discard changes?" first; No keeps the editor open.
 //
 // The two list boxes find lines ignoring letter case and keep their lines in case-insensitive
 // order, so the description list keeps a parallel array of case-folded keys and finds a line
@@ -36,12 +37,14 @@ class QSpinBox;
 class TCrossWord;
 class TCrossWordList;
 class TDescFilterModel;
+class TNelvoDialogs;
 
 class TEditCWL : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TEditCWL(QWidget* parent = nullptr);
+  // The question before changes are thrown away goes through `dialogs`.
+  explicit TEditCWL(TNelvoDialogs& dialogs, QWidget* parent = nullptr);
   ~TEditCWL() override;
 
   // The list edited; not owned. Setting it fills the description list.
@@ -61,7 +64,9 @@ class TEditCWL : public QDialog {
   QPushButton* bOk = nullptr;
   QPushButton* bCancel = nullptr;
 
-  // Ok keeps the changes, anything else puts the list back as it was.
+  // Whether the list differs from the list the editor opened on.
+  bool Edited() const;
+  // Ok keeps the changes, anything else puts the list back as it was (once the user agrees).
   void done(int result) override;
 
  protected:
@@ -90,6 +95,7 @@ class TEditCWL : public QDialog {
   bool DescLineShown(int row) const;
   void RestoreList();
 
+  TNelvoDialogs& FDialogs;
   TCrossWordList* FCWList = nullptr;
   // The list as the editor found it: its words in order, and its scores. Words deleted since
   // stay alive in FRemoved until Ok, so Cancel can put them back.

@@ -248,10 +248,9 @@ bool TNelvoMain::LeaveSolving() {
     }
   }
   StopSolving();
-  // The solver's letters never become answers of the layout: the grid the history knows comes
-  // back, and leaving Solve empties it as one step.
+  // The solver's letters never become answers of the layout: the design comes back as it was
+  // before solving, answers and all, and nothing about it has changed.
   FDoc->RestoreGridBeforeSolving();
-  History().Record(tr("Clear Fill"), [&] { Puzzle().ClearField(); });
   ClearCheckMarks(Puzzle());  // Check's colours belong to solving
   FDoc->SetProgressModified(false);
   ShowSizeFields();

@@ -19,6 +19,7 @@
 #include "nelvo_wordlist.h"
 #include "solve_panel.h"
 #include "word_list_location.h"
+#include "word_list_state.h"
 
 namespace {
 
@@ -187,6 +188,8 @@ void TNelvoMain::LoadCWLCommand() {
   Puzzle().OnMessage = shown;
   if (replaced) {
     FDoc->SetWordListFile(name);
+    // Undoing an edit of the old list must not write it over the new one.
+    History().ForgetWordListEdits();
   }
   if (const QString report = CwlLoadReport(name, messages, replaced); !report.isEmpty()) {
     FDialogs.ShowError(this, report, "Load CWL");
@@ -199,10 +202,18 @@ void TNelvoMain::LoadCWLCommand() {
 void TNelvoMain::EditCWLCommand() {
   // The editor may take words out of the list that the picker's candidates refer to.
   ReleasePicker();
-  TEditCWL editor(this);
+  TWordListState before = TWordListState::Take(*Puzzle().CWList());
+  TEditCWL editor(FDialogs, this);
   editor.SetCWList(Puzzle().CWList());
   if (FDialogs.ExecModal(editor) == QDialog::Accepted) {
     SaveWordList();
+    // The whole edit is one step; undoing it puts the list and its file back.
+    History().RecordWordList(tr("Edit Word List"), std::move(before),
+                             TWordListState::Take(*Puzzle().CWList()), [this] {
+                               ReleasePicker();
+                               SaveWordList();
+                               ShowHistogram();
+                             });
   }
   // Refreshed on purpose: after an edit, a stale count per length would be a wrong display.
   ShowHistogram();

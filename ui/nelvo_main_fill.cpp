@@ -69,7 +69,11 @@ void TNelvoMain::StartJob(std::unique_ptr<TBackgroundJob> job,
   FJob = std::make_unique<TJobRunner>(std::move(job), this);
   connect(FJob.get(), &TJobRunner::Progress, this, [this] { FJobProgress(); });
   connect(FJob.get(), &TJobRunner::Finished, this, [this] {
-    FJobFinished();
+    // A job stopped because the window closes leaves the grid as it was: a half-made grid
+    // is never offered for saving.
+    if (!FCloseRequested) {
+      FJobFinished();
+    }
     EndJob();
   });
   FDoc->SetBusy(true);
@@ -170,7 +174,11 @@ void TNelvoMain::FillFinished() {
     FDialogs.ShowError(this, QString::fromStdString(run.Error()), "Nelvo");
     return;
   }
-  run.ApplyTo(Puzzle());
+  // A smart fill that finds no fill has nothing to give: the grid it would have cleared stays
+  // (a fill done before, "Another fill" or not, is not lost); the tint shows where it failed.
+  if (!(FSmartFill && run.Outcome() == TFillOutcome::NoSolution)) {
+    run.ApplyTo(Puzzle());
+  }
   // One step from the grid before the question, its clearing included; none when nothing
   // changed (a stopped smart fill).
   History().RecordSince(FSmartFill ? tr("Smart Fill") : tr("Fill"), std::move(FBeforeFill));

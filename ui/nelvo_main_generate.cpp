@@ -77,6 +77,10 @@ void TNelvoMain::GenerateCommand() {
     FDialogs.ShowError(this, QString::fromStdString(why), "Nelvo");
     return;
   }
+  // A generated grid replaces the grid as New does: unsaved work is asked about first.
+  if (!MayDiscardChanges()) {
+    return;
+  }
   FGenerateRun = run.get();
   FBeforeFill = TGridSnapshot::Take(Puzzle());
   ForgetFillOutcome();
@@ -108,6 +112,8 @@ void TNelvoMain::GenerateFinished() {
   }
   run.ApplyTo(Puzzle());
   History().RecordSince(tr("Generate"), std::move(FBeforeFill));
+  // A new grid of no file: Save asks for a name, never writes over the file that was open.
+  FDoc->Renewed();
   ShowSizeFields();
   FormResize();
   statusBar()->showMessage(GeneratedText(run.Options(), run.Result(), ms));

@@ -1,7 +1,8 @@
 // Opening a layout for editing, and toggling a cell of a grid being designed: the clue entries
 // are derived anew from the shape, and a clue cell whose entries agree with the derived ones
-// keeps its clue texts, answers and use counts, so a filled layout comes back as it was saved
-// and a change of shape costs only the clues it really breaks.
+// keeps its clue texts, answers and use counts, so a filled layout comes back as it was saved;
+// a toggled cell costs only the clues of the answers whose cells it changed.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ std::vector<TStoredEntry> CopyEntries(const TCell& cell) {
   return entries;
 }
 
+void KeepClue(const TStoredEntry& stored, TCrossWord& derived) {
+  derived.Description = stored.Description;
+  derived.usedcount = stored.usedcount;
+  derived.Solution = stored.Solution;
+}
+
 }  // namespace
 
 void TPuzzle::LoadLayoutFromFile(const std::u16string& fnm) {
@@ -62,10 +69,7 @@ void TPuzzle::ConfigureCellsKeepingClues() {
         continue;
       }
       for (size_t i = 0; i < stored.size(); ++i) {
-        TCrossWord* cw = cell.GetCrossWord(static_cast<int>(i));
-        cw->Description = stored[i].Description;
-        cw->usedcount = stored[i].usedcount;
-        cw->Solution = stored[i].Solution;
+        KeepClue(stored[i], *cell.GetCrossWord(static_cast<int>(i)));
       }
     }
   }
@@ -75,5 +79,25 @@ void TPuzzle::ToggleCellKeepingClues(TPoint cp) {
   if (TCell* cell = GetCells(cp.X, cp.Y)) {
     cell->SetCellType(cell->CellType() == ct_cross ? ct_text : ct_cross);
   }
-  ConfigureCellsKeepingClues();
+  // Each entry on its own: an answer that starts where it started, runs the same way and is as
+  // long as before covers the same cells, so its clue stays whatever happened to its neighbour.
+  for (int y = 0; y < FieldHeight(); ++y) {
+    for (int x = 0; x < FieldWidth(); ++x) {
+      TCell& cell = *FField[y][x];
+      if (cell.CellType() != ct_cross) {
+        continue;
+      }
+      std::vector<TStoredEntry> stored = CopyEntries(cell);
+      ConfigureCell(x, y);
+      for (int i = 0; i < cell.CrossWords->Count(); ++i) {
+        TCrossWord* cw = cell.GetCrossWord(i);
+        const auto same = std::find_if(stored.begin(), stored.end(), [&](const TStoredEntry& e) {
+          return e.Direction == cw->Direction && e.NumCells == cw->NumCells;
+        });
+        if (same != stored.end()) {
+          KeepClue(*same, *cw);
+        }
+      }
+    }
+  }
 }

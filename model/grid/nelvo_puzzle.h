@@ -148,7 +148,8 @@ class TPuzzle : public TVekObj {
   // and use counts.
   void ConfigureCellsKeepingClues();
   // ChangeState for the window: toggles the cell at `cp` (if in the grid), then derives the
-  // entries as ConfigureCellsKeepingClues does.
+  // entries anew; each derived entry keeps the clue text, answer and use count of the entry of
+  // its clue cell that ran the same way and was as long (its cells are the same).
   void ToggleCellKeepingClues(TPoint cp);
   // Empties every letter, then saves.
   void SavePuzzleToFile(const std::u16string& fnm);

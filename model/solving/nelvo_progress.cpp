@@ -62,8 +62,9 @@ bool SameSize(const TPuzzle& puzzle, const TLetterGrid& letters) {
 }
 
 // The most a cell takes in the file: a letter of two UTF-16 units, each written as "\uXXXX",
-// in quotes, with its comma, line end and indentation.
-constexpr std::uintmax_t kMostBytesPerCell = 2 * 6 + 2 + 1 + 2 + 3;
+// in quotes, with its comma, line end and indentation; and, when its letter was revealed, its
+// [x, y] pair in "Revealed", written over several indented lines.
+constexpr std::uintmax_t kMostBytesPerCell = 2 * 6 + 2 + 1 + 2 + 3 + 48;
 // A progress file of the largest grid the program opens, with room for the members around it;
 // anything larger is no progress file (and would take memory for nothing).
 constexpr std::uintmax_t kMaxProgressFileBytes =
@@ -95,6 +96,8 @@ bool IsCellLetter(const std::u16string& s) {
   return s.empty() || (LetterCount(s) == 1 && s.size() <= 2 && s[0] > u' ');
 }
 
+void ReadRevealed(const TJsonValue& document, TSolvingProgress& progress);
+
 TSolvingProgress ReadProgress(const TJsonValue& document) {
   TSolvingProgress progress;
   progress.Fingerprint = document.GetValuesDecoded(u"Puzzle");
@@ -121,7 +124,26 @@ TSolvingProgress ReadProgress(const TJsonValue& document) {
       }
     }
   }
+  ReadRevealed(document, progress);
   return progress;
+}
+
+// The optional "Revealed": [[x, y], ...] of the cells a reveal gave away.
+void ReadRevealed(const TJsonValue& document, TSolvingProgress& progress) {
+  const TJSonArray* cells = TJsonValue::JsonArray(document.GetJsonValuesByName(u"Revealed"));
+  if (cells == nullptr) {
+    return;
+  }
+  const int width = static_cast<int>(progress.Letters[0].size());
+  const int height = static_cast<int>(progress.Letters.size());
+  for (int i = 0; i < cells->Count(); ++i) {
+    const std::u16string at = u"Revealed[" + IntToStr(i) + u",";
+    const TPoint cell{IntegerMember(document, at + u"0]"), IntegerMember(document, at + u"1]")};
+    if (cell.X < 0 || cell.Y < 0 || cell.X >= width || cell.Y >= height) {
+      throw TRefusal{u"a revealed cell lies outside the grid"};
+    }
+    progress.Revealed.push_back(cell);
+  }
 }
 
 // The letters a player may have put into the puzzle: those typed on the keyboard and those of
@@ -173,7 +195,11 @@ TSolvingProgress CaptureProgress(const TPuzzle& puzzle, long long seconds) {
     progress.Letters.emplace_back();
     for (int x = 0; x < puzzle.FieldWidth(); ++x) {
       const TCell* cell = puzzle.Cells(x, y);
-      progress.Letters.back().push_back(cell->CellType() == ct_text ? cell->CellChar() : u"");
+      const bool letterCell = cell->CellType() == ct_text;
+      progress.Letters.back().push_back(letterCell ? cell->CellChar() : u"");
+      if (letterCell && cell->Revealed() && !cell->CellChar().empty()) {
+        progress.Revealed.push_back({x, y});
+      }
     }
   }
   return progress;
@@ -200,6 +226,12 @@ void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress) {
       if (TCell* cell = puzzle.Cells(x, y); cell->CellType() == ct_text) {
         cell->SetCellChar(progress.Letters[y][x]);
       }
+    }
+  }
+  for (TPoint p : progress.Revealed) {
+    if (TCell* cell = puzzle.Cells(p.X, p.Y);
+        cell != nullptr && cell->CellType() == ct_text && !cell->CellChar().empty()) {
+      cell->SetRevealed(true);
     }
   }
 }
@@ -258,6 +290,16 @@ std::string ProgressFileBytes(const TSolvingProgress& progress) {
   }
   if (document.SetJsonValuesByName(u"Letters", rows.get())) {
     rows.release();
+  }
+  if (!progress.Revealed.empty()) {
+    TM2DI cells;
+    for (TPoint p : progress.Revealed) {
+      cells.push_back({p.X, p.Y});
+    }
+    auto revealed = std::make_unique<TJsonValue>(cells);
+    if (document.SetJsonValuesByName(u"Revealed", revealed.get())) {
+      revealed.release();
+    }
   }
   return document.FileBytes();
 }

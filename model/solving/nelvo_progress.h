@@ -7,6 +7,8 @@
 //   "FieldWidth", "FieldHeight"
 //   "Seconds"     the time spent solving
 //   "Letters"     one array per row, top row first, of one string per cell ("" for none)
+//   "Revealed"    only when a reveal gave letters away: the [x, y] of each cell whose letter
+//                 was given, so it is not counted as the player's own after a resume
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@ struct TSolvingProgress {
   std::u16string Fingerprint;
   TLetterGrid Letters;  // [y][x]
   long long Seconds = 0;
+  std::vector<TPoint> Revealed;  // the letter cells whose letters a reveal gave away
 };
 
 // The progress file of a puzzle file: its name with ".progress" added.
@@ -33,7 +36,8 @@ TSolvingProgress CaptureProgress(const TPuzzle& puzzle, long long seconds);
 // Whether the progress was taken from this puzzle and holds only letters a player may have put
 // into it (A to Z, IJ, and the letters of its answers).
 bool ProgressFits(const TPuzzle& puzzle, const TSolvingProgress& progress);
-// Writes the progress's letters into the puzzle's letter cells (which it must fit).
+// Writes the progress's letters and reveal marks into the puzzle's letter cells (which it must
+// fit).
 void ApplyProgress(TPuzzle& puzzle, const TSolvingProgress& progress);
 // The progress of letters a solver saved elsewhere (the "saved" grid of an ipuz file), [y][x],
 // for the puzzle: it fits the puzzle. Letters a to z count as A to Z; a letter no player could
@@ -49,7 +53,7 @@ std::string ProgressFileBytes(const TSolvingProgress& progress);
 // Raises the file errors, and EVekError, in one line naming the file, for a file larger than
 // the progress of the largest grid takes (MaxProgressFileBytes), one that is no JSON document,
 // and a document that is no progress file: no puzzle fingerprint, a grid size out of range, a
-// time below 0, or a cell holding more than one letter (IJ is one).
+// time below 0, a cell holding more than one letter (IJ is one), or a revealed cell outside the grid.
 TSolvingProgress LoadProgressFromFile(const std::u16string& fnm);
 // The same for the bytes of a file; `fnm` names it in the messages.
 TSolvingProgress ReadProgressFile(const std::string& bytes, const std::u16string& fnm);

@@ -21,6 +21,8 @@ class TWordScores {
   void Clear() { scores_.Clear(); }
   // Room for `count` answers, for a reader that knows how many it will set.
   void Reserve(std::size_t count) { scores_.Reserve(count); }
+  // The same answers with the same scores.
+  bool operator==(const TWordScores& other) const;
 
  private:
   TVekTextMap scores_;

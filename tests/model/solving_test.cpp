@@ -190,6 +190,35 @@ TEST_F(SolvingTest, ProgressFileRoundTripKeepsLettersAndTime) {
   EXPECT_THROW(LoadProgressFromFile(puzzleFile), EVekError);
 }
 
+// Fault: letters given away by a reveal came back from the progress file as the player's own.
+TEST_F(SolvingTest, ProgressFileKeepsTheRevealMarks) {
+  TempDir dir;
+  const std::u16string file = dir.File("square.pzl.progress");
+  SaveProgressToFile(CaptureProgress(P(), 5), file);
+  const std::string withoutReveals = ReadFileBytes(file);
+  EXPECT_EQ(withoutReveals.find("Revealed"), std::string::npos);  // the file reads as before
+
+  SelectAnswer(P(), kSecondRow);
+  Type(u"A");
+  RevealAnswer(P());  // R and E given away, A was the player's
+  ASSERT_EQ(RevealedLetters(P()), 2);
+  SaveProgressToFile(CaptureProgress(P(), 5), file);
+
+  TestPuzzle other;
+  DrawGrid(other.Puzzle, {u"####", u"#...", u"#...", u"#..."});
+  const TSolvingProgress progress = LoadProgressFromFile(file);
+  ApplyProgress(other.Puzzle, progress);
+  EXPECT_FALSE(other.Puzzle.Cells(1, 2)->Revealed());
+  EXPECT_TRUE(other.Puzzle.Cells(2, 2)->Revealed());
+  EXPECT_TRUE(other.Puzzle.Cells(3, 2)->Revealed());
+  EXPECT_EQ(RevealedLetters(other.Puzzle), 2);
+
+  // A file without the marks still reads as one without reveals.
+  WriteFileAtomic(file, withoutReveals);
+  ApplyProgress(other.Puzzle, LoadProgressFromFile(file));
+  EXPECT_EQ(RevealedLetters(other.Puzzle), 0);
+}
+
 // A progress file is input like any other: what does not hold a puzzle's letters and a time is
 // left aside with one line that names the file.
 TEST_F(SolvingTest, AProgressFileThatIsNotOneIsLeftAsideInOneLine) {
@@ -287,6 +316,32 @@ TEST_F(SolvingTest, LoadingALayoutKeepsTheCluesThatStillFitTheShape) {
   EXPECT_EQ(loaded.Puzzle.Cells(3, 0)->Crossword(0)->Description, u"Clue TEN");
   EXPECT_EQ(loaded.Puzzle.Cells(0, 3)->Crossword(0)->Direction, dt_right);
   EXPECT_EQ(loaded.Puzzle.Cells(0, 3)->Crossword(0)->Description, u"");
+}
+
+// Fault: toggling one cell dropped every clue of a clue cell as soon as one of its answers
+// changed, also the clue of the answer whose cells stayed as they were.
+TEST_F(SolvingTest, TogglingACellKeepsEveryClueWhoseCellsStayed) {
+  DrawGrid(P(), {u"#MR#", u"A..B", u"C..D", u"E..F"});
+  TCrossWord* across = P().Cells(0, 0)->Crossword(0);
+  ASSERT_EQ(across->Direction, dt_right);
+  across->Description = u"Mister";
+  across->Solution = u"MR";
+  across->usedcount = 1;
+  TCrossWord* down = P().Cells(0, 0)->Crossword(1);
+  ASSERT_EQ(down->NumCells, 3);
+  down->Description = u"Letters";
+  down->Solution = u"ACE";
+  P().Cells(3, 0)->Crossword(0)->Description = u"Right side";
+
+  P().ToggleCellKeepingClues({0, 3});  // the left column's answer gets shorter
+  const TCell& corner = *P().Cells(0, 0);
+  ASSERT_EQ(corner.CrossWords->Count(), 2);
+  EXPECT_EQ(corner.Crossword(0)->Description, u"Mister");
+  EXPECT_EQ(corner.Crossword(0)->Solution, u"MR");
+  EXPECT_EQ(corner.Crossword(0)->usedcount, 1);
+  EXPECT_EQ(corner.Crossword(1)->NumCells, 2);
+  EXPECT_EQ(corner.Crossword(1)->Description, u"");  // its cells changed
+  EXPECT_EQ(P().Cells(3, 0)->Crossword(0)->Description, u"Right side");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "nelvo_crosswordlist.h"
 #include "nelvo_editcwl.h"
 #include "nelvo_letters.h"
+#include "scripted_dialogs.h"
+#include "vek_confirm.h"
 
 namespace {
 
@@ -75,7 +77,8 @@ class EditCWLTest : public ::testing::Test {
 
   TTestAppFirst FApp;
   TCrossWordList FWords;  // stands for the puzzle's list: owns the words
-  TEditCWL FEditor;
+  TScriptedDialogs FDialogs;
+  TEditCWL FEditor{FDialogs};
 };
 
 TEST_F(EditCWLTest, DescriptionListIsUniqueAndSortedIgnoringCase) {
@@ -231,13 +234,28 @@ TEST_F(EditCWLTest, CancelEscapeAndClosingPutTheListBackAsItWas) {
     ASSERT_NE(Words(), before);
     ASSERT_EQ(FWords.Scores().Of(u"SUN"), 5);
 
-    if (std::string(how) == "Cancel") {
-      QTest::mouseClick(FEditor.bCancel, Qt::LeftButton);
-    } else if (std::string(how) == "Escape") {
-      QTest::keyClick(&FEditor, Qt::Key_Escape);
-    } else {
-      FEditor.close();
-    }
+    const auto leave = [&] {
+      if (std::string(how) == "Cancel") {
+        QTest::mouseClick(FEditor.bCancel, Qt::LeftButton);
+      } else if (std::string(how) == "Escape") {
+        QTest::keyClick(&FEditor, Qt::Key_Escape);
+      } else {
+        FEditor.close();
+      }
+    };
+    // Fault: the changes went without a question. "No" goes on editing.
+    FDialogs.Calls.clear();
+    FDialogs.ConfirmAnswers = {mr_no};
+    leave();
+    ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 1u);
+    EXPECT_EQ(FDialogs.Calls[0].Text, "Discard changes?");
+    EXPECT_EQ(FDialogs.Calls[0].Flags, cb_yes + cb_no);
+    EXPECT_TRUE(FEditor.isVisible());
+    EXPECT_EQ(FWords.Scores().Of(u"SUN"), 5);
+
+    FDialogs.ConfirmAnswers = {mr_yes};
+    leave();
+    EXPECT_FALSE(FEditor.isVisible());
     EXPECT_EQ(FEditor.result(), QDialog::Rejected);
     EXPECT_EQ(Words(), before);  // LeakSanitizer checks EARTH and VEGA are freed
     for (int i = 0; i < FWords.Count(); ++i) {
@@ -246,6 +264,17 @@ TEST_F(EditCWLTest, CancelEscapeAndClosingPutTheListBackAsItWas) {
     EXPECT_EQ(FWords.Scores().Of(u"SUN"), 80);
     EXPECT_EQ(FWords.Scores().Of(u"VEGA"), TWordScores::kDefaultScore);
   }
+}
+
+TEST_F(EditCWLTest, LeavingWithoutChangesAsksNothing) {
+  Load({{u"Planet", u"MARS"}});
+  FEditor.show();
+  Type(FEditor.eDesc, "Planet");
+  QTest::mouseClick(FEditor.bAddSol, Qt::LeftButton);  // nothing new: the list stays as it was
+  EXPECT_FALSE(FEditor.Edited());
+  QTest::keyClick(&FEditor, Qt::Key_Escape);
+  EXPECT_FALSE(FEditor.isVisible());
+  EXPECT_TRUE(FDialogs.Calls.empty());
 }
 
 TEST_F(EditCWLTest, TheSelectedSolutionsScoreIsShownAndEdited) {

@@ -57,10 +57,9 @@ TEST_F(MainWindowDocumentTest, LeavingSolveSavesTheProgressNeverTheLayout) {
   EXPECT_EQ(ReadFile(PathOf("square.plo")), layout);
   EXPECT_TRUE(QFile::exists(
       QString::fromStdU16String(ProgressFileFor(PathOf("square.pzl").toStdU16String()))));
-  EXPECT_EQ(Letters(1), "");  // the solver's letters are not the layout's answers
-  // Undo gives back the layout's answers, never the solver's letters.
-  Window().Menu().Action("aUndo")->trigger();
+  // The design as it was before solving, never the solver's letters.
   EXPECT_EQ(Letters(1), "CAT");
+  EXPECT_FALSE(Window().Modified());
 }
 
 TEST_F(MainWindowDocumentTest, CancelToTheProgressQuestionKeepsSolving) {

@@ -41,9 +41,13 @@ class MainWindowGenerateTest : public MainWindowTest {
     };
   }
 
-  // Runs the command and waits (a bounded time) until its job has ended.
+  // Runs the command and waits (a bounded time) until its job has ended; unsaved work is not
+  // to be saved.
   void Generate(int width, int height, int seed, bool keep = false) {
     AnswerDialog(width, height, seed, keep);
+    if (Window().Modified()) {
+      FDialogs.ConfirmAnswers.push_back(mr_no);
+    }
     Button("bGenerate")->click();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !Window().Filling(); }, 120000));
   }
@@ -157,6 +161,38 @@ TEST_F(MainWindowGenerateTest, StopLeavesTheGridAsItWas) {
   EXPECT_TRUE(Status().startsWith("Generate stopped after ")) << Status().toStdString();
   EXPECT_TRUE(Button("bGenerate")->isEnabled());
   EXPECT_TRUE(FDialogs.Errors().empty());
+}
+
+// Fault: a generated grid kept the open file's name, so Save wrote it over that file.
+TEST_F(MainWindowGenerateTest, AGeneratedGridIsANewGridOfNoFile) {
+  UseDefaultList();
+  Open();
+  WordSquare();
+  FDialogs.FileNames = {PathOf("square.plo")};
+  Button("bSaveLayout")->click();
+  QFile file(PathOf("square.plo"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray layout = file.readAll();
+  file.close();
+
+  Generate(10, 8, 3);
+  ASSERT_EQ(Puzzle().FieldWidth(), 10);
+  EXPECT_TRUE(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).empty());  // nothing unsaved
+  EXPECT_EQ(Window().windowTitle(), "Nelvo[*]");
+  Window().Menu().Action("aSave")->trigger();
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_save).size(), 2u);  // a name is asked for
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), layout);
+
+  // Unsaved work is asked about before anything runs; Cancel keeps it.
+  AnswerDialog(12, 9, 4);
+  FDialogs.ConfirmAnswers = {mr_cancel};
+  Button("bGenerate")->click();
+  EXPECT_FALSE(Window().Filling());
+  const auto asked = FDialogs.CallsOf(TScriptedDialogs::dk_confirm);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Title, "Save changes");
+  EXPECT_EQ(Puzzle().FieldWidth(), 10);
 }
 
 TEST_F(MainWindowGenerateTest, NothingRunsWhenNothingCanComeOfIt) {

@@ -57,14 +57,14 @@ TEST_F(MainWindowPlayTest, PlayAfterAFillShowsThePlayPanelAndAnEmptyGrid) {
   EXPECT_FALSE(PanelShown("pEdit"));
   EXPECT_TRUE(PanelShown("pPlay"));
   EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "");
-  // Edit erases clue texts too: the next Play must offer loading a puzzle.
-  FDialogs.ConfirmAnswers = {mr_no};  // the fill is not to be saved
+  // Edit shows the fill again, as it was before playing.
   Child<QToolButton>("bEdit")->click();
   EXPECT_TRUE(PanelShown("pEdit"));
   EXPECT_TRUE(PanelShown("pPlay"));
   EXPECT_EQ(Edit("eFieldWidth")->text(), "4");
   EXPECT_EQ(Edit("eFieldHeight")->text(), "4");
-  EXPECT_FALSE(Puzzle().Filled());
+  EXPECT_TRUE(Puzzle().Filled());
+  EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "CATARETEN");
 }
 
 TEST_F(MainWindowPlayTest, TypedAnswersWithIJAndCheck) {

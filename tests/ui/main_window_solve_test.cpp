@@ -142,6 +142,20 @@ TEST_F(MainWindowSolveTest, RevealLetterAnswerAndPuzzle) {
   EXPECT_EQ(Letters(1) + Letters(2) + Letters(3), "CATARETEN");
 }
 
+// Fault: after a resume, letters given away by a reveal counted as the player's own.
+TEST_F(MainWindowSolveTest, ResumedProgressKeepsTheRevealedLetters) {
+  PlaySavedPuzzle();
+  Key(Qt::Key_Tab);
+  Window().Menu().Action("aRevealLetter")->trigger();
+  ASSERT_EQ(RevealedLetters(Puzzle()), 1);
+  ASSERT_TRUE(Window().SaveSolvingProgress());
+
+  FDialogs.Calls.clear();
+  PlaySavedPuzzle({mr_yes});
+  EXPECT_EQ(Puzzle().Cells(1, 1)->CellChar(), u"C");
+  EXPECT_EQ(RevealedLetters(Puzzle()), 1);
+}
+
 TEST_F(MainWindowSolveTest, ProgressIsSavedBesideThePuzzleAndResumedOnPlay) {
   PlaySavedPuzzle();
   const QByteArray puzzleBytes = Bytes("game.pzl");
