@@ -64,9 +64,9 @@ TEST(AnswerVariety, TheListLinksAnswersThroughEveryClueItGivesThem) {
   EXPECT_EQ(CountRepeats({{u"Pair", u"DUO"}, {u"Pair", u"DUO"}}, variety), 1);
 }
 
-// Two entries of 3 letters crossing two of 2 under a frame; the last of these (row 2) ends in B,
-// the letter the only answer of the other 2-letter entry ends in, and has two answers: one with
-// that answer's clue, one without.
+// Two entries of 3 letters crossing two of 2 under a frame, both of those ending in B. Of the
+// answers ending in B two have the same clue: every fill without XYE puts those two side by side,
+// with XYE there are fills that do not.
 TEST(AnswerVariety, TheSmartFillKeepsRepeatsApart) {
   const std::vector<std::pair<std::u16string, std::u16string>> words = {
       {u"Note", u"AB"}, {u"Note", u"CB"}, {u"Thing", u"EB"},
@@ -88,7 +88,9 @@ TEST(AnswerVariety, TheSmartFillKeepsRepeatsApart) {
       continue;
     }
     ASSERT_EQ(result.Outcome, TSmartOutcome::Filled);
-    EXPECT_EQ(p.Puzzle.GetCells(0, 2)->GetCrossWord(0)->Solution, u"EB");
+    const std::u16string across = p.Puzzle.GetCells(0, 2)->GetCrossWord(0)->Solution;
+    const std::u16string down = p.Puzzle.GetCells(2, 0)->GetCrossWord(0)->Solution;
+    EXPECT_TRUE(across == u"EB" || down == u"EB") << Utf16ToUtf8(across + u" " + down);
   }
 }
 

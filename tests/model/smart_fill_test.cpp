@@ -238,6 +238,7 @@ TEST(SmartFill, TakesTheBestWordsThatMakeAFill) {
     Score(*puzzle, {"ZZZ"}, 100);
     TSmartFillOptions options;
     options.MinScore = c.MinScore;
+    options.AllowRepeats = true;  // the fixture's answers share clues
     TSmartFillScore score;
     ASSERT_EQ(SmartFill(*puzzle, true, {}, nullptr, options, &score).Outcome,
               TSmartOutcome::Filled);
@@ -253,6 +254,7 @@ TEST(SmartFill, MinScoreLeavesOutWeakAnswers) {
   Score(*puzzle, {"CAT", "GE"}, 10);  // each fill has a weak answer
   TSmartFillOptions options;
   options.MinScore = 11;
+  options.AllowRepeats = true;  // the fixture's answers share clues
   std::vector<TSmartSlotRef> blocked;
   EXPECT_EQ(SmartFill(*puzzle, true, {}, &blocked, options).Outcome, TSmartOutcome::NoSolution);
   EXPECT_FALSE(blocked.empty());
@@ -282,7 +284,10 @@ TEST(SmartFill, EverySeedItsOwnFillTheSameEveryTime) {
       AddWords(*puzzle, words);
       TSmartControl control;
       control.Seed = seed;
-      ASSERT_EQ(SmartFill(*puzzle, true, control).Outcome, TSmartOutcome::Filled);
+      TSmartFillOptions repeats;
+      repeats.AllowRepeats = true;  // every word has the clue "w"
+      ASSERT_EQ(SmartFill(*puzzle, true, control, nullptr, repeats).Outcome,
+                TSmartOutcome::Filled);
       EXPECT_TRUE(puzzle->Filled());
       if (run == 0) {
         first = Letters(*puzzle);
