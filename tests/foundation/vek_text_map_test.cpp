@@ -24,7 +24,7 @@ TEST(TextMap, FindsEveryKeyItWasGivenAndNoOther) {
   for (int i = 0; i < 20000; ++i) {
     ASSERT_NE(map.Find(key(i)), nullptr) << i;
     EXPECT_EQ(*map.Find(key(i)), i == 7 ? 107 : i);
-    EXPECT_EQ(map.Find(u"k" + key(i).substr(1)), nullptr);
+    EXPECT_EQ(map.Find(key(i) + u"x"), nullptr);
   }
   EXPECT_EQ(map.Find(u"K1"), nullptr);
 
