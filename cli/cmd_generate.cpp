@@ -2,10 +2,12 @@
 // written as a layout, puzzle or ipuz file.
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_language.h"
 #include "cli_options.h"
 #include "cli_word_list.h"
 #include "nelvo_generator.h"
@@ -21,6 +23,7 @@ constexpr double kDefaultSeconds = 60;
 const char kGenerateHelp[] =
     "usage: nelvo-cli generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
     "                                         [--keep LAYOUT] [--scores FILE]\n"
+    "                                         [--language nl|en]\n"
     "\n"
     "Makes a whole arrow-word of W columns and H rows (4 to 100 each) from the words of the\n"
     "word-list file WORDS (.cwl): it places the clue cells and chooses the answers together,\n"
@@ -43,6 +46,8 @@ const char kGenerateHelp[] =
     "                 (a picture, theme words); LAYOUT fits in WxH, and its top row and left\n"
     "                 column have clue cells only on every other cell from the corner\n"
     NELVO_CLI_WORD_LIST_OPTIONS_HELP
+    "  --language nl|en  the language of the puzzle (Dutch or English, the default): OUT keeps\n"
+    "                    it, and clue words break by its hyphenation\n"
     "\n"
     "output (stdout):\n"
     "  result: generated | stopped\n"
@@ -67,6 +72,7 @@ struct GenerateArgs {
   std::string Out;
   std::string Keep;  // a layout whose placed cells are kept; empty: none
   CliWordListOptions WordList;
+  std::optional<TLanguage> Language;
 };
 
 // An empty string when the arguments are good, else the error message.
@@ -98,7 +104,8 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
         return "--keep wants a layout file";
       }
       parsed.Keep = args[++i];
-    } else if (TakeWordListOption(args, i, parsed.WordList)) {
+    } else if (TakeWordListOption(args, i, parsed.WordList) ||
+               TakeLanguageOption(args, i, parsed.Language)) {
       continue;
     } else if (arg.starts_with("--")) {
       return "unknown option '" + QuotedArgument(arg) + "'";
@@ -157,6 +164,7 @@ int RunGenerate(const std::vector<std::string>& args) {
     parsed.Options.Kept = KeptCells(parsed.Keep);
   }
   TPuzzle puzzle(CliPuzzleSetup());
+  ApplyLanguageOption(puzzle, parsed.Language);
   LoadCliWordList(puzzle, parsed.Words, parsed.WordList);
   const std::string why = WhyNoArrowWord(*puzzle.CWList(), parsed.Options);
   if (!why.empty()) {
@@ -187,5 +195,5 @@ int RunGenerate(const std::vector<std::string>& args) {
 
 NELVO_CLI_COMMAND({"generate",
                    "generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
-                   "      [--keep LAYOUT] [--scores FILE]",
+                   "      [--keep LAYOUT] [--scores FILE] [--language nl|en]",
                    kGenerateHelp, RunGenerate});

@@ -3,12 +3,14 @@
 #include <QSize>
 #include <QString>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
 #include "cli_files.h"
 #include "cli_gui_application.h"
+#include "cli_language.h"
 #include "cli_options.h"
 #include "nelvo_puzzle.h"
 #include "puzzle_export.h"
@@ -20,6 +22,7 @@ namespace {
 int RunRender(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   QSize size(1600, 1200);
+  std::optional<TLanguage> language;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--size") {
       int width = 0;
@@ -29,6 +32,8 @@ int RunRender(const std::vector<std::string>& args) {
       }
       size = QSize(width, height);
       ++i;
+    } else if (TakeLanguageOption(args, i, language)) {
+      continue;
     } else if (args[i].starts_with("--")) {
       return CliError("unknown option '" + QuotedArgument(args[i]) + "'");
     } else {
@@ -49,6 +54,7 @@ int RunRender(const std::vector<std::string>& args) {
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
   puzzle.LoadFromFile(PathFromNative(files[0]));
+  ApplyLanguageOption(puzzle, language);
 
   auto app = MakeGuiApplication();
   QByteArray bytes;
@@ -68,8 +74,8 @@ int RunRender(const std::vector<std::string>& args) {
 
 }  // namespace
 
-NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH]",
-                   "usage: nelvo-cli render FILE OUT [--size WxH]\n"
+NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH] [--language nl|en]",
+                   "usage: nelvo-cli render FILE OUT [--size WxH] [--language nl|en]\n"
                    "\n"
                    "Draws the grid of FILE (a layout or a puzzle, as it is) into OUT. The\n"
                    "extension of OUT picks the format:\n"
@@ -77,5 +83,8 @@ NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH]",
                    "              WxH pixels (default 1600x1200)\n"
                    "  .pdf        one landscape A4 page laid out as printing does\n"
                    "              (--size does not apply)\n"
-                   "OUT may not be FILE, nor a read-only file.\n",
+                   "OUT may not be FILE, nor a read-only file.\n"
+                   "\n"
+                   "options:\n"
+                   NELVO_CLI_LANGUAGE_OPTION_HELP,
                    RunRender});
