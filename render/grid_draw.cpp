@@ -5,6 +5,7 @@
 #include "cell_colors.h"
 #include "grid_layout.h"
 #include "nelvo_solution_word.h"
+#include "nelvo_missing_clues.h"
 #include "pattern_hyphenator.h"
 #include "rounding.h"
 #include "text_fit.h"
@@ -129,6 +130,7 @@ namespace {
 struct TClueText {
   const THyphenator& Hyphenator;
   std::vector<TUnfittedClue>* Unfitted;
+  bool MarkMissingClues;
 };
 
 void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y, int cs,
@@ -150,7 +152,10 @@ void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y,
     cv.SetFontBold(true);
     cv.SetFontCondensed(true);
     cv.SetBrushStyle(bsClear);
-    const bool fits = DrawTextFitted(cv, entry->Description,
+    const std::u16string text = clueText.MarkMissingClues && MissesClue(*entry)
+                                     ? std::u16string(kMissingClueMark)
+                                     : entry->Description;
+    const bool fits = DrawTextFitted(cv, text,
                                      {x, y + k * band, x + cs, y + (k + 1) * band},
                                      clueText.Hyphenator);
     if (!fits && clueText.Unfitted != nullptr) {
@@ -196,10 +201,10 @@ void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options) {
   const int cs = Round(edges.CellSize);
   const THyphenator& hyphenator = options.Hyphenator != nullptr
                                       ? *options.Hyphenator
-                                      : HyphenatorFor(GuessClueLanguage(puzzle));
+                                      : HyphenatorFor(puzzle.Language());
   DrawBackgrounds(puzzle, cv, edges, cs, options);
   DrawGridLines(puzzle, cv, edges);
-  DrawContents(puzzle, cv, edges, cs, {hyphenator, options.Unfitted});
+  DrawContents(puzzle, cv, edges, cs, {hyphenator, options.Unfitted, options.MarkMissingClues});
 }
 
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint) {
