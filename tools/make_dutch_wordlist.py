@@ -21,7 +21,9 @@ made from the list itself, by word form and length: the commonest short words of
 (FUNCTION_WORDS) score 90, other two-letter words 35; a longer base form scores 45 and more the
 more compounds of the list are built from it ("boek" in "boekhandel", "kookboek": how
 productive a word is goes with how familiar it is), less 2 a letter above 10 letters; an
-inflected form scores 10 below its base form, and below what the form would score as a base.
+inflected form scores 10 below its base form, and below what the form would score as a base;
+a base form of up to 4 letters that takes no ending (no affix flag) scores 30: mostly a prefix,
+a short form or a Latin word ("tri", "ito").
 
 No open Dutch source of clues exists, so every answer has an empty clue: every line of the list
 is ",answer", which the program reads as an answer without a clue (Windows-1252, CR LF, lines by
@@ -120,12 +122,14 @@ def compound_counts(base):
     return counts
 
 
-def base_score(word, compounds):
+def base_score(word, compounds, flags):
     n = letters(word)
     if word in FUNCTION_WORDS:
         return 90
     if len(word) == 2:
         return 35  # the other words of two letters a-z: notes, interjections, Latin
+    if n <= 4 and not flags:
+        return 30  # a short word that takes no ending: mostly a prefix, a short form or Latin
     score = 45 + min(40, round(9 * math.log2(1 + compounds)))
     if n >= 11:
         score -= 2 * (n - 10)
@@ -148,13 +152,13 @@ def build(count, dic, words):
     scores = {}
     for word in base:
         if acceptable(word, refused):
-            scores[word] = base_score(word, compounds[word])
+            scores[word] = base_score(word, compounds[word], base[word])
     for word in sorted(forms - set(base)):
         if not acceptable(word, refused):
             continue
         stem = base_form_of(word, base)
-        stem_score = base_score(stem, compounds[stem]) if stem else 40
-        scores[word] = max(1, min(stem_score, base_score(word, 0)) - 10)
+        stem_score = base_score(stem, compounds[stem], base[stem]) if stem else 40
+        scores[word] = max(1, min(stem_score, base_score(word, 0, {"inflected"})) - 10)
     kept = {w: s for w, s in scores.items() if letters(w) <= ALWAYS_KEPT_LETTERS}
     longer = sorted((w for w in scores if w not in kept), key=lambda w: (-scores[w], w))
     for word in longer[:max(0, count - len(kept))]:
