@@ -4,7 +4,8 @@
 // needs the page's height — the grid drawn by the same Draw as the screen inside a heavier outer
 // frame, the solution word's row of numbered boxes under it (solution_word_row.h), and an
 // optional copyright line at the foot. The heading and footer may reach into the page's margins,
-// never nearer its edge than printers print. The answer page is headed "Solution".
+// never nearer its edge than printers print. The answer page is headed "Solution" ("Oplossing"
+// for a Dutch puzzle).
 #pragma once
 
 #include <string>
