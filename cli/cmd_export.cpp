@@ -1,14 +1,18 @@
 // nelvo-cli export: a layout, puzzle or ipuz file handed on as a puzzle or answer sheet (PDF,
 // PNG, SVG) or as an ipuz file.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
 #include "cli_files.h"
+#include "cli_language.h"
+#include "cli_messages.h"
 #include "cli_options.h"
 #include "cli_sheet_writer.h"
 #include "nelvo_ipuz.h"
+#include "nelvo_missing_clues.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
 #include "vek_utils.h"
@@ -20,6 +24,7 @@ const char kExportHelp[] =
     "                        [--page A4|Letter] [--landscape|--portrait] [--both] [--grey]\n"
     "                        [--solution-word|--no-solution-word]\n"
     "                        [--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT]\n"
+    "                        [--language nl|en] [--allow-missing-clues]\n"
     "\n"
     "Reads FILE (a layout .plo, a puzzle .pzl or an arrow-word .ipuz) and writes OUT in the\n"
     "format of its extension:\n"
@@ -36,7 +41,11 @@ const char kExportHelp[] =
     "author and copyright are used (an ipuz file's, or those a layout kept from one); an ipuz\n"
     "OUT also keeps FILE's notes. --grey prints the clue cells grey. A grid with a solution\n"
     "word gets a row of numbered boxes under it (filled in on the answer sheet) unless\n"
-    "--no-solution-word.\n"
+    "--no-solution-word. --language nl or en says the puzzle's language (default: FILE's own,\n"
+    "English for a file that names none): clue words break by its hyphenation, and an ipuz\n"
+    "OUT names it.\n"
+    "A grid with answers that have no clue yet (filled from a word list without clues) is an\n"
+    "error naming how many; --allow-missing-clues exports it all the same.\n"
     "A clue text that does not fit its cell even hyphenated and at 6 points is reported on a\n"
     "stderr line 'warning: clue ...'.\n"
     "PDF, PNG and SVG need nelvo-cli built with the desktop program. A clue entry that runs\n"
@@ -71,8 +80,14 @@ std::string& TextOption(CliSheetRequest& request, const std::string& option) {
 
 // Reads the options into `request` and the file names into `files`; returns an error message,
 // or empty.
+// What the options say beside the sheet.
+struct ExportChoices {
+  std::optional<TLanguage> Language;
+  bool AllowMissingClues = false;
+};
+
 std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest& request,
-                           std::vector<std::string>& files) {
+                           std::vector<std::string>& files, ExportChoices& choices) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string value;
@@ -105,6 +120,10 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
         return arg + " wants a text";
       }
       TextOption(request, arg) = value;
+    } else if (arg == "--allow-missing-clues") {
+      choices.AllowMissingClues = true;
+    } else if (TakeLanguageOption(args, i, choices.Language)) {
+      continue;
     } else if (arg.starts_with("--")) {
       return "unknown option '" + QuotedArgument(arg) + "'";
     } else {
@@ -138,7 +157,8 @@ void TakeOption(std::u16string& text, std::string& option) {
 int RunExport(const std::vector<std::string>& args) {
   CliSheetRequest request;
   std::vector<std::string> files;
-  const std::string problem = ParseArguments(args, request, files);
+  ExportChoices choices;
+  const std::string problem = ParseArguments(args, request, files, choices);
   if (!problem.empty()) {
     return CliError(problem);
   }
@@ -160,17 +180,22 @@ int RunExport(const std::vector<std::string>& args) {
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
   TIpuzInfo info = LoadAnyGrid(puzzle, files[0]);
+  ApplyLanguageOption(puzzle, choices.Language);
+  if (const int missing = CountMissingClues(puzzle); missing > 0 && !choices.AllowMissingClues) {
+    return CliError(std::to_string(missing) + (missing == 1 ? " answer has" : " answers have") +
+                    " no clue yet; write the clues, or export with --allow-missing-clues");
+  }
   TakeOption(info.Title, request.Title);
   TakeOption(info.Author, request.Author);
   TakeOption(info.Copyright, request.Copyright);
   if (ipuz) {
     SaveIpuzFile(puzzle, PathFromNative(request.Out), info,
                  [](const std::u16string& warning) {
-                   std::fprintf(stderr, "warning: %s\n", Utf16ToUtf8(warning).c_str());
+                   std::fprintf(stderr, "warning: %s\n", CliMessage(Utf16ToUtf8(warning)).c_str());
                  });
   } else {
     for (const std::string& message : SheetWriter()(puzzle, request)) {
-      std::fprintf(stderr, "warning: %s\n", message.c_str());
+      std::fprintf(stderr, "warning: %s\n", CliMessage(message).c_str());
     }
   }
   return 0;
@@ -187,5 +212,5 @@ NELVO_CLI_COMMAND({"export",
                    "export FILE OUT [--sheet puzzle|answer] [--size WxH] [--page A4|Letter] "
                    "[--landscape|--portrait] [--both] [--grey] [--solution-word|--no-solution-word] "
                    "[--title TEXT] [--author TEXT] "
-                   "[--line TEXT] [--copyright TEXT]",
+                   "[--line TEXT] [--copyright TEXT] [--language nl|en] [--allow-missing-clues]",
                    kExportHelp, RunExport});

@@ -4,8 +4,8 @@
 
 #include "cell_colors.h"
 #include "grid_layout.h"
-#include "nelvo_solution_word.h"
 #include "nelvo_missing_clues.h"
+#include "nelvo_solution_word.h"
 #include "pattern_hyphenator.h"
 #include "rounding.h"
 #include "text_fit.h"
@@ -153,10 +153,9 @@ void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y,
     cv.SetFontCondensed(true);
     cv.SetBrushStyle(bsClear);
     const std::u16string text = clueText.MarkMissingClues && MissesClue(*entry)
-                                     ? std::u16string(kMissingClueMark)
-                                     : entry->Description;
-    const bool fits = DrawTextFitted(cv, text,
-                                     {x, y + k * band, x + cs, y + (k + 1) * band},
+                                    ? std::u16string(kMissingClueMark)
+                                    : entry->Description;
+    const bool fits = DrawTextFitted(cv, text, {x, y + k * band, x + cs, y + (k + 1) * band},
                                      clueText.Hyphenator);
     if (!fits && clueText.Unfitted != nullptr) {
       clueText.Unfitted->push_back({p, k, entry->Description});
@@ -199,9 +198,8 @@ void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options) {
   }
   const TCellEdges edges{puzzle.FieldRect(), puzzle.CellSize()};
   const int cs = Round(edges.CellSize);
-  const THyphenator& hyphenator = options.Hyphenator != nullptr
-                                      ? *options.Hyphenator
-                                      : HyphenatorFor(puzzle.Language());
+  const THyphenator& hyphenator =
+      options.Hyphenator != nullptr ? *options.Hyphenator : HyphenatorFor(puzzle.Language());
   DrawBackgrounds(puzzle, cv, edges, cs, options);
   DrawGridLines(puzzle, cv, edges);
   DrawContents(puzzle, cv, edges, cs, {hyphenator, options.Unfitted, options.MarkMissingClues});

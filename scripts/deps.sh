@@ -18,6 +18,9 @@ packages=(
   desktop-file-utils shared-mime-info dpkg-dev file
   # the sheet tests read PDF pages back
   poppler-utils
+  # the window's Dutch translation (lupdate, lrelease and their CMake support) and Qt's own
+  # Dutch texts
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 missing=()

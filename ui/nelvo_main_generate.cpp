@@ -9,6 +9,7 @@
 #include "generate_dialog.h"
 #include "grid_history.h"
 #include "job_runner.h"
+#include "model_message_text.h"
 #include "nelvo_generate_run.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
@@ -22,8 +23,9 @@ QString Seconds(qint64 ms) { return QString::number(ms / 1000.0, 'f', 1); }
 // checked twice": what the command-line generate says, on one line.
 QString GeneratedText(const TGenerateOptions& options, const TArrowWordFigures& f, qint64 ms) {
   const double twice = f.LetterCells > 0 ? 100.0 * f.CheckedTwice / f.LetterCells : 0;
-  return QString("Generated %1 x %2 (seed %3) in %4 s; score %5 (lowest %6); %7 of %8 clue "
-                 "cells; %9 % checked twice")
+  return QObject::tr(
+             "Generated %1 x %2 (seed %3) in %4 s; score %5 (lowest %6); %7 of %8 clue "
+             "cells; %9 % checked twice")
       .arg(options.Width)
       .arg(options.Height)
       .arg(options.Seed)
@@ -66,7 +68,7 @@ void TNelvoMain::GenerateCommand() {
   auto run = std::make_unique<TGenerateRun>(Puzzle(), options);
   const std::string why = run->WhyNothing();
   if (!why.empty()) {
-    FDialogs.ShowError(this, QString::fromStdString(why), "Nelvo");
+    FDialogs.ShowError(this, ModelMessageText(QString::fromStdString(why)), "Nelvo");
     return;
   }
   FGenerateRun = run.get();
@@ -89,7 +91,7 @@ void TNelvoMain::GenerateFinished() {
   FGenerateRun = nullptr;
   if (run.Failed()) {
     statusBar()->clearMessage();
-    FDialogs.ShowError(this, QString::fromStdString(run.Error()), "Nelvo");
+    FDialogs.ShowError(this, ModelMessageText(QString::fromStdString(run.Error())), "Nelvo");
     return;
   }
   const qint64 ms = FJob->ElapsedMs();

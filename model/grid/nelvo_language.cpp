@@ -40,9 +40,9 @@ TLanguage ReadLanguage(const TJsonValue& document) {
   if (member == nullptr) {
     return TLanguage::English;
   }
-  const std::optional<TLanguage> language =
-      member->JSonType() == js_string ? LanguageOfCode(document.GetValuesDecoded(kMember))
-                                      : std::nullopt;
+  const std::optional<TLanguage> language = member->JSonType() == js_string
+                                                ? LanguageOfCode(document.GetValuesDecoded(kMember))
+                                                : std::nullopt;
   if (!language) {
     throw EVekError(u"The member \"Language\" is not \"en\" or \"nl\"");
   }

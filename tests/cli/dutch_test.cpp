@@ -63,7 +63,8 @@ TEST_F(CliDutch, FillKeepsTheLanguageAndExportRefusesMissingClues) {
 }
 
 TEST_F(CliDutch, LanguageWantsNlOrEn) {
-  const CliRun r = RunCli({"puzzle", Write("square.plo", kSquare), Path("o.pzl"), "--language", "fr"});
+  const CliRun r =
+      RunCli({"puzzle", Write("square.plo", kSquare), Path("o.pzl"), "--language", "fr"});
   EXPECT_EQ(r.ExitCode, 2);
   EXPECT_EQ(r.Err, "error: --language wants nl or en\n");
 }

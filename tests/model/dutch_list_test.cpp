@@ -10,8 +10,7 @@
 
 namespace {
 
-const std::u16string kDutchList =
-    Utf8ToUtf16(std::string(NELVO_SOURCE_DIR) + "/data/nelvo-nl.cwl");
+const std::u16string kDutchList = Utf8ToUtf16(std::string(NELVO_SOURCE_DIR) + "/data/nelvo-nl.cwl");
 
 class DutchList : public testing::Test {
  protected:

@@ -22,11 +22,10 @@ TEST(PuzzleLanguage, CodesInAnyCaseAndWithARegion) {
     std::u16string Code;
     std::optional<TLanguage> Language;
   };
-  const Row rows[] = {{u"nl", TLanguage::Dutch},   {u"NL", TLanguage::Dutch},
-                      {u"nl-BE", TLanguage::Dutch}, {u"en", TLanguage::English},
-                      {u"en_US", TLanguage::English}, {u"fr", std::nullopt},
-                      {u"", std::nullopt},         {u"nl-", std::nullopt},
-                      {u"nld", std::nullopt}};
+  const Row rows[] = {
+      {u"nl", TLanguage::Dutch},   {u"NL", TLanguage::Dutch},      {u"nl-BE", TLanguage::Dutch},
+      {u"en", TLanguage::English}, {u"en_US", TLanguage::English}, {u"fr", std::nullopt},
+      {u"", std::nullopt},         {u"nl-", std::nullopt},         {u"nld", std::nullopt}};
   for (const Row& row : rows) {
     EXPECT_EQ(LanguageOfCode(row.Code), row.Language) << ToUtf8(row.Code);
   }
@@ -43,7 +42,8 @@ TEST(PuzzleLanguage, DutchIsKeptByLayoutAndPuzzleFilesEnglishIsNotWritten) {
   t.Puzzle.SetLanguage(TLanguage::Dutch);
   t.Puzzle.SaveToFile(dir.File("nl.plo"));
   const std::string text = ReadFileBytes(dir.File("nl.plo"));
-  EXPECT_TRUE(text.ends_with("\t],\r\n\t\"Language\" : \"nl\"\r\n}\r\n")) << text.substr(text.size() - 60);
+  EXPECT_TRUE(text.ends_with("\t],\r\n\t\"Language\" : \"nl\"\r\n}\r\n"))
+      << text.substr(text.size() - 60);
   t.Puzzle.SavePuzzleToFile(dir.File("nl.pzl"));
   for (const char* name : {"nl.plo", "nl.pzl"}) {
     TestPuzzle loaded;
