@@ -53,23 +53,22 @@ TEST_F(DutchList, AnswersOfTwoToFifteenLettersWithIJAsOneAndNoClues) {
   }
 }
 
-// IJSBEE? across six cells: the fill places IJSBEER, IJ in one cell, and its clue is still to
-// write.
+// ?SBEER across six cells: the fill places IJSBEER, IJ in the one free cell, and its clue is
+// still to write.
 TEST_F(DutchList, AFillPlacesAnIJAnswerInItsCellsWithoutAClue) {
   TestPuzzle t;
-  DrawGrid(t.Puzzle, {u"#.SBEE."});
-  t.Puzzle.Cells(1, 0)->SetCellChar(u"IJ");
+  DrawGrid(t.Puzzle, {u"#.SBEER"});
   for (int i = 0; i < List->Puzzle.CWList()->Count(); ++i) {
     const TCrossWord* w = List->Puzzle.CWList()->GetCrossWord(i);
     if (w->NumCells == 6) {
-      t.Puzzle.AddCrossWord(NewWord(w->Description, w->Solution));
+      t.Puzzle.CWList()->Add(NewWord(w->Description, w->Solution));
     }
   }
+  t.Puzzle.CWList()->SortCrossWords();
   ASSERT_TRUE(t.Puzzle.Fill(false));
   const TCrossWord* entry = t.Puzzle.Cells(0, 0)->GetCrossWord(0);
   EXPECT_EQ(entry->Solution, u"IJSBEER");
   EXPECT_EQ(t.Puzzle.Cells(1, 0)->CellChar(), u"IJ");
-  EXPECT_EQ(t.Puzzle.Cells(6, 0)->CellChar(), u"R");
   EXPECT_TRUE(MissesClue(*entry));
   EXPECT_EQ(CountMissingClues(t.Puzzle), 1);
   EXPECT_FALSE(t.Puzzle.Filled());  // a clue is missing: not a puzzle to solve yet

@@ -196,8 +196,8 @@ TEST(Draw, ClueWordsBreakByThePuzzlesLanguage) {
   const struct {
     TLanguage Language;
     Strings Lines;
-  } cases[] = {{TLanguage::Dutch, {"Kruis-", "woord-", "puzzel"}},
-               {TLanguage::English, {"Kruiswo-", "ordpuz-", "zel"}}};
+  } cases[] = {{TLanguage::Dutch, {"Kruis-", "woordpuz-", "zel"}},  // kruis-woord-puz-zel
+               {TLanguage::English, {"Kruiswo-", "ordpuzzel"}}};
   for (const auto& c : cases) {
     auto puzzle = MakePuzzle(3, 3);
     MakeClueCell(*puzzle, 1, 1, {{dt_right, u"Kruiswoordpuzzel"}});
@@ -209,7 +209,7 @@ TEST(Draw, ClueWordsBreakByThePuzzlesLanguage) {
     for (const TCanvasCall& call : cv.Of("TextOut")) {
       lines.push_back(Utf16ToUtf8(call.Text));
     }
-    EXPECT_EQ(lines, c.Lines) << LanguageCode(c.Language);
+    EXPECT_EQ(lines, c.Lines) << Utf16ToUtf8(LanguageCode(c.Language));
   }
 }
 

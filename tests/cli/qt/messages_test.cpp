@@ -11,7 +11,7 @@ namespace {
 class CliMessages : public CliTest {};
 
 TEST_F(CliMessages, FollowTheLocale) {
-  const CliEnvironment dutch{.Unset = {"LANGUAGE", "LC_ALL", "LC_MESSAGES"},
+  const CliEnvironment dutch{.Unset = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"},
                              .Set = {"LANG=nl_NL.UTF-8"}};
   const CliRun missing = RunCli({"puzzle", Path("missing.plo"), Path("o.pzl")}, dutch);
   EXPECT_EQ(missing.ExitCode, 2);
@@ -19,7 +19,7 @@ TEST_F(CliMessages, FollowTheLocale) {
   const CliRun option = RunCli({"fill", "a", "b", "c", "--bad"}, dutch);
   EXPECT_EQ(option.Err, "error: onbekende optie '--bad'\n");
 
-  const CliEnvironment english{.Unset = {"LANGUAGE", "LC_ALL", "LC_MESSAGES"},
+  const CliEnvironment english{.Unset = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"},
                                .Set = {"LANG=C.UTF-8"}};
   EXPECT_EQ(RunCli({"fill", "a", "b", "c", "--bad"}, english).Err,
             "error: unknown option '--bad'\n");
