@@ -1,7 +1,10 @@
 // The desktop program: a thin start that hands over to the main window.
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +56,17 @@ int main(int argc, char* argv[]) {
   // the icon of the theme where installed, else the one built in.
   QGuiApplication::setDesktopFileName("nelvo");
   QApplication::setWindowIcon(QIcon::fromTheme("nelvo", QIcon(":/icons/nelvo.svg")));
+  // The window speaks the language of the locale (LANG=nl_NL.UTF-8 gives Dutch) where the
+  // program has a translation, built in as a resource; Qt's own texts (OK, Cancel, the file
+  // dialogs) come from Qt's translations where they are installed.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
+  QTranslator nelvoTexts;
+  if (nelvoTexts.load(QLocale(), "nelvo", "_", ":/i18n")) {
+    QApplication::installTranslator(&nelvoTexts);
+  }
   TQtDialogs dialogs;
   QStringList args = QApplication::arguments();
   args.removeFirst();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_language.h"
 #include "cli_word_list.h"
 #include "nelvo_avoid_list.h"
 #include "nelvo_generator.h"
@@ -22,6 +23,7 @@ struct GenerateArgs {
   long long Count = 0;             // 0: one grid to Out; else that many into the folder Out
   std::string Format = ".plo";     // the extension of the batch's files
   CliWordListOptions WordList;
+  std::optional<TLanguage> Language;
 };
 
 // The answers of the --avoid files; raises EVekError for a file that cannot be read.

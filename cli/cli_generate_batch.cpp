@@ -44,6 +44,7 @@ class TBatch {
     TPuzzleSetup setup;
     setup.ReadDefaultList = false;  // the list's warnings were said once, before the workers
     TPuzzle puzzle(setup);
+    ApplyLanguageOption(puzzle, FArgs.Language);
     puzzle.LoadCrossWordList(PathFromNative(FArgs.Words));
     if (!FArgs.WordList.Scores.empty()) {
       puzzle.LoadScores(PathFromNative(FArgs.WordList.Scores));

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli_messages.h"
 #include "vek_utils.h"
 
 namespace {
@@ -10,7 +11,8 @@ namespace {
 std::string WarningText(const std::u16string& text) {
   const bool lineNumber =
       !text.empty() && text.find_first_not_of(u"0123456789") == std::u16string::npos;
-  return lineNumber ? "line " + Utf16ToUtf8(text) + " has no solution" : Utf16ToUtf8(text);
+  return CliMessage(lineNumber ? "line " + Utf16ToUtf8(text) + " has no solution"
+                               : Utf16ToUtf8(text));
 }
 
 }  // namespace

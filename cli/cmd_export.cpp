@@ -1,17 +1,21 @@
 // nelvo-cli export: a layout, puzzle or ipuz file handed on as a puzzle or answer sheet (PDF,
 // PNG, SVG, EPS), as an ipuz file, as a clue list (text) or as a web page that plays it.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
 #include "cli_files.h"
+#include "cli_language.h"
+#include "cli_messages.h"
 #include "cli_options.h"
 #include "cli_file_date.h"
 #include "cli_sheet_writer.h"
 #include "cli_web_page_writer.h"
 #include "nelvo_clue_list.h"
 #include "nelvo_ipuz.h"
+#include "nelvo_missing_clues.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
 #include "vek_utils.h"
@@ -27,6 +31,7 @@ const char kExportHelp[] =
     "                        [--solution-word|--no-solution-word] [--grid-only [--width LENGTH]]\n"
     "                        [--colour grey] [--outline-text] [--strict] [--no-answers]\n"
     "                        [--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT]\n"
+    "                        [--language nl|en] [--allow-missing-clues]\n"
     "\n"
     "Reads FILE (a layout .plo, a puzzle .pzl or an arrow-word .ipuz) and writes OUT in the\n"
     "format of its extension:\n"
@@ -54,7 +59,11 @@ const char kExportHelp[] =
     "author and copyright are used (an ipuz file's, or those a layout kept from one); an ipuz\n"
     "OUT also keeps FILE's notes. --grey prints the clue cells grey. A grid with a solution\n"
     "word gets a row of numbered boxes under it (filled in on the answer sheet) unless\n"
-    "--no-solution-word.\n"
+    "--no-solution-word. --language nl or en says the puzzle's language (default: FILE's own,\n"
+    "English for a file that names none): clue words break by its hyphenation, and an ipuz\n"
+    "OUT names it.\n"
+    "A grid with answers that have no clue yet (filled from a word list without clues) is an\n"
+    "error naming how many; --allow-missing-clues exports it all the same.\n"
     "For the press: --grid-only writes the grid alone (and its solution word's boxes) on a\n"
     "page just its size, --width LENGTH wide (with its unit: 180mm, 18cm, 7in or 510pt; the\n"
     "default 180mm; a PNG at 508 pixels per inch); --colour grey writes grey and black only\n"
@@ -69,8 +78,8 @@ const char kExportHelp[] =
     "What 'nelvo-cli import' would refuse is left out of an ipuz file, each with a stderr line\n"
     "'warning: <message>': a clue entry that runs past the grid, an answer that does not spell\n"
     "the letters of its cells (longer than its entry, or an I and a J in two cells), a cell\n"
-    "letter that is no single letter. A web page needs a filled grid. OUT may not be FILE, nor a read-only file, nor anything\n"
-    "but a regular file (a folder, FIFO or device).\n"
+    "letter that is no single letter. A web page needs a filled grid. OUT may not be FILE,\n"
+    "nor a read-only file, nor anything but a regular file (a folder, FIFO or device).\n"
     "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
@@ -113,10 +122,18 @@ bool ParseSheet(const std::string& value, CliSheetRequest::TSheet& sheet) {
   return false;
 }
 
+// What the options say beside the sheet.
+struct ExportChoices {
+  std::optional<TLanguage> Language;
+  bool AllowMissingClues = false;
+};
+
 // Reads the options into `request` and the file names into `files`; returns an error message,
 // or empty.
+
 std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest& request,
-                           bool& noAnswers, std::vector<std::string>& files) {
+                           bool& noAnswers, std::vector<std::string>& files,
+                           ExportChoices& choices) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string value;
@@ -166,6 +183,10 @@ std::string ParseArguments(const std::vector<std::string>& args, CliSheetRequest
         return arg + " wants a text";
       }
       TextOption(request, arg) = value;
+    } else if (arg == "--allow-missing-clues") {
+      choices.AllowMissingClues = true;
+    } else if (TakeLanguageOption(args, i, choices.Language)) {
+      continue;
     } else if (arg.starts_with("--")) {
       return "unknown option '" + QuotedArgument(arg) + "'";
     } else {
@@ -220,7 +241,7 @@ void WriteClueList(const TPuzzle& puzzle, const CliSheetRequest& request, bool a
 bool WriteSheet(CliSheetWriter writer, const TPuzzle& puzzle, const CliSheetRequest& request) {
   const CliSheetOutcome outcome = writer(puzzle, request);
   for (const std::string& message : outcome.Warnings) {
-    std::fprintf(stderr, "warning: %s\n", message.c_str());
+    std::fprintf(stderr, "warning: %s\n", CliMessage(message).c_str());
   }
   return outcome.Written;
 }
@@ -229,7 +250,8 @@ int RunExport(const std::vector<std::string>& args) {
   CliSheetRequest request;
   bool noAnswers = false;
   std::vector<std::string> files;
-  const std::string problem = ParseArguments(args, request, noAnswers, files);
+  ExportChoices choices;
+  const std::string problem = ParseArguments(args, request, noAnswers, files, choices);
   if (!problem.empty()) {
     return CliError(problem);
   }
@@ -254,6 +276,11 @@ int RunExport(const std::vector<std::string>& args) {
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
   TIpuzInfo info = LoadAnyGrid(puzzle, files[0]);
+  ApplyLanguageOption(puzzle, choices.Language);
+  if (const int missing = CountMissingClues(puzzle); missing > 0 && !choices.AllowMissingClues) {
+    return CliError(std::to_string(missing) + (missing == 1 ? " answer has" : " answers have") +
+                    " no clue yet; write the clues, or export with --allow-missing-clues");
+  }
   TakeOption(info.Title, request.Title);
   TakeOption(info.Author, request.Author);
   TakeOption(info.Copyright, request.Copyright);
@@ -266,7 +293,7 @@ int RunExport(const std::vector<std::string>& args) {
   if (ipuz) {
     SaveIpuzFile(puzzle, PathFromNative(request.Out), info,
                  [](const std::u16string& warning) {
-                   std::fprintf(stderr, "warning: %s\n", Utf16ToUtf8(warning).c_str());
+                   std::fprintf(stderr, "warning: %s\n", CliMessage(Utf16ToUtf8(warning)).c_str());
                  });
   } else if (text) {
     WriteClueList(puzzle, request, !noAnswers);
@@ -294,5 +321,6 @@ NELVO_CLI_COMMAND({"export",
                    "[--page A4|Letter] [--landscape|--portrait] [--both] [--grey] "
                    "[--solution-word|--no-solution-word] [--grid-only] [--width LENGTH] "
                    "[--colour grey] [--outline-text] [--strict] [--no-answers] "
-                   "[--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT]",
+                   "[--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT] "
+                   "[--language nl|en] [--allow-missing-clues]",
                    kExportHelp, RunExport});

@@ -11,6 +11,7 @@
 
 #include "cli_command.h"
 #include "cli_files.h"
+#include "cli_language.h"
 #include "cli_options.h"
 #include "cli_word_list.h"
 #include "nelvo_answer_variety.h"
@@ -24,9 +25,9 @@ namespace {
 
 const char kFillHelp[] =
     "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--seconds S]\n"
-    "                                       [--scores FILE]\n"
+    "                                       [--scores FILE] [--language nl|en]\n"
     "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
-    "                                             [--no-clear] [--scores FILE]\n"
+    "                                             [--no-clear] [--scores FILE] [--language nl|en]\n"
     "\n"
     "Fills every clue entry of the layout file LAYOUT (.plo or .pzl) with words of the word-list\n"
     "file WORDS (.cwl) by the program's automatic filler, and writes the grid to OUT, whatever\n"
@@ -50,6 +51,7 @@ const char kFillHelp[] =
     "  --seed N          with --smart: a different fill for every N (a whole number), the same\n"
     "                    for the same N; without it the one fill of the list's order\n"
     NELVO_CLI_WORD_LIST_OPTIONS_HELP
+    NELVO_CLI_LANGUAGE_OPTION_HELP
     "\n"
     "output (stdout), exactly three lines:\n"
     "  result: filled | no solution | stopped\n"
@@ -86,6 +88,7 @@ struct FillOptions {
   long long MinScore = -1;  // -1: not given
   std::optional<uint64_t> Seed;
   CliWordListOptions WordList;
+  std::optional<TLanguage> Language;
 };
 
 // A whole number from 0 to `most`; false for anything else.
@@ -123,7 +126,8 @@ std::string ParseFillArgs(const std::vector<std::string>& args, FillOptions& opt
       }
       options.Seed = seed;
       ++i;
-    } else if (TakeWordListOption(args, i, options.WordList)) {
+    } else if (TakeWordListOption(args, i, options.WordList) ||
+               TakeLanguageOption(args, i, options.Language)) {
       continue;
     } else if (args[i].starts_with("--")) {
       return "unknown option '" + QuotedArgument(args[i]) + "'";
@@ -165,6 +169,7 @@ const char* ResultText(TFillOutcome outcome) {
 void LoadPuzzle(const FillOptions& options, TPuzzle& puzzle) {
   LoadCliLayout(puzzle, options.Layout);
   puzzle.ChangeState({-1, -1});
+  ApplyLanguageOption(puzzle, options.Language);
   LoadCliWordList(puzzle, options.Words, options.WordList);
 }
 
@@ -234,7 +239,7 @@ int RunFill(const std::vector<std::string>& args) {
 
 NELVO_CLI_COMMAND({"fill",
                    "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--seconds S]\n"
-                   "      [--scores FILE]\n"
+                   "      [--scores FILE] [--language nl|en]\n"
                    "  fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
-                   "      [--no-clear] [--scores FILE]",
+                   "      [--no-clear] [--scores FILE] [--language nl|en]",
                    kFillHelp, RunFill});

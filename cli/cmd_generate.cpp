@@ -2,12 +2,14 @@
 // written as a layout, puzzle or ipuz file.
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_command.h"
 #include "cli_files.h"
 #include "cli_generate.h"
+#include "cli_language.h"
 #include "cli_options.h"
 #include "cli_word_list.h"
 #include "nelvo_generator.h"
@@ -25,6 +27,7 @@ const char kGenerateHelp[] =
     "                                         [--min-length N] [--max-length N]\n"
     "                                         [--avoid FILE]... [--solution-word WORD]\n"
     "                                         [--keep LAYOUT] [--scores FILE]\n"
+    "                                         [--language nl|en]\n"
     "       nelvo-cli generate WxH WORDS DIR --count N [the options above]\n"
     "\n"
     "Makes a whole arrow-word of W columns and H rows (4 to 100 each) from the words of the\n"
@@ -65,6 +68,8 @@ const char kGenerateHelp[] =
     "                 (a picture, theme words); LAYOUT fits in WxH, and its top row and left\n"
     "                 column have clue cells only on every other cell from the corner\n"
     NELVO_CLI_WORD_LIST_OPTIONS_HELP
+    "  --language nl|en  the language of the puzzle (Dutch or English, the default): OUT keeps\n"
+    "                    it, and clue words break by its hyphenation\n"
     "\n"
     "output (stdout):\n"
     "  result: generated | stopped\n"
@@ -149,7 +154,8 @@ std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs
         return "--keep wants a layout file";
       }
       parsed.Keep = args[++i];
-    } else if (TakeWordListOption(args, i, parsed.WordList)) {
+    } else if (TakeWordListOption(args, i, parsed.WordList) ||
+               TakeLanguageOption(args, i, parsed.Language)) {
       continue;
     } else if (arg.starts_with("--")) {
       return "unknown option '" + QuotedArgument(arg) + "'";
@@ -204,6 +210,7 @@ int RunGenerate(const std::vector<std::string>& args) {
     parsed.Options.Refuse = [avoid](const TCrossWord& word) { return avoid->Avoids(word); };
   }
   TPuzzle puzzle(CliPuzzleSetup());
+  ApplyLanguageOption(puzzle, parsed.Language);
   LoadCliWordList(puzzle, parsed.Words, parsed.WordList);
   const std::string why = WhyNoArrowWord(*puzzle.CWList(), parsed.Options);
   if (!why.empty()) {
@@ -233,5 +240,6 @@ int RunGenerate(const std::vector<std::string>& args) {
 NELVO_CLI_COMMAND({"generate",
                    "generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
                    "      [--min-length N] [--max-length N] [--avoid FILE]...\n"
-                   "      [--solution-word WORD] [--count N] [--keep LAYOUT] [--scores FILE]",
+                   "      [--solution-word WORD] [--count N] [--keep LAYOUT] [--scores FILE]\n"
+                   "      [--language nl|en]",
                    kGenerateHelp, RunGenerate});

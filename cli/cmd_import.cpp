@@ -8,6 +8,8 @@
 
 #include "cli_command.h"
 #include "cli_files.h"
+#include "cli_language.h"
+#include "cli_messages.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_progress.h"
 #include "cli_options.h"
@@ -23,16 +25,17 @@ TSolvingProgress SavedProgress(const TPuzzle& puzzle, const TLetterGrid& saved) 
   std::vector<TPoint> leftOut;
   TSolvingProgress progress = ProgressFromLetters(puzzle, saved, &leftOut);
   for (TPoint p : leftOut) {
-    std::fprintf(stderr,
-                 "warning: the saved letter \"%s\" of cell [%d, %d] is no letter of the puzzle "
-                 "and is left out of the solving progress\n",
-                 Utf16ToUtf8(QuotedInput(saved[p.Y][p.X])).c_str(), p.X, p.Y);
+    const std::string warning = "the saved letter \"" + Utf16ToUtf8(QuotedInput(saved[p.Y][p.X])) +
+                                "\" of cell [" + std::to_string(p.X) + ", " + std::to_string(p.Y) +
+                                "] is no letter of the puzzle and is left out of the solving "
+                                "progress";
+    std::fprintf(stderr, "warning: %s\n", CliMessage(warning).c_str());
   }
   return progress;
 }
 
 const char kImportHelp[] =
-    "usage: nelvo-cli import IN.ipuz OUT.plo|OUT.pzl\n"
+    "usage: nelvo-cli import IN.ipuz OUT.plo|OUT.pzl [--language nl|en]\n"
     "\n"
     "Reads the arrow-word ipuz file IN and writes its grid to OUT: the blocks become clue\n"
     "cells, the solution the letters, and every clue is placed on the entry Nelvo derives for\n"
@@ -48,9 +51,13 @@ const char kImportHelp[] =
     "'warning: <message>'. OUT and OUT.progress are written both or neither, and neither may\n"
     "be IN or anything but a regular file.\n"
     "\n"
+    "options:\n"
+    NELVO_CLI_LANGUAGE_OPTION_HELP
+    "\n"
     "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
 
-int RunImport(const std::vector<std::string>& args) {
+int RunImport(std::vector<std::string> args) {
+  const std::optional<TLanguage> language = TakeLanguageOptionOutOf(args);
   if (args.size() != 2 || args[0].starts_with("--") || args[1].starts_with("--")) {
     return CliError("import wants IN.ipuz and OUT.plo (see nelvo-cli import --help)");
   }
@@ -60,6 +67,7 @@ int RunImport(const std::vector<std::string>& args) {
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
   const TIpuzContent content = LoadIpuzFile(puzzle, PathFromNative(args[0]));
+  ApplyLanguageOption(puzzle, language);
   const std::u16string out = PathFromNative(args[1]);
   std::optional<TSolvingProgress> progress;
   if (HasLetters(content.Saved)) {
@@ -80,4 +88,5 @@ int RunImport(const std::vector<std::string>& args) {
 
 }  // namespace
 
-NELVO_CLI_COMMAND({"import", "import IN.ipuz OUT.plo|OUT.pzl", kImportHelp, RunImport});
+NELVO_CLI_COMMAND({"import", "import IN.ipuz OUT.plo|OUT.pzl [--language nl|en]", kImportHelp,
+                   [](const std::vector<std::string>& args) { return RunImport(args); }});

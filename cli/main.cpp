@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli_command.h"
+#include "cli_messages.h"
 #include "cli_options.h"
 #include "vek_error.h"
 #include "vek_files.h"
@@ -34,7 +35,7 @@ bool RegisterCliCommand(const CliCommand& command) {
 const std::vector<CliCommand>& CliCommands() { return Commands(); }
 
 int CliError(const std::string& message) {
-  std::fprintf(stderr, "error: %s\n", message.c_str());
+  std::fprintf(stderr, "error: %s\n", CliMessage(message).c_str());
   return 2;
 }
 

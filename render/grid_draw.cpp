@@ -4,6 +4,7 @@
 
 #include "cell_colors.h"
 #include "grid_layout.h"
+#include "nelvo_missing_clues.h"
 #include "nelvo_solution_word.h"
 #include "pattern_hyphenator.h"
 #include "rounding.h"
@@ -173,6 +174,7 @@ struct TClueText {
   std::vector<TUnfittedClue>* Unfitted;
   bool LettersInBox;
   bool LettersOnly;
+  bool MarkMissingClues;
 };
 
 void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y, int cs,
@@ -194,8 +196,10 @@ void DrawClueCell(TPuzzle& puzzle, TCanvas& cv, const TCell& cell, int x, int y,
     cv.SetFontBold(true);
     cv.SetFontCondensed(true);
     cv.SetBrushStyle(bsClear);
-    const bool fits = DrawTextFitted(cv, entry->Description,
-                                     {x, y + k * band, x + cs, y + (k + 1) * band},
+    const std::u16string text = clueText.MarkMissingClues && MissesClue(*entry)
+                                    ? std::u16string(kMissingClueMark)
+                                    : entry->Description;
+    const bool fits = DrawTextFitted(cv, text, {x, y + k * band, x + cs, y + (k + 1) * band},
                                      clueText.Hyphenator);
     if (!fits && clueText.Unfitted != nullptr) {
       clueText.Unfitted->push_back({p, k, entry->Description});
@@ -251,13 +255,13 @@ void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options) {
   }
   const TCellEdges edges{puzzle.FieldRect(), puzzle.CellSize()};
   const int cs = Round(edges.CellSize);
-  const THyphenator& hyphenator = options.Hyphenator != nullptr
-                                      ? *options.Hyphenator
-                                      : HyphenatorFor(GuessClueLanguage(puzzle));
+  const THyphenator& hyphenator =
+      options.Hyphenator != nullptr ? *options.Hyphenator : HyphenatorFor(puzzle.Language());
   DrawBackgrounds(puzzle, cv, edges, cs, options);
   DrawGridLines(puzzle, cv, edges);
   DrawContents(puzzle, cv, edges, cs,
-               {hyphenator, options.Unfitted, options.LettersInBox, options.LettersOnly});
+               {hyphenator, options.Unfitted, options.LettersInBox, options.LettersOnly,
+                options.MarkMissingClues});
 }
 
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint) {

@@ -32,7 +32,7 @@ struct TUnfittedClue {
 struct TDrawOptions {
   TCellTint Tint;
   TCellTint Faults;
-  // Where clue words break; null for the hyphenation patterns of the clues' language.
+  // Where clue words break; null for the hyphenation patterns of the puzzle's language.
   const THyphenator* Hyphenator = nullptr;
   // Clue cells in light grey instead of their colour, for printing without colour.
   bool GreyClueCells = false;
@@ -43,7 +43,12 @@ struct TDrawOptions {
   bool LettersInBox = false;
   // Clue cells as plain backgrounds without their texts and arrows (a small solution grid).
   bool LettersOnly = false;
+  // An answer placed without a clue shows kMissingClueMark in its band (the window sets it, so
+  // the clues still to write stand out).
+  bool MarkMissingClues = false;
 };
+
+constexpr char16_t kMissingClueMark[] = u"?";
 
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TDrawOptions& options);
 void Draw(TPuzzle& puzzle, TCanvas& cv, const TCellTint& tint = {});

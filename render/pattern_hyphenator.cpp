@@ -2,8 +2,6 @@
 
 #include <hyphen.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <mutex>
 
@@ -117,43 +115,8 @@ std::vector<size_t> TPatternHyphenator::BreakPoints(std::u16string_view word) co
   return points;
 }
 
-const THyphenator& HyphenatorFor(TClueLanguage language) {
+const THyphenator& HyphenatorFor(TLanguage language) {
   static const TPatternHyphenator english("/usr/share/hyphen/hyph_en_US.dic", false);
   static const TPatternHyphenator dutch("/usr/share/hyphen/hyph_nl_NL.dic", true);
-  return language == TClueLanguage::Dutch ? dutch : english;
-}
-
-namespace {
-
-bool IsWordIn(std::u16string_view word, const std::array<std::u16string_view, 8>& words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
-
-}  // namespace
-
-TClueLanguage GuessClueLanguage(const TPuzzle& puzzle) {
-  static constexpr std::array<std::u16string_view, 8> kDutch{u"de",  u"het", u"een", u"van",
-                                                             u"en",  u"op",  u"voor", u"met"};
-  static constexpr std::array<std::u16string_view, 8> kEnglish{u"the", u"of",  u"a",   u"an",
-                                                               u"to",  u"for", u"with", u"and"};
-  int score = 0;
-  for (int y = 0; y < puzzle.FieldHeight(); ++y) {
-    for (int x = 0; x < puzzle.FieldWidth(); ++x) {
-      const TCell* cell = puzzle.Cells(x, y);
-      const int n = cell != nullptr && cell->CrossWords ? cell->CrossWords->Count() : 0;
-      for (int k = 0; k < n; ++k) {
-        std::u16string text = cell->GetCrossWord(k)->Description;
-        std::transform(text.begin(), text.end(), text.begin(), LowerLetter);
-        size_t start = 0;
-        while (start <= text.size()) {
-          const size_t end = std::min(text.find(u' ', start), text.size());
-          const std::u16string_view word = std::u16string_view(text).substr(start, end - start);
-          score += IsWordIn(word, kDutch) ? 1 : 0;
-          score -= IsWordIn(word, kEnglish) ? 1 : 0;
-          start = end + 1;
-        }
-      }
-    }
-  }
-  return score > 0 ? TClueLanguage::Dutch : TClueLanguage::English;
+  return language == TLanguage::Dutch ? dutch : english;
 }

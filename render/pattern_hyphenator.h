@@ -1,14 +1,12 @@
 // Hyphenation by the patterns of the system's hyphenation dictionaries (libhyphen, with the
-// Debian packages hyphen-en-us and hyphen-nl), chosen by the language of the clue texts.
+// Debian packages hyphen-en-us and hyphen-nl), chosen by the puzzle's language.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "hyphenation.h"
-#include "nelvo_puzzle.h"
-
-enum class TClueLanguage { English, Dutch };
+#include "nelvo_language.h"
 
 class TPatternHyphenator : public THyphenator {
  public:
@@ -28,8 +26,4 @@ class TPatternHyphenator : public THyphenator {
 };
 
 // The hyphenator of `language`, read once for the whole program.
-const THyphenator& HyphenatorFor(TClueLanguage language);
-
-// The language the clue texts of `puzzle` are written in, told by their commonest small words
-// ("de", "het", "een" … against "the", "of", "a" …); English when nothing tells.
-TClueLanguage GuessClueLanguage(const TPuzzle& puzzle);
+const THyphenator& HyphenatorFor(TLanguage language);

@@ -135,15 +135,21 @@ std::u16string Joined(const std::vector<std::u16string>& parts) {
   return joined;
 }
 
+// What heads the answer page, in the puzzle's language.
+std::u16string SolutionHeading(const TPuzzle& puzzle) {
+  return puzzle.Language() == TLanguage::Dutch ? u"Oplossing" : u"Solution";
+}
+
 // The heading as a stack of centred lines: "Solution" on the answer page, the title, then the
 // author and the date in smaller letters. The title's letters are a thirty-sixth of the
 // printable height high.
-TSetLines StackedHeading(TCanvas& cv, const TSheetPage& sheet, TRect area) {
+TSetLines StackedHeading(TCanvas& cv, const TSheetPage& sheet, const std::u16string& solution,
+                         TRect area) {
   const int title = std::max(1, area.Height() / 36);
   const int small = std::max(1, title * 2 / 3);
   TSetLines lines;
   if (sheet.Solution) {
-    SetLine(cv, u"Solution", title, true, area.Width(), lines);
+    SetLine(cv, solution, title, true, area.Width(), lines);
   }
   SetLine(cv, sheet.Title, title, true, area.Width(), lines);
   SetLine(cv, sheet.Author, small, false, area.Width(), lines);
@@ -154,8 +160,9 @@ TSetLines StackedHeading(TCanvas& cv, const TSheetPage& sheet, TRect area) {
 // The heading on one line, for a grid that needs the page's height: "Solution" and the title
 // in bold at the left, the author and the date at the right, at most eleven points high; when
 // they do not fit side by side even at six points, the two parts on a line each.
-TSetLines CompactHeading(TCanvas& cv, const TSheetPage& sheet, TRect area) {
-  const std::u16string left = Joined({sheet.Solution ? u"Solution" : u"", sheet.Title});
+TSetLines CompactHeading(TCanvas& cv, const TSheetPage& sheet, const std::u16string& solution,
+                         TRect area) {
+  const std::u16string left = Joined({sheet.Solution ? solution : u"", sheet.Title});
   const std::u16string right = Joined({sheet.Author, sheet.Line});
   const int height = std::min(PointsToPixels(cv, 11), std::max(1, area.Height() / 45));
   TSetLines lines;
@@ -260,11 +267,11 @@ void PrintSheet(TPuzzle& puzzle, TCanvas& cv, TRect page, const TSheetPage& shee
 
   // The stacked heading where the page has room for it beside the grid; where it would make the
   // grid smaller, the compact one.
-  TSetLines heading = StackedHeading(cv, sheet, area);
+  TSetLines heading = StackedHeading(cv, sheet, SolutionHeading(puzzle), area);
   TRect space = GridSpace(cv, page, area, BlockRoom(heading), BlockRoom(footer));
   LayOutGrid(puzzle, cv, space, letters, sheet.MaxCellSide);
   const double stackedCell = puzzle.CellSize();
-  TSetLines compact = CompactHeading(cv, sheet, area);
+  TSetLines compact = CompactHeading(cv, sheet, SolutionHeading(puzzle), area);
   const TRect compactSpace = GridSpace(cv, page, area, BlockRoom(compact), BlockRoom(footer));
   LayOutGrid(puzzle, cv, compactSpace, letters, sheet.MaxCellSide);
   if (puzzle.CellSize() > stackedCell + 0.5) {

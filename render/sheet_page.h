@@ -5,7 +5,8 @@
 // frame, the solution word's row of numbered boxes under it (solution_word_row.h), and an
 // optional copyright line at the foot. The heading and footer may reach into the page's margins,
 // never nearer its edge than 10 mm, which every printer prints. The answer page is headed
-// "Solution". Letters on a sheet keep clear of the arrows and solution numbers.
+// "Solution" ("Oplossing" for a Dutch puzzle). Letters on a sheet keep clear of the arrows and
+// solution numbers.
 //
 // For the press, the grid alone: a page just as wide as asked and as high as the grid and its
 // word's row need, without heading, footer or margins.

@@ -22,6 +22,9 @@ packages=(
   ghostscript
   # the web page test plays an exported page in chromium (driven by playwright-core from npm)
   chromium
+  # the window's Dutch translation (lupdate, lrelease and their CMake support) and Qt's own
+  # Dutch texts
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 # Node.js and npm for that driver, unless a Node.js with its own npm is installed already.
 if ! command -v npm >/dev/null 2>&1; then

@@ -1,8 +1,10 @@
 #include "cwl_load_report.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
+#include "model_message_text.h"
 #include "nelvo_qt_text.h"
 
 namespace {
@@ -20,16 +22,16 @@ QString FaultyLines(const QList<int>& lines) {
   for (int i = 0; i < lines.size() && i < kLinesNamed; ++i) {
     named << QString::number(lines[i]);
   }
-  QString text =
-      lines.size() == 1
-          ? QString("Line %1 has no solution").arg(named.first())
-          : QString("%1 lines have no solution: lines %2").arg(lines.size()).arg(named.join(", "));
+  QString text = lines.size() == 1 ? QObject::tr("Line %1 has no solution").arg(named.first())
+                                   : QObject::tr("%1 lines have no solution: lines %2")
+                                         .arg(lines.size())
+                                         .arg(named.join(", "));
   if (lines.size() > kLinesNamed) {
-    text += QString(" and %1 more").arg(lines.size() - kLinesNamed);
+    text += QObject::tr(" and %1 more").arg(lines.size() - kLinesNamed);
   }
-  return text +
-         ". Each line should read description,solution (a line starting with a comma "
-         "continues the description above).";
+  return text + QObject::tr(
+                    ". Each line should read description,solution (a line starting with a comma "
+                    "continues the description above).");
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ QString CwlLoadReport(const QString& file, const std::vector<std::u16string>& me
     if (IsLineNumber(U16ToQt(m), line)) {
       lines << line + 1;
     } else {
-      other << U16ToQt(m);
+      other << ModelMessageText(U16ToQt(m));
     }
   }
   if (replaced && lines.isEmpty() && other.isEmpty()) {
@@ -52,15 +54,19 @@ QString CwlLoadReport(const QString& file, const std::vector<std::u16string>& me
   const QString name = QFileInfo(file).fileName();
   QStringList parts;
   parts << (replaced
-                ? QString("The word list %1 was read, but not every line.").arg(name)
-                : QString("The word list %1 gives no word: the list in use is kept.").arg(name));
+                ? QCoreApplication::translate("CwlLoadReport",
+                                              "The word list %1 was read, but not every line.")
+                      .arg(name)
+                : QCoreApplication::translate(
+                      "CwlLoadReport", "The word list %1 gives no word: the list in use is kept.")
+                      .arg(name));
   if (!other.isEmpty()) {
     parts << other.join("\n");
   }
   if (!lines.isEmpty()) {
     parts << FaultyLines(lines);
   } else if (other.isEmpty() && !replaced) {
-    parts << "The file has no line.";
+    parts << QCoreApplication::translate("CwlLoadReport", "The file has no line.");
   }
   return parts.join("\n\n");
 }

@@ -1,7 +1,8 @@
 // The design mistakes of the grid as the window shows them: the cells concerned tinted in the
 // grid and a line in the status bar, both kept up to date while the grid is designed or filled
 // by hand, and a question before a grid with mistakes is saved as a puzzle or printed. The
-// mistakes themselves are the model's (nelvo_design_check.h).
+// mistakes themselves are the model's (nelvo_design_check.h). Beside them the status bar counts
+// the answers that still need a clue written ("3 clues to write").
 #pragma once
 
 #include <QObject>
@@ -33,9 +34,12 @@ class TDesignChecks : public QObject {
 
   // "Design: 2 letter cells in no entry, 1 clue cell without an entry"; empty without mistakes.
   static QString Summary(const std::vector<TDesignProblem>& problems);
+  // "2 letter cells in no entry, 1 clue cell without an entry".
+  static QString ProblemList(const std::vector<TDesignProblem>& problems);
 
  private:
   const TPuzzle& FPuzzle;
   TFieldWidget& FField;
   QLabel* lDesign = nullptr;
+  QLabel* lClues = nullptr;
 };

@@ -84,6 +84,7 @@ void TFieldWidget::paintEvent(QPaintEvent*) {
   TDrawOptions options;
   options.Tint = Tint();
   options.Faults = FFaults;
+  options.MarkMissingClues = true;
   std::vector<TUnfittedClue> unfitted;
   options.Unfitted = &unfitted;
   Draw(FPuzzle, canvas, options);
@@ -105,4 +106,14 @@ void TFieldWidget::mousePressEvent(QMouseEvent* event) {
   event->accept();
   const QPoint pos = event->position().toPoint();
   emit MouseDown(event->button(), pos.x(), pos.y());
+}
+
+void TFieldWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  const QPoint pos = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    emit DoubleClick(pos.x(), pos.y());
+  } else {
+    emit MouseDown(event->button(), pos.x(), pos.y());
+  }
 }

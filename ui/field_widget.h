@@ -44,10 +44,13 @@ class TFieldWidget : public QWidget {
 
  signals:
   void MouseDown(Qt::MouseButton button, int x, int y);
+  // The second press of a double click, in place of its MouseDown.
+  void DoubleClick(int x, int y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   TPuzzle& FPuzzle;

@@ -34,17 +34,17 @@ constexpr int kMaxSeed = std::numeric_limits<int>::max();
 }  // namespace
 
 TGenerateDialog::TGenerateDialog(const TChoice& start, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Generate"));
+  setWindowTitle(tr("Generate"));
   auto* form = new QFormLayout;
   eWidth = SideBox(this, "eWidth", start.Width);
   eHeight = SideBox(this, "eHeight", start.Height);
-  form->addRow(QStringLiteral("Width"), eWidth);
-  form->addRow(QStringLiteral("Height"), eHeight);
+  form->addRow(tr("Width"), eWidth);
+  form->addRow(tr("Height"), eHeight);
 
   eSeed = Named(new QSpinBox(this), "eSeed");
   eSeed->setRange(0, kMaxSeed);
   eSeed->setValue(static_cast<int>(std::min<uint64_t>(start.Seed, kMaxSeed)));
-  bNewSeed = Named(new QPushButton(QStringLiteral("&New seed"), this), "bNewSeed");
+  bNewSeed = Named(new QPushButton(tr("&New seed"), this), "bNewSeed");
   bNewSeed->setAutoDefault(false);
   connect(bNewSeed, &QPushButton::clicked, this, [this] {
     eSeed->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, kMaxSeed)));
@@ -52,8 +52,8 @@ TGenerateDialog::TGenerateDialog(const TChoice& start, QWidget* parent) : QDialo
   auto* seedRow = new QHBoxLayout;
   seedRow->addWidget(eSeed, 1);
   seedRow->addWidget(bNewSeed);
-  form->addRow(QStringLiteral("Seed"), seedRow);
-  eKeep = Named(new QCheckBox(QStringLiteral("Keep the cells already placed"), this), "eKeep");
+  form->addRow(tr("Seed"), seedRow);
+  eKeep = Named(new QCheckBox(tr("Keep the cells already placed"), this), "eKeep");
   eKeep->setChecked(start.KeepPlaced);
   form->addRow(QString(), eKeep);
   eSolutionWord = Named(new QLineEdit(start.SolutionWord, this), "eSolutionWord");
@@ -64,7 +64,7 @@ TGenerateDialog::TGenerateDialog(const TChoice& start, QWidget* parent) : QDialo
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   bOk = Named(buttons->button(QDialogButtonBox::Ok), "bOk");
-  bOk->setText(QStringLiteral("Generate"));
+  bOk->setText(tr("Generate"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

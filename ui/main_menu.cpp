@@ -15,11 +15,12 @@ struct TMenuPlan {
 };
 
 constexpr TMenuPlan kMenus[] = {
-    {"&File", TMainMenu::mp_file_open, TMainMenu::mp_file_quit},
-    {"&Edit", TMainMenu::mp_edit_undo, TMainMenu::mp_edit_clear},
-    {"&Puzzle", TMainMenu::mp_puzzle_mode, TMainMenu::mp_puzzle_play},
-    {"&View", TMainMenu::mp_view_zoom, TMainMenu::mp_view_panels},
-    {"&Help", TMainMenu::mp_help, TMainMenu::mp_help},
+    {QT_TRANSLATE_NOOP("TMainMenu", "&File"), TMainMenu::mp_file_open, TMainMenu::mp_file_quit},
+    {QT_TRANSLATE_NOOP("TMainMenu", "&Edit"), TMainMenu::mp_edit_undo, TMainMenu::mp_edit_clear},
+    {QT_TRANSLATE_NOOP("TMainMenu", "&Puzzle"), TMainMenu::mp_puzzle_mode,
+     TMainMenu::mp_puzzle_play},
+    {QT_TRANSLATE_NOOP("TMainMenu", "&View"), TMainMenu::mp_view_zoom, TMainMenu::mp_view_panels},
+    {QT_TRANSLATE_NOOP("TMainMenu", "&Help"), TMainMenu::mp_help, TMainMenu::mp_help},
 };
 
 }  // namespace

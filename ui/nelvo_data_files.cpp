@@ -11,6 +11,7 @@ namespace {
 
 const QString kDataFolderName = "nelvo";
 const QString kWordListName = "nelvo.cwl";
+const QString kDutchWordListName = "nelvo-nl.cwl";
 const QString kExamplesName = "examples";
 
 QString ExeFolder(const QString& exePath) {
@@ -40,6 +41,16 @@ QString FindDefaultWordList(const QString& exePath) {
     }
   }
   return besideExe;
+}
+
+QString FindDutchWordList(const QString& exePath) {
+  for (const QString& folder : ShippedDataFolders(exePath)) {
+    const QString candidate = QDir(folder).filePath(kDutchWordListName);
+    if (QFileInfo(candidate).isFile()) {
+      return candidate;
+    }
+  }
+  return {};
 }
 
 QString FindExamplesFolder(const QString& exePath) {

@@ -17,5 +17,9 @@ QStringList ShippedDataFolders(const QString& exePath);
 // name next to the executable, so that reading it reports the missing file.
 QString FindDefaultWordList(const QString& exePath);
 
+// The Dutch answer list (nelvo-nl.cwl) in the first of the shipped folders that holds it;
+// empty when none does.
+QString FindDutchWordList(const QString& exePath);
+
 // The folder of the example layouts, or an empty string when there is none.
 QString FindExamplesFolder(const QString& exePath);

@@ -17,7 +17,7 @@ constexpr int kMaxNumCells = 1000;
 }  // namespace
 
 TEditCrossWord::TEditCrossWord(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Edit Crossword"));
+  setWindowTitle(tr("Edit Crossword"));
   eDescription = new QLineEdit(this);
   eDescription->setObjectName(QStringLiteral("eDescription"));
   eSolution = new QLineEdit(this);
@@ -25,14 +25,14 @@ TEditCrossWord::TEditCrossWord(QWidget* parent) : QDialog(parent) {
   eNumCells = new QSpinBox(this);
   eNumCells->setObjectName(QStringLiteral("eNumCells"));
   eNumCells->setRange(0, kMaxNumCells);
-  bOk = new QPushButton(QStringLiteral("Ok"), this);
+  bOk = new QPushButton(tr("Ok"), this);
   bOk->setObjectName(QStringLiteral("bOk"));
   bOk->setDefault(true);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Description"), eDescription);
-  form->addRow(QStringLiteral("Solution"), eSolution);
-  form->addRow(QStringLiteral("Numcells"), eNumCells);
+  form->addRow(tr("Description"), eDescription);
+  form->addRow(tr("Solution"), eSolution);
+  form->addRow(tr("Numcells"), eNumCells);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(bOk, 0, Qt::AlignRight);

@@ -63,7 +63,7 @@ class TDescFilterModel : public QSortFilterProxyModel {
 };
 
 TEditCWL::TEditCWL(TNelvoDialogs& dialogs, QWidget* parent) : QDialog(parent), FDialogs(dialogs) {
-  setWindowTitle(QStringLiteral("EditCWL"));
+  setWindowTitle(tr("EditCWL"));
   eDesc = new QLineEdit(this);
   eDesc->setObjectName(QStringLiteral("eDesc"));
   eSol = new QListWidget(this);
@@ -81,31 +81,31 @@ TEditCWL::TEditCWL(TNelvoDialogs& dialogs, QWidget* parent) : QDialog(parent), F
   eDescList->setModel(FDescShown);
   eDescFilter = new QLineEdit(this);
   eDescFilter->setObjectName(QStringLiteral("eDescFilter"));
-  eDescFilter->setPlaceholderText(QStringLiteral("Filter descriptions"));
+  eDescFilter->setPlaceholderText(tr("Filter descriptions"));
   eDescFilter->setClearButtonEnabled(true);
   bAddSol = MakeButton(QStringLiteral("bAddSol"), QStringLiteral("+"), this);
-  bAddSol->setToolTip(QStringLiteral("Add the solution (Enter)"));
-  bDeleteSol = MakeButton(QStringLiteral("bDeleteSol"), QStringLiteral("Delete"), this);
-  bDeleteSol->setToolTip(QStringLiteral("Delete the selected solution of this description (Del)"));
-  bOk = MakeButton(QStringLiteral("bOk"), QStringLiteral("Ok"), this);
-  bCancel = MakeButton(QStringLiteral("bCancel"), QStringLiteral("Cancel"), this);
-  bCancel->setToolTip(QStringLiteral("Put the word list back as it was (Esc)"));
+  bAddSol->setToolTip(tr("Add the solution (Enter)"));
+  bDeleteSol = MakeButton(QStringLiteral("bDeleteSol"), tr("Delete"), this);
+  bDeleteSol->setToolTip(tr("Delete the selected solution of this description (Del)"));
+  bOk = MakeButton(QStringLiteral("bOk"), tr("Ok"), this);
+  bCancel = MakeButton(QStringLiteral("bCancel"), tr("Cancel"), this);
+  bCancel->setToolTip(tr("Put the word list back as it was (Esc)"));
   eScore = MakeScoreBox(QStringLiteral("eScore"), TWordScores::kDefaultScore, this);
-  eScore->setToolTip(QStringLiteral("Score of the selected solution: 0 weak, 100 best"));
+  eScore->setToolTip(tr("Score of the selected solution: 0 weak, 100 best"));
   eScore->setEnabled(false);
   eScoreFrom = MakeScoreBox(QStringLiteral("eScoreFrom"), TWordScores::kMinScore, this);
   eScoreTo = MakeScoreBox(QStringLiteral("eScoreTo"), TWordScores::kMaxScore, this);
-  eScoreFrom->setToolTip(QStringLiteral("Show descriptions with a solution scored from"));
+  eScoreFrom->setToolTip(tr("Show descriptions with a solution scored from"));
   eScoreTo->setToolTip(QStringLiteral("to"));
   auto* scoreRow = new QHBoxLayout;
-  scoreRow->addWidget(new QLabel(QStringLiteral("Scores"), this));
+  scoreRow->addWidget(new QLabel(tr("Scores"), this));
   scoreRow->addWidget(eScoreFrom);
   scoreRow->addWidget(new QLabel(QStringLiteral("to"), this));
   scoreRow->addWidget(eScoreTo);
   scoreRow->addStretch();
   auto* solutionRow = new QHBoxLayout;
   solutionRow->addWidget(eSolution, 1);
-  solutionRow->addWidget(new QLabel(QStringLiteral("Score"), this));
+  solutionRow->addWidget(new QLabel(tr("Score"), this));
   solutionRow->addWidget(eScore);
   auto* buttonRow = new QHBoxLayout;
   buttonRow->addWidget(bOk);
@@ -113,12 +113,12 @@ TEditCWL::TEditCWL(TNelvoDialogs& dialogs, QWidget* parent) : QDialog(parent), F
   buttonRow->addStretch();
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("Description"), this), 0, 0, 1, 2);
+  grid->addWidget(new QLabel(tr("Description"), this), 0, 0, 1, 2);
   grid->addWidget(eDesc, 1, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Solutions"), this), 2, 0, 1, 2);
+  grid->addWidget(new QLabel(tr("Solutions"), this), 2, 0, 1, 2);
   grid->addWidget(eSol, 3, 0);
   grid->addWidget(bDeleteSol, 3, 1, Qt::AlignTop);
-  grid->addWidget(new QLabel(QStringLiteral("Edit solution"), this), 4, 0, 1, 2);
+  grid->addWidget(new QLabel(tr("Edit solution"), this), 4, 0, 1, 2);
   grid->addLayout(solutionRow, 5, 0);
   grid->addWidget(bAddSol, 5, 1);
   grid->addLayout(buttonRow, 6, 0, 1, 2);

@@ -56,50 +56,49 @@ TExportDialog::TExportDialog(TFormat format, bool hasSolutionWord, QWidget* pare
   auto* form = new QFormLayout;
   if (format != ef_ipuz && format != ef_html) {
     eSheet = Named(new QComboBox(this), "eSheet");
-    eSheet->addItems({QStringLiteral("Puzzle sheet"), QStringLiteral("Answer sheet")});
+    eSheet->addItems({tr("Puzzle sheet"), tr("Answer sheet")});
     if (format == ef_pdf) {
-      eSheet->addItem(QStringLiteral("Puzzle and solution"));
+      eSheet->addItem(tr("Puzzle and solution"));
     }
-    form->addRow(QStringLiteral("Sheet"), eSheet);
+    form->addRow(tr("Sheet"), eSheet);
   }
   if (format == ef_pdf) {
     ePage = Named(new QComboBox(this), "ePage");
     ePage->addItems({QStringLiteral("A4"), QStringLiteral("Letter")});
     eOrientation = Named(new QComboBox(this), "eOrientation");
-    eOrientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape"),
-                            QStringLiteral("To fit the grid")});
+    eOrientation->addItems({tr("Portrait"), tr("Landscape"), tr("To fit the grid")});
     eOrientation->setCurrentIndex(2);
-    form->addRow(QStringLiteral("Page"), ePage);
-    form->addRow(QStringLiteral("Orientation"), eOrientation);
+    form->addRow(tr("Page"), ePage);
+    form->addRow(tr("Orientation"), eOrientation);
   }
   if (format == ef_png || format == ef_svg) {
     eWidth = SideBox(this, "eWidth", defaults.ImageSize.width());
     eHeight = SideBox(this, "eHeight", defaults.ImageSize.height());
-    form->addRow(QStringLiteral("Width"), eWidth);
-    form->addRow(QStringLiteral("Height"), eHeight);
+    form->addRow(tr("Width"), eWidth);
+    form->addRow(tr("Height"), eHeight);
   }
   if (format != ef_ipuz) {
-    eGrey = Named(new QCheckBox(QStringLiteral("Clue cells in grey"), this), "eGrey");
+    eGrey = Named(new QCheckBox(tr("Clue cells in grey"), this), "eGrey");
     form->addRow(QString(), eGrey);
-    eSolutionWord = Named(new QCheckBox(QStringLiteral("Solution word"), this), "eSolutionWord");
+    eSolutionWord = Named(new QCheckBox(tr("Solution word"), this), "eSolutionWord");
     eSolutionWord->setChecked(hasSolutionWord);
     eSolutionWord->setEnabled(hasSolutionWord);
     if (!hasSolutionWord) {
-      eSolutionWord->setToolTip(QStringLiteral("Mark solution cells to give the grid one"));
+      eSolutionWord->setToolTip(tr("Mark solution cells to give the grid one"));
     }
     form->addRow(QString(), eSolutionWord);
   }
   eTitle = Named(new QLineEdit(this), "eTitle");
   eAuthor = Named(new QLineEdit(this), "eAuthor");
   eTitle->setMinimumWidth(260);
-  form->addRow(QStringLiteral("Title"), eTitle);
-  form->addRow(QStringLiteral("Author"), eAuthor);
+  form->addRow(tr("Title"), eTitle);
+  form->addRow(tr("Author"), eAuthor);
   if (format != ef_ipuz) {
     eLine = Named(new QLineEdit(this), "eLine");
-    eLine->setPlaceholderText(QStringLiteral("date or issue number"));
+    eLine->setPlaceholderText(tr("date or issue number"));
     eCopyright = Named(new QLineEdit(this), "eCopyright");
-    form->addRow(QStringLiteral("Line"), eLine);
-    form->addRow(QStringLiteral("Copyright"), eCopyright);
+    form->addRow(tr("Line"), eLine);
+    form->addRow(tr("Copyright"), eCopyright);
   }
   LoadChoices();
   connect(this, &QDialog::accepted, this, &TExportDialog::SaveChoices);

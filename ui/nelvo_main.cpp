@@ -9,14 +9,14 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QIntValidator>
 #include <QStatusBar>
-#include <QUndoStack>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "design_checks.h"
@@ -24,6 +24,9 @@
 #include "field_widget.h"
 #include "grid_history.h"
 #include "grid_layout.h"
+#include "job_runner.h"
+#include "main_menu.h"
+#include "model_message_text.h"
 #include "nelvo_data_files.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_puzzle.h"
@@ -31,8 +34,6 @@
 #include "nelvo_solution_word.h"
 #include "nelvo_utils.h"
 #include "nelvo_wordlist.h"
-#include "job_runner.h"
-#include "main_menu.h"
 #include "smart_fill_options.h"
 #include "solution_word_command.h"
 #include "solution_word_row.h"
@@ -103,7 +104,7 @@ void TNelvoMain::FormCreate() {
   TPuzzleSetup setup;
   setup.DefaultWordListFile = QtToU16(wordList);
   setup.OnMessage = [this](const std::u16string& text, const std::u16string& caption) {
-    FDialogs.ShowError(this, U16ToQt(text), U16ToQt(caption));
+    FDialogs.ShowError(this, ModelMessageText(U16ToQt(text)), ModelMessageText(U16ToQt(caption)));
   };
   FDoc = new TNelvoDocument(setup, this);
   FDoc->SetWordListFile(wordList);
@@ -140,6 +141,7 @@ void TNelvoMain::CreateControls() {
   row->addWidget(CreateConfColumn());
   setCentralWidget(central);
   connect(pField, &TFieldWidget::MouseDown, this, &TNelvoMain::pFieldMouseDown);
+  connect(pField, &TFieldWidget::DoubleClick, this, &TNelvoMain::pFieldDoubleClick);
   connect(pFieldView, &TFieldView::AreaChanged, this, &TNelvoMain::FormResize);
   connect(pFieldView, &TFieldView::ZoomChanged, this, &TNelvoMain::ZoomChanged);
   pField->setFocus();
@@ -232,7 +234,7 @@ QFrame* TNelvoMain::CreatePlayPanel() {
   grid->addWidget(MakeCommandButton("bPrint", FMenu->Action("aPrint"), panel), 1, 0);
   ePrintSheet = new QComboBox(panel);
   ePrintSheet->setObjectName("ePrintSheet");
-  ePrintSheet->addItems({"As shown", "Puzzle sheet", "Answer sheet"});
+  ePrintSheet->addItems({tr("As shown"), tr("Puzzle sheet"), tr("Answer sheet")});
   ePrintSheet->setMinimumHeight(kButtonHeight);
   grid->addWidget(ePrintSheet, 1, 1);
   return panel;

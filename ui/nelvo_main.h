@@ -32,6 +32,7 @@
 #include "nelvo_dialogs.h"
 #include "nelvo_document.h"
 #include "nelvo_filler.h"
+#include "nelvo_language.h"
 #include "nelvo_solving.h"
 #include "nelvo_types.h"
 
@@ -179,6 +180,8 @@ class TNelvoMain : public QMainWindow {
   // on an error, which has been shown.
   bool LoadPuzzle(const QString& name);
   void LoadCWLCommand();
+  // Reads the word-list file `name` in place of the list in use, reporting what went wrong.
+  void OpenWordList(const QString& name);
   void EditCWLCommand();
   // Applies a scores file the user picks to the word list and saves the list (see
   // nelvo_main_scores.cpp).
@@ -225,6 +228,10 @@ class TNelvoMain : public QMainWindow {
   void pFieldMouseDown(Qt::MouseButton button, int x, int y);
   void PlayMouseDown(int x, int y);
   void ManualMouseDown(Qt::MouseButton button, int x, int y);
+  // A double click: in the hand-fill mode, on a clue cell with a placed answer, opens its clues.
+  void pFieldDoubleClick(int x, int y);
+  // Opens the clue texts of the clue cell at `cell` to be written (one undo step).
+  void WriteCluesCommand(TPoint cell);
   void WordListSelectCrossWord();
   void WordListAddCrossWord(std::unique_ptr<TCrossWord> cw);
 
@@ -252,6 +259,12 @@ class TNelvoMain : public QMainWindow {
   // ---- printing and exporting (nelvo_main_print.cpp, nelvo_main_export.cpp) ----
   void PrintCommand();
   void ExportCommand();
+
+  // ---- the puzzle's language (nelvo_main_language.cpp) ----
+  void AddLanguageCommands();
+  void SetLanguageCommand(TLanguage language);
+  // Offers the word list shipped for `language` when another list is in use.
+  void OfferWordListFor(TLanguage language);
 
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();

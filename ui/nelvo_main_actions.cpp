@@ -99,6 +99,7 @@ void TNelvoMain::CreateActions() {
   AddSolveCommands();
   AddZoomCommands();
   AddSolutionWordCommand(*this);
+  AddLanguageCommands();
 
   QAction* toolBar = m.ToolBar()->toggleViewAction();
   toolBar->setObjectName("aToolBar");
@@ -227,7 +228,7 @@ void TNelvoMain::StartPlay() {
       return;
     }
     if (!Puzzle().Filled()) {
-      FDialogs.ShowError(this, "Puzzle is not ready", "Error");
+      FDialogs.ShowError(this, tr("Puzzle is not ready"), tr("Error"));
       return;
     }
   }

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "grid_history.h"
 #include "cwl_load_report.h"
 #include "design_checks.h"
+#include "grid_history.h"
+#include "model_message_text.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_editcwl.h"
 #include "nelvo_ipuz.h"
@@ -23,10 +24,13 @@
 
 namespace {
 
-const QString kLayoutFilter = "Puzzle layouts|*.plo|All files|*.*";
+const char* const kLayoutFilter =
+    QT_TRANSLATE_NOOP("TNelvoMain", "Puzzle layouts|*.plo|All files|*.*");
 // The open dialogs also offer ipuz files, which go through the importer.
-const QString kLoadLayoutFilter = "Puzzle layouts|*.plo|ipuz puzzles|*.ipuz|All files|*.*";
-const QString kLoadPuzzleFilter = "Puzzles|*.pzl|ipuz puzzles|*.ipuz|All files|*.*";
+const char* const kLoadLayoutFilter =
+    QT_TRANSLATE_NOOP("TNelvoMain", "Puzzle layouts|*.plo|ipuz puzzles|*.ipuz|All files|*.*");
+const char* const kLoadPuzzleFilter =
+    QT_TRANSLATE_NOOP("TNelvoMain", "Puzzles|*.pzl|ipuz puzzles|*.ipuz|All files|*.*");
 
 }  // namespace
 
@@ -35,7 +39,7 @@ bool TNelvoMain::RunAndReport(const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::exception& e) {
-    FDialogs.ShowError(this, QString::fromUtf8(e.what()), "Nelvo");
+    FDialogs.ShowError(this, ModelMessageText(QString::fromUtf8(e.what())), "Nelvo");
     return false;
   }
 }
@@ -74,7 +78,7 @@ QString TNelvoMain::AskSaveFile(const QString& filter, const QString& defaultExt
 // ---- files ----
 
 bool TNelvoMain::SaveLayoutAs() {
-  const QString name = AskSaveFile(kLayoutFilter, "plo");
+  const QString name = AskSaveFile(tr(kLayoutFilter), "plo");
   if (name.isEmpty()) {
     return false;
   }
@@ -85,7 +89,7 @@ void TNelvoMain::LoadLayoutCommand() {
   if (!MayDiscardChanges()) {
     return;
   }
-  const QString name = AskOpenFile(kLoadLayoutFilter);
+  const QString name = AskOpenFile(tr(kLoadLayoutFilter));
   if (name.isEmpty()) {
     return;
   }
@@ -117,7 +121,7 @@ bool TNelvoMain::LoadLayout(const QString& name) {
 }
 
 void TNelvoMain::SavePuzzleCommand() {
-  if (!FDesignChecks->MayGoOn(this, FDialogs, "Save the puzzle", "Save puzzle")) {
+  if (!FDesignChecks->MayGoOn(this, FDialogs, tr("Save the puzzle"), tr("Save puzzle"))) {
     return;
   }
   const QString name = AskPuzzleFileName();
@@ -135,7 +139,7 @@ bool TNelvoMain::LoadPuzzleCommand() {
   if (!MayDiscardChanges()) {
     return true;
   }
-  const QString name = AskOpenFile(kLoadPuzzleFilter, "pzl");
+  const QString name = AskOpenFile(tr(kLoadPuzzleFilter), "pzl");
   return name.isEmpty() || LoadPuzzle(name);
 }
 
@@ -169,10 +173,13 @@ bool TNelvoMain::LoadPuzzle(const QString& name) {
 
 void TNelvoMain::LoadCWLCommand() {
   FOpenDialog.FileName = FDoc->WordListFile();
-  const QString name = AskOpenFile("Crossword Lists|*.cwl|All files|*.*");
-  if (name.isEmpty()) {
-    return;
+  const QString name = AskOpenFile(tr("Crossword Lists|*.cwl|All files|*.*"));
+  if (!name.isEmpty()) {
+    OpenWordList(name);
   }
+}
+
+void TNelvoMain::OpenWordList(const QString& name) {
   // The picker's candidates are words of the list about to be replaced.
   ReleasePicker();
   // The model's messages (a missing file, each faulty line) are shown together, in one box.
@@ -192,7 +199,7 @@ void TNelvoMain::LoadCWLCommand() {
     History().ForgetWordListEdits();
   }
   if (const QString report = CwlLoadReport(name, messages, replaced); !report.isEmpty()) {
-    FDialogs.ShowError(this, report, "Load CWL");
+    FDialogs.ShowError(this, report, tr("Load CWL"));
   }
   ShowHistogram();
 }

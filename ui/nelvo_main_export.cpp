@@ -2,25 +2,27 @@
 // file, or a web page that plays it, with the options of the export dialog.
 #include <QDialog>
 #include <QLineEdit>
-
 #include <utility>
 
 #include "nelvo_dialogs.h"
 #include "nelvo_export_dialog.h"
 #include "nelvo_ipuz.h"
 #include "nelvo_main.h"
+#include "nelvo_missing_clues.h"
 #include "nelvo_puzzle.h"
 #include "nelvo_qt_text.h"
 #include "nelvo_solution_word.h"
 #include "puzzle_export.h"
+#include "vek_confirm.h"
 #include "vek_files.h"
 #include "web_page.h"
 
 namespace {
 
-const QString kExportFilter =
-    "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz|"
-    "Web pages|*.html";
+const char* const kExportFilter =
+    QT_TRANSLATE_NOOP("TNelvoMain",
+                      "PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz|"
+                      "Web pages|*.html");
 
 // The texts the puzzle has (from an ipuz file it came from) replace the dialog's last choices.
 void PrefillExportTexts(TExportDialog& dialog, const TPuzzleInfo& info) {
@@ -37,16 +39,24 @@ void PrefillExportTexts(TExportDialog& dialog, const TPuzzleInfo& info) {
 
 void TNelvoMain::ExportCommand() {
   const QString name =
-      FDialogs.SaveFileName(this, {kExportFilter, "pdf", FExportFileName, false, true});
+      FDialogs.SaveFileName(this, {tr(kExportFilter), "pdf", FExportFileName, false, true});
   if (name.isEmpty()) {
     return;
   }
   const TExportDialog::TFormat format = TExportDialog::FormatOf(name);
   if (format == TExportDialog::ef_none) {
-    FDialogs.ShowError(this, "Export writes .pdf, .png, .svg, .ipuz and .html files", "Error");
+    FDialogs.ShowError(this, tr("Export writes .pdf, .png, .svg, .ipuz and .html files"), tr("Error"));
     return;
   }
   FExportFileName = name;
+  if (const int missing = CountMissingClues(Puzzle()); missing > 0) {
+    const QString question = (missing == 1 ? tr("1 answer has no clue yet.")
+                                           : tr("%1 answers have no clue yet.").arg(missing)) +
+                             "\r\n\r\n" + tr("Export all the same?");
+    if (FDialogs.Confirm(this, question, tr("Export"), cb_yes + cb_no) != mr_yes) {
+      return;
+    }
+  }
   TExportDialog dialog(format, !SolutionWordCells(Puzzle()).empty(), this);
   PrefillExportTexts(dialog, Puzzle().Info());
   if (FDialogs.ExecModal(dialog) != QDialog::Accepted) {

@@ -15,6 +15,7 @@
 #include "grid_history.h"
 #include "job_runner.h"
 #include "main_menu.h"
+#include "model_message_text.h"
 #include "nelvo_dialogs.h"
 #include "nelvo_answer_variety.h"
 #include "nelvo_fill_quality.h"
@@ -30,8 +31,8 @@ namespace {
 QString FillCounts(qint64 ms, long long failures) {
   const qint64 seconds = ms / 1000;
   const QString time = QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
-  return failures == 1 ? QString("%1, 1 failure").arg(time)
-                       : QString("%1, %2 failures").arg(time).arg(failures);
+  return failures == 1 ? QObject::tr("%1, 1 failure").arg(time)
+                       : QObject::tr("%1, %2 failures").arg(time).arg(failures);
 }
 
 QString Seconds(qint64 ms) {
@@ -104,7 +105,7 @@ void TNelvoMain::FillCommand(bool smart) {
     return;
   }
   const int answer =
-      FDialogs.Confirm(nullptr, "Clear puzzle?", "Confirm", cb_yes + cb_no + cb_cancel);
+      FDialogs.Confirm(nullptr, tr("Clear puzzle?"), tr("Confirm"), cb_yes + cb_no + cb_cancel);
   if (answer == mr_cancel) {
     return;
   }
@@ -137,7 +138,7 @@ void TNelvoMain::FillCommand(bool smart) {
 void TNelvoMain::ShowFillProgress() {
   const TFillStatus status = FFillRun->Status();
   if (FSmartFill) {
-    lSmartFill->setText(QString("Smart fill: %1 of %2 slots filled, %3 s")
+    lSmartFill->setText(tr("Smart fill: %1 of %2 slots filled, %3 s")
                             .arg(status.SlotsFilled)
                             .arg(status.SlotCount)
                             .arg(Seconds(FJob->ElapsedMs())));
@@ -157,7 +158,8 @@ bool TNelvoMain::AskAfterFailure() {
   const TGridSnapshot shown = TGridSnapshot::Take(Puzzle());
   TGridSnapshot::Take(FFillRun->Grid()).Restore(Puzzle());
   Repaint();
-  const int answer = FDialogs.Confirm(this, "Falure\r\n\r\nContinue?", "Failure", cb_yes + cb_no);
+  const int answer =
+      FDialogs.Confirm(this, tr("Falure\r\n\r\nContinue?"), tr("Failure"), cb_yes + cb_no);
   shown.Restore(Puzzle());
   Repaint();
   if (answer != mr_yes) {
@@ -171,7 +173,7 @@ void TNelvoMain::FillFinished() {
   TFillRun& run = *FFillRun;
   if (run.Outcome() == TFillOutcome::Failed) {
     statusBar()->clearMessage();
-    FDialogs.ShowError(this, QString::fromStdString(run.Error()), "Nelvo");
+    FDialogs.ShowError(this, ModelMessageText(QString::fromStdString(run.Error())), "Nelvo");
     return;
   }
   // A smart fill that finds no fill has nothing to give: the grid it would have cleared stays
@@ -199,27 +201,28 @@ void TNelvoMain::ReportFillEnd() {
       statusBar()->showMessage(tr("Fill stopped (%1)").arg(counts));
     } else {
       statusBar()->showMessage(tr("No solution found (%1)").arg(counts));
-      FDialogs.ShowError(this, "No solution found", "Error");
+      FDialogs.ShowError(this, tr("No solution found"), tr("Error"));
     }
     return;
   }
   switch (run.Outcome()) {
     case TFillOutcome::Filled:
-      lSmartFill->setText(QString("Smart fill: filled in %1 s").arg(Seconds(ms)) +
+      lSmartFill->setText(tr("Smart fill: filled in %1 s").arg(Seconds(ms)) +
                           TSmartFillOptionsPanel::ScoreText(run.Score()) +
                           QualityAndUsesText(Puzzle()));
       break;
     case TFillOutcome::NoSolution: {
       const size_t blocked = run.Blocked().size();
       pField->SetTint(CellsOf(Puzzle(), run.Blocked()));
-      lSmartFill->setText(QString("Smart fill: no fill exists; %1 %2 tinted (%3 s)")
+      lSmartFill->setText((blocked == 1
+                               ? tr("Smart fill: no fill exists; 1 clue entry tinted (%2 s)")
+                               : tr("Smart fill: no fill exists; %1 clue entries tinted (%2 s)"))
                               .arg(blocked)
-                              .arg(blocked == 1 ? "clue entry" : "clue entries")
                               .arg(Seconds(ms)));
       break;
     }
     default:
-      lSmartFill->setText(QString("Smart fill: stopped after %1 s").arg(Seconds(ms)));
+      lSmartFill->setText(tr("Smart fill: stopped after %1 s").arg(Seconds(ms)));
       break;
   }
   statusBar()->showMessage(lSmartFill->text());  // the last fill's outcome, whichever fill

@@ -10,6 +10,7 @@
 #include "generate_dialog.h"
 #include "grid_history.h"
 #include "job_runner.h"
+#include "model_message_text.h"
 #include "nelvo_generate_run.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
@@ -26,10 +27,12 @@ QString GeneratedText(const TGenerateOptions& options, const TGenerateResult& re
   const TArrowWordFigures& f = result.Figures;
   const double twice = f.LetterCells > 0 ? 100.0 * f.CheckedTwice / f.LetterCells : 0;
   const bool stopped = result.Outcome != TGenerateOutcome::Generated;
-  return QString(stopped ? "Stopped generating %1 x %2 (seed %3) after %4 s, the best grid found "
-                           "kept; score %5 (lowest %6); %7 of %8 clue cells; %9 % checked twice"
-                         : "Generated %1 x %2 (seed %3) in %4 s; score %5 (lowest %6); %7 of %8 "
-                           "clue cells; %9 % checked twice")
+  const QString text =
+      stopped ? QObject::tr("Stopped generating %1 x %2 (seed %3) after %4 s, the best grid found "
+                            "kept; score %5 (lowest %6); %7 of %8 clue cells; %9 % checked twice")
+              : QObject::tr("Generated %1 x %2 (seed %3) in %4 s; score %5 (lowest %6); %7 of %8 "
+                            "clue cells; %9 % checked twice");
+  return text
              .arg(options.Width)
              .arg(options.Height)
              .arg(options.Seed)
@@ -39,7 +42,7 @@ QString GeneratedText(const TGenerateOptions& options, const TGenerateResult& re
              .arg(f.ClueCells)
              .arg(f.Cells)
              .arg(twice, 0, 'f', 1) +
-         "; quality: " + QString::fromStdString(QualityText(result.Quality));
+         QObject::tr("; quality: ") + QString::fromStdString(QualityText(result.Quality));
 }
 
 int GenerateSide(int side) { return std::clamp(side, kMinGenerateSide, kMaxGenerateSide); }
@@ -74,7 +77,7 @@ void TNelvoMain::GenerateCommand() {
   auto run = std::make_unique<TGenerateRun>(Puzzle(), options);
   const std::string why = run->WhyNothing();
   if (!why.empty()) {
-    FDialogs.ShowError(this, QString::fromStdString(why), "Nelvo");
+    FDialogs.ShowError(this, ModelMessageText(QString::fromStdString(why)), "Nelvo");
     return;
   }
   // A generated grid replaces the grid as New does: unsaved work is asked about first.
@@ -101,7 +104,7 @@ void TNelvoMain::GenerateFinished() {
   FGenerateRun = nullptr;
   if (run.Failed()) {
     statusBar()->clearMessage();
-    FDialogs.ShowError(this, QString::fromStdString(run.Error()), "Nelvo");
+    FDialogs.ShowError(this, ModelMessageText(QString::fromStdString(run.Error())), "Nelvo");
     return;
   }
   const qint64 ms = FJob->ElapsedMs();

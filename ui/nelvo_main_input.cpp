@@ -1,7 +1,9 @@
 // Mouse presses on the grid and keys, routed by the document's mode; the word picker's events.
+#include <QDialog>
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "clue_text_dialog.h"
 #include "field_view.h"
 #include "field_widget.h"
 #include "grid_history.h"
@@ -30,6 +32,7 @@ QRect AnswerOnScreen(const TPuzzle& puzzle, const QWidget& field, TAnswerRef ans
 // Virtual-key codes of the key table.
 enum : int {
   vk_back = 8,
+  vk_return = 13,
   vk_space = 32,
   vk_prior = 33,
   vk_next = 34,
@@ -55,6 +58,9 @@ int TNelvoMain::VirtualKeyOf(int qtKey) {
       return vk_space;
     case Qt::Key_Backspace:
       return vk_back;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return vk_return;
     case Qt::Key_Delete:
       return vk_delete;
     case Qt::Key_PageUp:
@@ -111,6 +117,12 @@ bool TNelvoMain::DesignKeyDown(int key) {
         ToggleCell(cell);
       }
       return true;
+    case vk_return:
+      if (placed && p.Cells(cell.X, cell.Y)->CellType() == ct_cross) {
+        WriteCluesCommand(cell);
+        return true;
+      }
+      return false;
     case vk_left:
     case vk_right:
     case vk_up:
@@ -266,6 +278,38 @@ void TNelvoMain::ManualMouseDown(Qt::MouseButton button, int x, int y) {
     });
     Repaint();
   }
+}
+
+void TNelvoMain::pFieldDoubleClick(int x, int y) {
+  TPoint cellPos;
+  int ix = -1;
+  const TCell* cell = HitCell(Puzzle(), {x, y}, cellPos, ix);
+  if (Filling() || FDoc->Mode() != TNelvoDocument::md_hand_fill || cell == nullptr ||
+      cell->CellType() != ct_cross) {
+    return;
+  }
+  const TCrossWord* entry = cell->Crossword(ix);
+  if (entry != nullptr && entry->usedcount != 0) {
+    WriteCluesCommand(cellPos);
+  }
+}
+
+void TNelvoMain::WriteCluesCommand(TPoint cellPos) {
+  TCell* cell = Puzzle().Cells(cellPos.X, cellPos.Y);
+  if (cell == nullptr || cell->CrossWords->Count() == 0) {
+    return;
+  }
+  TClueTextDialog dialog(*cell, this);
+  if (FDialogs.ExecModal(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const std::vector<std::u16string> clues = dialog.Clues();
+  History().Record(tr("Write Clue"), [&] {
+    for (int i = 0; i < cell->CrossWords->Count(); ++i) {
+      cell->Crossword(i)->Description = clues[static_cast<size_t>(i)];
+    }
+  });
+  Repaint();
 }
 
 // ---- the word picker ----

@@ -21,7 +21,7 @@ enum TPrintChoice { pc_as_shown, pc_puzzle_sheet, pc_answer_sheet };
 }  // namespace
 
 void TNelvoMain::PrintCommand() {
-  if (!FDesignChecks->MayGoOn(this, FDialogs, "Print", "Print")) {
+  if (!FDesignChecks->MayGoOn(this, FDialogs, tr("Print"), tr("Print"))) {
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
@@ -32,7 +32,7 @@ void TNelvoMain::PrintCommand() {
   if (choice == pc_as_shown) {
     printer.setPageOrientation(QPageLayout::Landscape);
   }
-  printer.setDocName("Puzzle");
+  printer.setDocName(tr("Puzzle"));
   RunAndReport([&] {
     QPainter painter;
     if (!painter.begin(&printer)) {

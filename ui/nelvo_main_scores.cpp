@@ -7,7 +7,7 @@
 #include "scores_load_report.h"
 
 void TNelvoMain::LoadScoresCommand() {
-  const QString name = AskOpenFile("Scores|*.scores|Text files|*.txt|All files|*.*");
+  const QString name = AskOpenFile(tr("Scores|*.scores|Text files|*.txt|All files|*.*"));
   if (name.isEmpty()) {
     return;
   }

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kPuzzleFilter = "Puzzles|*.pzl|All Files|*.*";
+const char* const kPuzzleFilter = QT_TRANSLATE_NOOP("TNelvoMain", "Puzzles|*.pzl|All Files|*.*");
 
 // The puzzle file offered for a layout file: the same name with ".pzl".
 QString PuzzleNameFor(const QString& layoutFile) {
@@ -120,12 +120,11 @@ void TNelvoMain::OfferResume(long long& seconds) {
       !ProgressFits(Puzzle(), progress)) {
     return;
   }
-  const QString question = QString(
-                               "You have solved part of this puzzle before (%1 letters, %2)."
-                               "\r\n\r\nResume where you left off?")
+  const QString question = tr("You have solved part of this puzzle before (%1 letters, %2)."
+                              "\r\n\r\nResume where you left off?")
                                .arg(FilledLetters(progress))
                                .arg(TSolveClock::Text(progress.Seconds));
-  if (FDialogs.Confirm(this, question, "Resume", cb_yes + cb_no) == mr_yes) {
+  if (FDialogs.Confirm(this, question, tr("Resume"), cb_yes + cb_no) == mr_yes) {
     ApplyProgress(Puzzle(), progress);
     seconds = progress.Seconds;
   }
@@ -159,22 +158,22 @@ void TNelvoMain::ShowIfSolved() {
   pSolve->Clock()->Stop();
   pSolve->ShowSolved(true);
   FDialogs.ShowInfo(this, SolvedNotice(pSolve->Clock()->Seconds(), RevealedLetters(Puzzle())),
-                    "Solved");
+                    tr("Solved"));
 }
 
 QString TNelvoMain::AskPuzzleFileName() {
   const QString layout = FDoc->LayoutFile();
   FSaveDialog.FileName = PuzzleNameFor(layout.isEmpty() ? FSaveDialog.FileName : layout);
-  const QString name = AskSaveFile(kPuzzleFilter, "pzl");
+  const QString name = AskSaveFile(tr(kPuzzleFilter), "pzl");
   if (name.isEmpty()) {
     return {};
   }
   if (QFileInfo(name).suffix().compare("plo", Qt::CaseInsensitive) == 0) {
     FDialogs.ShowError(this,
-                       QString("%1 is a layout file (.plo): a puzzle is never saved over a "
-                               "layout.\r\n\r\nChoose a name ending in .pzl.")
+                       tr("%1 is a layout file (.plo): a puzzle is never saved over a "
+                          "layout.\r\n\r\nChoose a name ending in .pzl.")
                            .arg(QFileInfo(name).fileName()),
-                       "Save puzzle");
+                       tr("Save puzzle"));
     return {};
   }
   return name;

@@ -83,10 +83,10 @@ bool MatchesPickerFilter(const QString& pattern, const QString& answer) {
 
 TWordList::TWordList(TNelvoDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint), FDialogs(dialogs) {
-  setWindowTitle(QStringLiteral("Word list"));
+  setWindowTitle(tr("Word list"));
   eFilter = new QLineEdit(this);
   eFilter->setObjectName(QStringLiteral("eFilter"));
-  eFilter->setPlaceholderText(QStringLiteral("Filter"));
+  eFilter->setPlaceholderText(tr("Filter"));
   eFilter->setClearButtonEnabled(true);
   eWordList = new QListWidget(this);
   eWordList->setObjectName(QStringLiteral("eWordList"));

@@ -68,11 +68,11 @@ QString TSolveClock::Text(long long seconds) {
 QString SolvedNotice(long long seconds, int revealed) {
   const QString time = TSolveClock::Text(seconds);
   if (revealed == 0) {
-    return QString("Solved!\r\n\r\nEvery letter is right (%1).").arg(time);
+    return QObject::tr("Solved!\r\n\r\nEvery letter is right (%1).").arg(time);
   }
-  const QString letters = revealed == 1 ? QString("1 letter revealed")
-                                        : QString("%1 letters revealed").arg(revealed);
-  return QString("Solved, %1.\r\n\r\nEvery letter is right (%2).").arg(letters, time);
+  const QString letters = revealed == 1 ? QObject::tr("1 letter revealed")
+                                        : QObject::tr("%1 letters revealed").arg(revealed);
+  return QObject::tr("Solved, %1.\r\n\r\nEvery letter is right (%2).").arg(letters, time);
 }
 
 QString SolutionWordVerdict(const TWordCheck& check) {
@@ -80,13 +80,13 @@ QString SolutionWordVerdict(const TWordCheck& check) {
     case TWordVerdict::NoWord:
       return {};
     case TWordVerdict::Unfinished:
-      return QString("Solution word: %1 of %2 letters filled in")
+      return QObject::tr("Solution word: %1 of %2 letters filled in")
           .arg(check.Filled)
           .arg(check.Letters);
     case TWordVerdict::Right:
-      return QString("Solution word: right");
+      return QObject::tr("Solution word: right");
     case TWordVerdict::Wrong:
-      return QString("Solution word: not right yet");
+      return QObject::tr("Solution word: not right yet");
   }
   return {};
 }
@@ -104,15 +104,15 @@ TSolvePanel::TSolvePanel(const TPuzzle& puzzle, QWidget* parent)
   big.setPointSizeF(big.pointSizeF() * 1.6);
   big.setBold(true);
   lTimer->setFont(big);
-  lSolved = new QLabel("Solved", this);
+  lSolved = new QLabel(tr("Solved"), this);
   lSolved->setObjectName("lSolved");
   lSolved->setFont(big);
   lSolved->setStyleSheet("color: #1a7f37;");
   lSolved->hide();
-  bRevealLetter = MakeButton("bRevealLetter", "Reveal letter", this);
-  bRevealAnswer = MakeButton("bRevealAnswer", "Reveal answer", this);
-  bRevealPuzzle = MakeButton("bRevealPuzzle", "Reveal puzzle", this);
-  bSaveProgress = MakeButton("bSaveProgress", "Save progress", this);
+  bRevealLetter = MakeButton("bRevealLetter", tr("Reveal letter"), this);
+  bRevealAnswer = MakeButton("bRevealAnswer", tr("Reveal answer"), this);
+  bRevealPuzzle = MakeButton("bRevealPuzzle", tr("Reveal puzzle"), this);
+  bSaveProgress = MakeButton("bSaveProgress", tr("Save progress"), this);
   eClues = new QListWidget(this);
   eClues->setObjectName("eClues");
   eClues->setWordWrap(true);
@@ -125,7 +125,7 @@ TSolvePanel::TSolvePanel(const TPuzzle& puzzle, QWidget* parent)
   grid->addWidget(bRevealAnswer, 1, 1);
   grid->addWidget(bRevealPuzzle, 2, 0);
   grid->addWidget(bSaveProgress, 2, 1);
-  grid->addWidget(new QLabel("Clues", this), 3, 0, 1, 2);
+  grid->addWidget(new QLabel(tr("Clues"), this), 3, 0, 1, 2);
   grid->addWidget(eClues, 4, 0, 1, 2);
   grid->setRowStretch(4, 1);
 

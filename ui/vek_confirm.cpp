@@ -24,18 +24,18 @@ struct TButtonKind {
 
 // Right to left, the order the buttons are added in.
 constexpr TButtonKind kButtons[] = {
-    {cb_cancel, "Cancel", mr_cancel},
-    {cb_notoall, "No to All", mr_notoall},
-    {cb_no, "No", mr_no},
-    {cb_yestoall, "Yes to All", mr_yestoall},
-    {cb_yes, "Yes", mr_yes},
-    {cb_ok, "OK", mr_ok},
+    {cb_cancel, QT_TRANSLATE_NOOP("TConfirmBox", "Cancel"), mr_cancel},
+    {cb_notoall, QT_TRANSLATE_NOOP("TConfirmBox", "No to All"), mr_notoall},
+    {cb_no, QT_TRANSLATE_NOOP("TConfirmBox", "No"), mr_no},
+    {cb_yestoall, QT_TRANSLATE_NOOP("TConfirmBox", "Yes to All"), mr_yestoall},
+    {cb_yes, QT_TRANSLATE_NOOP("TConfirmBox", "Yes"), mr_yes},
+    {cb_ok, QT_TRANSLATE_NOOP("TConfirmBox", "OK"), mr_ok},
 };
 
 }  // namespace
 
 TConfirmBox::TConfirmBox(QWidget* AOwner) : QDialog(AOwner) {
-  setWindowTitle(QStringLiteral("Confirm"));
+  setWindowTitle(tr("Confirm"));
   QFont f(QStringLiteral("Tahoma"));
   f.setPixelSize(11);
   setFont(f);

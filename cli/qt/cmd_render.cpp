@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cli_file_date.h"
 #include "cli_files.h"
 #include "cli_gui_application.h"
+#include "cli_language.h"
 #include "cli_options.h"
 #include "nelvo_puzzle.h"
 #include "puzzle_export.h"
@@ -23,6 +25,7 @@ namespace {
 int RunRender(const std::vector<std::string>& args) {
   std::vector<std::string> files;
   QSize size(1600, 1200);
+  std::optional<TLanguage> language;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--size") {
       int width = 0;
@@ -32,6 +35,8 @@ int RunRender(const std::vector<std::string>& args) {
       }
       size = QSize(width, height);
       ++i;
+    } else if (TakeLanguageOption(args, i, language)) {
+      continue;
     } else if (args[i].starts_with("--")) {
       return CliError("unknown option '" + QuotedArgument(args[i]) + "'");
     } else {
@@ -52,6 +57,7 @@ int RunRender(const std::vector<std::string>& args) {
   setup.ReadDefaultList = false;
   TPuzzle puzzle(setup);
   LoadCliLayout(puzzle, files[0]);
+  ApplyLanguageOption(puzzle, language);
 
   const std::string tooLarge = WhyNotDrawn(
       static_cast<long long>(puzzle.FieldWidth()) * puzzle.FieldHeight(), ext, size.width(),
@@ -79,8 +85,8 @@ int RunRender(const std::vector<std::string>& args) {
 
 }  // namespace
 
-NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH]",
-                   "usage: nelvo-cli render FILE OUT [--size WxH]\n"
+NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH] [--language nl|en]",
+                   "usage: nelvo-cli render FILE OUT [--size WxH] [--language nl|en]\n"
                    "\n"
                    "Draws the grid of FILE (a layout or a puzzle, as it is) into OUT. The\n"
                    "extension of OUT picks the format:\n"
@@ -90,5 +96,8 @@ NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH]",
                    "              (--size does not apply), dated SOURCE_DATE_EPOCH when it\n"
                    "              is set, else with FILE's time of change\n"
                    "OUT may not be FILE, nor a read-only file. Grids of more than 100000\n"
-                   "cells and images of more than 100000000 pixels are not drawn.\n",
+                   "cells and images of more than 100000000 pixels are not drawn.\n"
+                   "\n"
+                   "options:\n"
+                   NELVO_CLI_LANGUAGE_OPTION_HELP,
                    RunRender});

@@ -278,12 +278,13 @@ void TPuzzle::ReadCrossWordList(const std::u16string& file, TCrossWordList& list
 }
 
 // A description is written only when it differs, ignoring ASCII case, from the one before; a
-// line beginning with a comma takes over the previous description on reading.
+// line beginning with a comma takes over the previous description on reading. So the answers
+// without a clue are written first, before any clue they could take over; the others follow in
+// list order.
 void TPuzzle::SaveCrossWordList(const std::u16string& fnm) {
   TStringList lines;
   std::u16string last;
-  for (int i = 0; i < FCWList->Count(); ++i) {
-    const TCrossWord* cw = FCWList->GetCrossWord(i);
+  const auto writeLine = [&](const TCrossWord* cw) {
     std::u16string upper = UpperCaseAscii(cw->Description);
     std::u16string start;
     if (upper != last) {
@@ -291,6 +292,14 @@ void TPuzzle::SaveCrossWordList(const std::u16string& fnm) {
       start = cw->Description;
     }
     lines.push_back(start + u"," + LowerCaseAscii(cw->Solution));
+  };
+  for (const bool withClue : {false, true}) {
+    for (int i = 0; i < FCWList->Count(); ++i) {
+      const TCrossWord* cw = FCWList->GetCrossWord(i);
+      if (cw->Description.empty() != withClue) {
+        writeLine(cw);
+      }
+    }
   }
   WriteFileAtomic(ScoresFileFor(fnm), EncodeScoresFile(*FCWList));
   WriteFileAtomic(fnm, EncodeCwlLines(lines));

@@ -42,9 +42,10 @@ constexpr TNamedMember<TIpuzGrid> kGrids[] = {{"puzzle", &TIpuzDocument::Puzzle}
                                                {"solution", &TIpuzDocument::Solution},
                                                {"saved", &TIpuzDocument::Saved}};
 constexpr TNamedMember<TIpuzText> kTexts[] = {{"title", &TIpuzDocument::Title},
-                                               {"author", &TIpuzDocument::Author},
-                                               {"copyright", &TIpuzDocument::Copyright},
-                                               {"notes", &TIpuzDocument::Notes}};
+                                              {"author", &TIpuzDocument::Author},
+                                              {"copyright", &TIpuzDocument::Copyright},
+                                              {"notes", &TIpuzDocument::Notes},
+                                              {"language", &TIpuzDocument::Language}};
 
 // The walk through the document that both passes share: where each event stands.
 class TIpuzWalk : public nlohmann::json_sax<json> {

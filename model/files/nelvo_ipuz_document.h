@@ -78,6 +78,7 @@ struct TIpuzDocument {
   TIpuzText Author;
   TIpuzText Copyright;
   TIpuzText Notes;
+  TIpuzText Language;
   // "org.nelvo:solutionword": the solution word's cells in order, as [column, row] pairs.
   bool SolutionOrderGiven = false;
   std::vector<std::vector<int64_t>> SolutionOrder;

@@ -313,6 +313,9 @@ TIpuzContent ReadIpuz(TPuzzle& puzzle, const std::string& text) {
   content.Info.Author = InfoText(doc.Author, u"author");
   content.Info.Copyright = InfoText(doc.Copyright, u"copyright");
   content.Info.Notes = InfoText(doc.Notes, u"notes");
+  // A language the program does not know is read as the default one.
+  const TLanguage language =
+      LanguageOfCode(InfoText(doc.Language, u"language")).value_or(TLanguage::English);
   TPuzzleSetup setup;
   setup.ReadDefaultList = false;
   TPuzzle grid(setup);
@@ -325,6 +328,7 @@ TIpuzContent ReadIpuz(TPuzzle& puzzle, const std::string& text) {
   std::swap(puzzle.Field(), grid.Field());
   puzzle.SetSolutionCells(std::move(solutionWord));
   puzzle.SetInfo(content.Info);
+  puzzle.SetLanguage(language);
   return content;
 }
 

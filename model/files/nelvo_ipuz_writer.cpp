@@ -177,6 +177,9 @@ std::string IpuzText(const TPuzzle& puzzle, const TIpuzInfo& info, const TIpuzWa
   AppendInfo(text, "author", info.Author);
   AppendInfo(text, "copyright", info.Copyright);
   AppendInfo(text, "notes", info.Notes);
+  if (puzzle.Language() != TLanguage::English) {
+    AppendInfo(text, "language", LanguageCode(puzzle.Language()));
+  }
   text += "  \"dimensions\": {\"width\": " + std::to_string(puzzle.FieldWidth()) +
           ", \"height\": " + std::to_string(puzzle.FieldHeight()) + "},\n";
   text += "  \"clueplacement\": \"blocks\",\n";

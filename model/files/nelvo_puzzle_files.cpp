@@ -144,6 +144,7 @@ TJsonValue* TPuzzle::AsJson() const {
   }
   WriteSolutionWord(*this, *v);
   WritePuzzleInfo(FInfo, *v);
+  WriteLanguage(FLanguage, *v);
   return v.release();
 }
 
@@ -158,6 +159,7 @@ void TPuzzle::SetAsJson(const TJsonValue* v) {
   rect.Bottom = IntegerMember(v, u"Rect.Bottom");
   std::vector<TPoint> solutionCells = ReadSolutionWord(*v);
   TPuzzleInfo info = ReadPuzzleInfo(*v);
+  const TLanguage language = ReadLanguage(*v);
 
   // Rows are made as they are read, so a document that fails early costs little.
   TFieldGuard fresh;
@@ -179,6 +181,7 @@ void TPuzzle::SetAsJson(const TJsonValue* v) {
   FRect = rect;
   FSolutionCells = std::move(solutionCells);
   FInfo = std::move(info);
+  FLanguage = language;
 }
 
 void TPuzzle::SaveToFile(const std::u16string& fnm) {

@@ -16,6 +16,7 @@
 #include "nelvo_cell.h"
 #include "nelvo_crossword.h"
 #include "nelvo_crosswordlist.h"
+#include "nelvo_language.h"
 #include "nelvo_puzzle_info.h"
 #include "nelvo_scores_file.h"
 #include "nelvo_types.h"
@@ -122,6 +123,10 @@ class TPuzzle : public TVekObj {
   const TPuzzleInfo& Info() const { return FInfo; }
   void SetInfo(TPuzzleInfo info) { FInfo = std::move(info); }
 
+  // ---- the language of its clues and answers (nelvo_language.h) ----
+  TLanguage Language() const { return FLanguage; }
+  void SetLanguage(TLanguage language) { FLanguage = language; }
+
   // ---- word list ----
   // Appends `cw` (the list takes it over) and re-sorts the list.
   void AddCrossWord(TCrossWord* cw);
@@ -218,6 +223,7 @@ class TPuzzle : public TVekObj {
   TRect FRect;
   std::vector<TPoint> FSolutionCells;
   TPuzzleInfo FInfo;
+  TLanguage FLanguage = TLanguage::English;
   bool FStopOnFail = false;
   int FTextFntSz = 0;
   std::u16string FDefaultWordListFile;

@@ -95,6 +95,7 @@ DESTDIR="$root" cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 # ---- the command line, the word list and the examples ----
 [ -x "$tree/bin/nelvo-cli" ] || fail "bin/nelvo-cli is not an installed executable"
 expect_files share/nelvo/nelvo.cwl share/nelvo/nelvo.scores share/nelvo/WORDNET-LICENSE \
+  share/nelvo/nelvo-nl.cwl share/nelvo/nelvo-nl.scores share/nelvo/OPENTAAL-LICENSE \
   share/man/man1/nelvo-cli.1.gz share/doc/nelvo/copyright share/doc/nelvo/changelog.gz
 cmp -s "$tree/share/nelvo/nelvo.cwl" "$source_root/data/nelvo.cwl" ||
   fail "the installed word list differs from data/nelvo.cwl"

@@ -190,6 +190,50 @@ TEST(Draw, ClueWordsBreakWithTheirLanguagesPatterns) {
   EXPECT_TRUE(unfitted.empty());
 }
 
+// The puzzle's language chooses the patterns, whatever the clue says: a one-word Dutch clue
+// breaks where Dutch breaks it.
+TEST(Draw, ClueWordsBreakByThePuzzlesLanguage) {
+  const struct {
+    TLanguage Language;
+    Strings Lines;
+  } cases[] = {{TLanguage::Dutch, {"Kruis-", "woordpuz-", "zel"}},  // kruis-woord-puz-zel
+               {TLanguage::English, {"Kruiswo-", "ordpuzzel"}}};
+  for (const auto& c : cases) {
+    auto puzzle = MakePuzzle(3, 3);
+    MakeClueCell(*puzzle, 1, 1, {{dt_right, u"Kruiswoordpuzzel"}});
+    puzzle->SetLanguage(c.Language);
+    SetLayout(*puzzle, {0, 0, 120, 120}, 40, 7);
+    TRecordingCanvas cv;
+    Draw(*puzzle, cv);
+    Strings lines;
+    for (const TCanvasCall& call : cv.Of("TextOut")) {
+      lines.push_back(Utf16ToUtf8(call.Text));
+    }
+    EXPECT_EQ(lines, c.Lines) << Utf16ToUtf8(LanguageCode(c.Language));
+  }
+}
+
+// In the window an answer placed without a clue shows a question mark; sheets show nothing.
+TEST(Draw, AnAnswerWithoutAClueIsMarkedWhenAsked) {
+  auto puzzle = MakePuzzle(3, 2);
+  MakeClueCell(*puzzle, 0, 0, {{dt_right, u""}, {dt_down, u""}});
+  TCrossWord* placed = puzzle->Cells(0, 0)->GetCrossWord(0);
+  placed->Solution = u"IJS";
+  placed->usedcount = 1;
+  SetLayout(*puzzle, {0, 0, 300, 200}, 100, 7);
+  for (const bool mark : {true, false}) {
+    TRecordingCanvas cv;
+    TDrawOptions options;
+    options.MarkMissingClues = mark;
+    Draw(*puzzle, cv, options);
+    Strings texts;
+    for (const TCanvasCall& call : cv.Of("TextOut")) {
+      texts.push_back(Utf16ToUtf8(call.Text));
+    }
+    EXPECT_EQ(texts, mark ? Strings{"?"} : Strings{}) << mark;
+  }
+}
+
 TEST(Draw, LettersTurnBoldAfterTheFirstClueTextAndStayBold) {
   auto puzzle = MakePuzzle(4, 2);
   for (int x = 0; x < 4; ++x) {

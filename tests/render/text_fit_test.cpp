@@ -186,8 +186,8 @@ TEST(DrawTextFitted, TellsWhenATextDoesNotFit) {
 // The patterns Debian installs: English and Dutch words break where a dictionary breaks them,
 // and the Dutch "ij" never splits.
 TEST(PatternHyphenator, BreaksAtTheDictionarysPoints) {
-  const THyphenator& english = HyphenatorFor(TClueLanguage::English);
-  const THyphenator& dutch = HyphenatorFor(TClueLanguage::Dutch);
+  const THyphenator& english = HyphenatorFor(TLanguage::English);
+  const THyphenator& dutch = HyphenatorFor(TLanguage::Dutch);
   EXPECT_EQ(english.BreakPoints(u"electrocardiogram"), (std::vector<size_t>{4, 7, 10, 13}));
   EXPECT_EQ(english.BreakPoints(u"Electrocardiogram"), english.BreakPoints(u"electrocardiogram"));
   EXPECT_EQ(dutch.BreakPoints(u"fietsenmaker"), (std::vector<size_t>{4, 7, 9}));

@@ -1,0 +1,83 @@
+// Answers from a word list without clues: the window marks and counts the clues to write, takes
+// them typed into the clue cell, asks before exporting without them; Puzzle > Language.
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "main_window_fixture.h"
+#include "nelvo_missing_clues.h"
+
+namespace {
+
+// CAT, ARE and TEN twice each, without clues: they fill the word square one way only.
+const char* kClueLessSquareWords = ",cat\r\n,cat\r\n,are\r\n,are\r\n,ten\r\n,ten\r\n";
+
+class MainWindowCluesTest : public MainWindowTest {
+ protected:
+  void FillClueLessSquare() {
+    WriteFile("nelvo.cwl", kClueLessSquareWords);
+    Open();
+    WordSquare();
+    ASSERT_TRUE(Puzzle().Fill(true));
+    Window().FormResize();
+  }
+  QLabel* CluesToWrite() { return Child<QLabel>("lClues"); }
+};
+
+TEST_F(MainWindowCluesTest, EnterOnAClueCellWritesItsClues) {
+  FillClueLessSquare();
+  EXPECT_TRUE(CluesToWrite()->isVisible());
+  EXPECT_EQ(CluesToWrite()->text(), "6 clues to write");
+
+  FDialogs.ModalScript = [](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("eClue0")->setText("  Huisdier ");
+    return int(QDialog::Accepted);
+  };
+  Window().FieldArea()->setFocus();
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}) {  // the cell at (1, 0)
+    QTest::keyClick(Window().FieldArea(), key);
+  }
+  ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_modal).size(), 1u);
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_modal)[0].Title, "Write Clue");
+  const TCrossWord* entry = Puzzle().Cells(1, 0)->GetCrossWord(0);
+  EXPECT_EQ(entry->Description, u"Huisdier");
+  EXPECT_EQ(entry->Solution, u"CAT");
+  EXPECT_EQ(Puzzle().Cells(1, 0)->CellType(), ct_cross);  // Enter does not toggle the cell
+  EXPECT_EQ(CluesToWrite()->text(), "5 clues to write");
+
+  // One step for Undo.
+  Window().History().UndoAction()->trigger();
+  EXPECT_TRUE(Puzzle().Cells(1, 0)->GetCrossWord(0)->Description.empty());
+  EXPECT_EQ(CountMissingClues(Puzzle()), 6);
+}
+
+TEST_F(MainWindowCluesTest, ExportAsksBeforeWritingAGridWithoutItsClues) {
+  FillClueLessSquare();
+  FDialogs.FileNames.push_back(PathOf("square.ipuz"));
+  FDialogs.ConfirmAnswers.push_back(mr_no);
+  Child<QAction>("aExport")->trigger();
+  ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 1u);
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm)[0].Text,
+            "6 answers have no clue yet.\r\n\r\nExport all the same?");
+  EXPECT_TRUE(FDialogs.CallsOf(TScriptedDialogs::dk_modal).empty());  // no export dialog
+  EXPECT_FALSE(QFile::exists(PathOf("square.ipuz")));
+}
+
+TEST_F(MainWindowCluesTest, LanguageIsAStepAndOffersTheDutchList) {
+  WriteFile("nelvo-nl.cwl", ",ijs\r\n,vijf\r\n");
+  Open();
+  FDialogs.ConfirmAnswers.push_back(mr_yes);
+  Child<QAction>("aLanguageDutch")->trigger();
+  EXPECT_EQ(Puzzle().Language(), TLanguage::Dutch);
+  ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 1u);
+  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm)[0].Text,
+            "Fill this puzzle from the Dutch word list (nelvo-nl.cwl)?");
+  EXPECT_EQ(QFileInfo(Window().CWLFileName()).fileName(), "nelvo-nl.cwl");
+  EXPECT_EQ(Puzzle().CWList()->Count(), 2);
+
+  Window().History().UndoAction()->trigger();
+  EXPECT_EQ(Puzzle().Language(), TLanguage::English);
+}
+
+}  // namespace
