@@ -278,9 +278,8 @@ void TPuzzle::ReadCrossWordList(const std::u16string& file, TCrossWordList& list
 }
 
 // A description is written only when it differs, ignoring ASCII case, from the one before; a
-// line beginning with a comma takes over the previous description on reading. So the answers
-// without a clue are written first, before any clue they could take over; the others follow in
-// list order.
+// line beginning with a comma takes over the previous description on reading (a list of
+// answers without clues, such as the Dutch one, reads back without clues).
 void TPuzzle::SaveCrossWordList(const std::u16string& fnm) {
   TStringList lines;
   std::u16string last;
@@ -293,13 +292,8 @@ void TPuzzle::SaveCrossWordList(const std::u16string& fnm) {
     }
     lines.push_back(start + u"," + LowerCaseAscii(cw->Solution));
   };
-  for (const bool withClue : {false, true}) {
-    for (int i = 0; i < FCWList->Count(); ++i) {
-      const TCrossWord* cw = FCWList->GetCrossWord(i);
-      if (cw->Description.empty() != withClue) {
-        writeLine(cw);
-      }
-    }
+  for (int i = 0; i < FCWList->Count(); ++i) {
+    writeLine(FCWList->GetCrossWord(i));
   }
   WriteFileAtomic(ScoresFileFor(fnm), EncodeScoresFile(*FCWList));
   WriteFileAtomic(fnm, EncodeCwlLines(lines));
