@@ -139,7 +139,6 @@ void LoadCliLayout(TPuzzle& puzzle, const std::string& path) {
   try {
     puzzle.LoadFromFile(PathFromNative(path));
   } catch (const ELayoutValueError& e) {
-    throw EVekError(e.Message() + u": the member \"" + QuotedInput(e.Member()) + u"\" of '" +
-                    QuotedPath(PathFromNative(path)) + u"' is missing or holds no whole number");
+    throw EVekError(e.Message() + u" (member \"" + QuotedInput(e.Member()) + u"\")");
   }
 }

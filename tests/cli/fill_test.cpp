@@ -160,8 +160,10 @@ TEST_F(CliFill, ErrorsWriteNothing) {
        "error: word list not found: '" + Path("wrods.cwl") + "'\n"},
       {{"fill", kept, Path("folder.cwl"), kept},
        "error: word list is not a file: '" + Path("folder.cwl") + "'\n"},
-      {{"fill", kept, words, words}, "error: OUT is the word list '" + words + "'\n"},
-      {{"fill", kept, words, Path("link.cwl")}, "error: OUT is the word list '" + words + "'\n"},
+      {{"fill", kept, words, words},
+       "error: OUT must end in .plo, .pzl or .ipuz: '" + words + "'\n"},
+      {{"fill", kept, words, Path("link.cwl")},
+       "error: OUT must end in .plo, .pzl or .ipuz: '" + Path("link.cwl") + "'\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Err);

@@ -59,8 +59,7 @@ TEST_F(CliHostileInput, MessagesSayWhatIsWrong) {
       {{"puzzle", Write("bom.plo", "\xEF\xBB\xBF\r\n"), Path("o.pzl")},
        "the layout file is empty: '" + Path("bom.plo") + "'"},
       {{"puzzle", noWidth, Path("o.pzl")},
-       "'' is not a valid integer value: the member \"FieldWidth\" of '" + noWidth +
-           "' is missing or holds no whole number"},
+       "'' is not a valid integer value (member \"FieldWidth\")"},
       {{"fill", kLayout, words, Path("o.plo"), "--\x1B[31mred\n"},
        "unknown option '--\\x1B[31mred\\n'"},
       {{"export", kLayout, Path("o\tx.png\x7F")},

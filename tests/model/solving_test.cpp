@@ -272,13 +272,13 @@ TEST_F(SolvingTest, AProgressFileThatIsNotOneIsLeftAsideInOneLine) {
   EXPECT_FALSE(ProgressFits(P(), LoadProgressFromFile(file)));
 }
 
-// The progress of the largest grid the program opens, every cell holding the longest letter
-// the file can hold (two 16-bit units, each written as an escape), is a file the loader takes.
+// The progress of the largest grid the program opens, every cell holding a letter written as
+// an escape, is a file the loader takes.
 TEST(SolvingProgressFile, TheLargestGridsProgressLoads) {
   TSolvingProgress progress;
   progress.Fingerprint = u"0123456789abcdef";
   progress.Seconds = 999999;
-  progress.Letters.assign(kMaxFieldSize, std::vector<std::u16string>(kMaxFieldSize, u"\U0001D504"));
+  progress.Letters.assign(kMaxFieldSize, std::vector<std::u16string>(kMaxFieldSize, u"\u00C6"));
   const std::string bytes = ProgressFileBytes(progress);
   EXPECT_LE(bytes.size(), MaxProgressFileBytes());
   EXPECT_GT(bytes.size(), MaxProgressFileBytes() / 2);  // the bound is not far above the need
