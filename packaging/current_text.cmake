@@ -37,9 +37,9 @@ function(synopsis_line usage out)
   # Words all in capitals (FILE, WxH, not A4 or Letter), then options, then the command.
   string(REGEX REPLACE "([A-Z]+(x[A-Z]+)?)([^a-zA-Z0-9]|$)" "\\\\fI\\1\\\\fR\\3" line "${line}")
   string(REGEX REPLACE "(--[a-z-]+)" "\\\\fB\\1\\\\fR" line "${line}")
-  string(REGEX REPLACE "^([a-z]+)" "\\\\fB\\1\\\\fR" line "${line}")
+  string(REGEX REPLACE "^([a-z]+)" "\\\\fBnelvo-cli \\1\\\\fR" line "${line}")
   string(REPLACE "-" "\\-" line "${line}")
-  set(${out} ".B nelvo-cli\n${line}\n.br" PARENT_SCOPE)
+  set(${out} "${line}\n.br" PARENT_SCOPE)
 endfunction()
 
 # The synopsis of every command as `nelvo-cli --help` lists it: a line of two spaces and a

@@ -100,15 +100,16 @@ TEST_F(CliIpuz, ReportsErrorsAndWritesNothing) {
        "error: import wants IN.ipuz and OUT.plo (see nelvo-cli import --help)\n"},
       {{"export", sudoku, Path("out.ipuz")},
        "error: This ipuz file holds no arrow-word puzzle (kind: http://ipuz.org/sudoku#1)\n"},
-      {{"export", kLayout, Path("out.txt")},
-       "error: OUT must end in .pdf, .png, .svg, .html or .ipuz: '" + Path("out.txt") + "'\n"},
+      {{"export", kLayout, Path("out.doc")},
+       "error: OUT must end in .pdf, .png, .svg, .eps, .html, .ipuz or .txt: '" + Path("out.doc") +
+           "'\n"},
       {{"export", kLayout, Path("out.ipuz"), "--sheet", "both"},
-       "error: --sheet wants puzzle or answer\n"},
+       "error: --sheet wants puzzle, answer or small-solution\n"},
       {{"export", kLayout, Path("out.ipuz"), "--page", "A5"}, "error: --page wants A4 or Letter\n"},
       {{"export", kLayout, Path("out.ipuz"), "--size", "0x10"},
        "error: --size wants WIDTHxHEIGHT, each 1 to 20000\n"},
       {{"export", kLayout, Path("out.ipuz"), "--title"}, "error: --title wants a text\n"},
-      {{"export", kLayout, Path("out.ipuz"), "--colour"}, "error: unknown option '--colour'\n"},
+      {{"export", kLayout, Path("out.ipuz"), "--shade"}, "error: unknown option '--shade'\n"},
       {{"export", kLayout}, "error: export wants FILE and OUT (see nelvo-cli export --help)\n"},
   };
   for (const auto& c : cases) {
