@@ -63,7 +63,8 @@ TEST_F(CliHostileInput, MessagesSayWhatIsWrong) {
       {{"fill", kLayout, words, Path("o.plo"), "--\x1B[31mred\n"},
        "unknown option '--\\x1B[31mred\\n'"},
       {{"export", kLayout, Path("o\tx.png\x7F")},
-       "OUT must end in .pdf, .png, .svg or .ipuz: '" + Path("o\\tx.png\\x7F") + "'"},
+       "OUT must end in .pdf, .png, .svg, .eps, .html, .ipuz or .txt: '" +
+           Path("o\\tx.png\\x7F") + "'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Err);
