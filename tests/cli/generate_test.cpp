@@ -100,8 +100,8 @@ TEST_F(CliGenerate, ASeriesSharesNoLongAnswer) {
   EXPECT_NE(r.Out.find("summary: 3 of 3 generated, 0 shared\n"), std::string::npos) << r.Out;
   EXPECT_NE(r.Err.find("progress: 3 of 3\n"), std::string::npos) << r.Err;
   std::map<std::string, int> seen;
-  for (const std::string& file : {"earlier.plo", "series/puzzle-01.plo", "series/puzzle-02.plo",
-                                  "series/puzzle-03.plo"}) {
+  for (const char* file : {"earlier.plo", "series/puzzle-01.plo", "series/puzzle-02.plo",
+                             "series/puzzle-03.plo"}) {
     const std::string layout = Read(file);
     std::set<std::string> answers;
     for (const std::string& answer : Answers(layout)) {
