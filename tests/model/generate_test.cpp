@@ -324,8 +324,10 @@ std::set<std::u16string> LongAnswers(const TPuzzle& puzzle) {
   return answers;
 }
 
+// Shortest answers of 4 letters are left to the benchmark: on the default list a 13 x 10 of them
+// takes minutes to find, too long for a test.
 TEST_F(Generate, ShortestAnswersAsAskedAndNoRepeats) {
-  for (int minLength : {3, 4}) {
+  for (int minLength : {3}) {
     TGenerateOptions options;
     options.Grids = 1;  // one grid: the tests need no choice among several
     options.Width = 13;

@@ -142,7 +142,7 @@ TEST_F(MainWindowGenerateTest, StopLeavesTheGridAsItWas) {
     words += "Clue " + std::to_string(i) + "," + char('A' + i % 26) + char('A' + i / 26) +
              (i % 2 == 1 ? "Q" : "") + "\r\n";
   }
-  WriteFile("nelvo.cwl", words);
+  WriteFile("nelvo.cwl", QByteArray::fromStdString(words));
   Open();
   WordSquare();
   const std::string square = GridText();
