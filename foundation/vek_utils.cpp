@@ -192,16 +192,5 @@ std::u16string QuotedPath(const std::u16string& path) {
 }
 
 std::u16string QuotedLine(std::u16string_view line) {
-  const std::u16string cut = QuotedInput(std::u16string(line.substr(0, kQuoteLimit + 1)));
-  std::u16string quoted;
-  for (char16_t c : cut) {
-    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
-      quoted += u"\\x";
-      quoted += kHexDigits[c >> 4];
-      quoted += kHexDigits[c & 0xF];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted;
+  return QuotedInput(std::u16string(line.substr(0, kQuoteLimit + 1)));
 }

@@ -42,8 +42,9 @@ std::u16string IntToStr(long long value);
 constexpr size_t kQuoteLimit = 80;
 std::u16string QuotedInput(const std::u16string& text);
 std::u16string QuotedPath(const std::u16string& path);
-// A line of a file quoted in a message: QuotedInput's cut, and every control character (C0, DEL,
-// C1) written as \xNN, so that what a file holds cannot move the cursor or recolour a terminal.
+// A line of a file quoted in a message, as QuotedInput quotes it (only its start is read, so a
+// long line costs no more than a short one): what a file holds cannot move the cursor or
+// recolour a terminal.
 std::u16string QuotedLine(std::u16string_view line);
 
 // UTF-8 <-> UTF-16. Invalid UTF-8 bytes become U+FFFD; so does a lone surrogate on the way

@@ -71,7 +71,7 @@ TEST(ScoresFile, WarningsQuoteLittleAndEscapeControlCharacters) {
   const TScoresFile file = ParseScoresFile("\x1B[31mred\x07;x\n\x7F\xC2\x9B\t;\n" + longLine);
   ASSERT_EQ(file.Warnings.size(), 3u);
   EXPECT_EQ(file.Warnings[0], u"scores line 1: not ANSWER;SCORE: \\x1B[31mred\\x07;x");
-  EXPECT_EQ(file.Warnings[1], u"scores line 2: not ANSWER;SCORE: \\x7F\\x9B\\x09;");
+  EXPECT_EQ(file.Warnings[1], u"scores line 2: not ANSWER;SCORE: \\x7F\\u009B\\t;");
   EXPECT_EQ(file.Warnings[2], u"scores line 3: not ANSWER;SCORE: " + std::u16string(80, u'x') + u"...");
 }
 
