@@ -281,7 +281,8 @@ TEST(SolvingProgressFile, TheLargestGridsProgressLoads) {
   progress.Letters.assign(kMaxFieldSize, std::vector<std::u16string>(kMaxFieldSize, u"\u00C6"));
   const std::string bytes = ProgressFileBytes(progress);
   EXPECT_LE(bytes.size(), MaxProgressFileBytes());
-  EXPECT_GT(bytes.size(), MaxProgressFileBytes() / 2);  // the bound is not far above the need
+  // The bound is not far above the need: it leaves room for every cell revealed as well.
+  EXPECT_GT(bytes.size(), MaxProgressFileBytes() / 4);
   const TSolvingProgress read = ReadProgressFile(bytes, u"largest.progress");
   EXPECT_EQ(read.Letters, progress.Letters);
 }
