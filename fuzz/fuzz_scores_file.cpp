@@ -25,8 +25,9 @@ void CheckWarnings(const TScoresFile& file) {
     std::abort();
   }
   for (const std::u16string& warning : file.Warnings) {
-    // "scores line N: " and a reason around at most kQuoteLimit characters, each escaped in 4
-    if (warning.size() > 60 + 4 * kQuoteLimit) {
+    // "scores line N: " and a reason around at most kQuoteLimit characters, each escaped in at
+    // most 6 ("\u0085")
+    if (warning.size() > 60 + 6 * kQuoteLimit) {
       std::abort();
     }
     for (char16_t c : warning) {
