@@ -240,6 +240,7 @@ int RunGenerate(const std::vector<std::string>& args) {
 NELVO_CLI_COMMAND({"generate",
                    "generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
                    "      [--min-length N] [--max-length N] [--avoid FILE]...\n"
-                   "      [--solution-word WORD] [--count N] [--keep LAYOUT] [--scores FILE]\n"
+                   "      [--solution-word WORD] [--grids N] [--count N] [--format plo|pzl|ipuz]\n"
+                   "      [--keep LAYOUT] [--scores FILE]\n"
                    "      [--language nl|en]",
                    kGenerateHelp, RunGenerate});

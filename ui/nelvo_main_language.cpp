@@ -14,7 +14,7 @@
 #include "word_list_location.h"
 
 void TNelvoMain::AddLanguageCommands() {
-  auto* menu = new QMenu(tr("&Language"), this);
+  auto* menu = new QMenu(tr("Lang&uage"), this);
   menu->menuAction()->setObjectName("mLanguage");
   auto* group = new QActionGroup(menu);
   const struct {

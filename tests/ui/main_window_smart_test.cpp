@@ -154,6 +154,6 @@ TEST_F(MainWindowSmartTest, MinScoreAndAnotherFill) {
   Button("bAnotherFill")->click();
   ASSERT_TRUE(WaitForSmartFill());
   EXPECT_TRUE(Puzzle().Filled());
-  EXPECT_TRUE(Progress().endsWith("; score 50.0 (lowest 50)")) << Progress().toStdString();
+  EXPECT_TRUE(Progress().contains("; score 50.0 (lowest 50);")) << Progress().toStdString();
   EXPECT_TRUE(FDialogs.Errors().empty());
 }

@@ -1095,7 +1095,7 @@ Doorgaan?</translation>
         <translation>Omschrijving schrijven</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
+        <source>Lang&amp;uage</source>
         <translation>&amp;Taal</translation>
     </message>
     <message>
