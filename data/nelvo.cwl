@@ -1125,7 +1125,6 @@ Deposit,lode
 Deprive,wean
 Derive,gain
 Descend,fall
-Description,spec
 Descriptor,form
 Desire,want
 Despicable,vile
@@ -32913,7 +32912,6 @@ Depriving,dispossessing
 ,expropriating
 Derivatives,differentials
 Derogation,disparagement
-Description,specification
 Detachment,disengagement
 Dictum,pronouncement
 Dietitians,nutritionists

@@ -302,6 +302,7 @@ DANGLING_END = re.compile(r"\b(of|to|for|in|on|with|by|from|at|a|an|the|and|or|a
 
 
 # Words no puzzle prints ("Bare-ass" for PEELED).
+VAGUE_ONLY = {"SPEC", "SPECIFICATION"}
 VULGAR_CLUE = re.compile(r"\b(ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|fart\w*|"
                          r"bastard\w*|screw)\b", re.I)
 
@@ -791,7 +792,8 @@ def build(count):
     ranked = sorted(known, key=lambda a: (answers[a], a))
     entries, scores = [], {}
     for a in ranked[:count]:
-        if unused_derived_form(a, answers[a], known) or VULGAR_CLUE.search(a):
+        # SPEC and SPECIFICATION have only "Description", a clue that fits a thousand words.
+        if unused_derived_form(a, answers[a], known) or VULGAR_CLUE.search(a) or a in VAGUE_ONLY:
             continue
         found = (hand_clue(a), 100) if hand_clue(a) else maker.clue(a)
         if not found and a in FUNCTION_WORDS:
