@@ -210,7 +210,14 @@ TEST_F(Generate, WellScoredAnswersAreChosenWhereTheyFill) {
   for (int i = 0; i < list.Count(); i += 2) {  // every other word scores high, the rest 50
     list.Scores().Set(list.GetCrossWord(i)->Solution, 90);
   }
-  const TGenerateResult result = Run(10, 8, 3);
+  // Answers of at most six letters: the list has 90s enough of each such length to fill with.
+  TGenerateOptions options;
+  options.Grids = 1;
+  options.Width = 10;
+  options.Height = 8;
+  options.Seed = 3;
+  options.MaxLength = 6;
+  const TGenerateResult result = GenerateArrowWord(FWords.Puzzle, options, SafetyBound());
   ASSERT_EQ(result.Outcome, TGenerateOutcome::Generated);
   EXPECT_EQ(result.Figures.MinScore, 90);
   EXPECT_EQ(result.Figures.MeanScore, 90.0);

@@ -273,18 +273,24 @@ TEST_F(SolvingTest, AProgressFileThatIsNotOneIsLeftAsideInOneLine) {
 }
 
 // The progress of the largest grid the program opens, every cell holding a letter written as
-// an escape, is a file the loader takes.
+// an escape and revealed, is a file the loader takes.
 TEST(SolvingProgressFile, TheLargestGridsProgressLoads) {
   TSolvingProgress progress;
   progress.Fingerprint = u"0123456789abcdef";
   progress.Seconds = 999999;
   progress.Letters.assign(kMaxFieldSize, std::vector<std::u16string>(kMaxFieldSize, u"\u00C6"));
+  for (int y = 0; y < kMaxFieldSize; ++y) {
+    for (int x = 0; x < kMaxFieldSize; ++x) {
+      progress.Revealed.push_back({x, y});
+    }
+  }
   const std::string bytes = ProgressFileBytes(progress);
   EXPECT_LE(bytes.size(), MaxProgressFileBytes());
   // The bound is not far above the need: it leaves room for every cell revealed as well.
   EXPECT_GT(bytes.size(), MaxProgressFileBytes() / 4);
   const TSolvingProgress read = ReadProgressFile(bytes, u"largest.progress");
   EXPECT_EQ(read.Letters, progress.Letters);
+  EXPECT_EQ(read.Revealed.size(), progress.Revealed.size());
 }
 
 TEST_F(SolvingTest, LoadingALayoutKeepsTheCluesThatStillFitTheShape) {
