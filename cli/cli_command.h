@@ -11,7 +11,9 @@
 struct CliCommand {
   const char* Name;
   const char* Usage;    // one line: "fill LAYOUT WORDS OUT [--no-clear] [--max-failures N]"
-  const char* Help;     // the whole text of "nelvo-cli NAME --help"
+  // The text of "nelvo-cli NAME --help" in parts, each translated on its own (CliText): the
+  // parts several commands share (kLanguageOptionHelp) are one text to translate.
+  std::vector<const char*> Help;
   int (*Run)(const std::vector<std::string>& args);  // the arguments after the command name
 };
 

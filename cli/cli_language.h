@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "nelvo_puzzle.h"
+#include "vek_message_patterns.h"
 
-// The lines of a command's --help that describe --language: a string literal, so a command's
-// help text can take it in where the options are listed.
-#define NELVO_CLI_LANGUAGE_OPTION_HELP                                                     \
-  "  --language nl|en  the language of the puzzle written (Dutch or English): OUT keeps\n" \
-  "                    it, and clue words break by its hyphenation; without it, that of\n" \
-  "                    the file read, English for a file that names none\n"
+// The lines of a command's --help that describe --language, one part of its help text
+// (translated on its own).
+inline constexpr char kLanguageOptionHelp[] = VEK_MESSAGE(
+    "CliHelp",
+    "  --language nl|en  the language of the puzzle written (Dutch or English): OUT keeps\n"
+    "                    it, and clue words break by its hyphenation; without it, that of\n"
+    "                    the file read, English for a file that names none\n");
 
 // When args[i] is --language, takes it and its value (moving `i` to the value) and returns
 // true. Raises an error when the value is not nl or en.

@@ -82,6 +82,10 @@ bool RegisterCliTranslate(TCliTranslate translate) {
   return true;
 }
 
+std::string CliText(const char* text) {
+  return Translate() ? Translate()(text) : text;
+}
+
 std::string CliMessage(const std::string& message) {
   if (!Translate()) {
     return message;

@@ -6,18 +6,20 @@
 #include <vector>
 
 #include "nelvo_puzzle.h"
+#include "vek_message_patterns.h"
 
 struct CliWordListOptions {
   std::string Scores;  // a scores file to apply after the list's own scores; empty: none
 };
 
-// The lines of a command's --help that describe the word-list options: a string literal, so a
-// command's help text can take it in where the options are listed.
-#define NELVO_CLI_WORD_LIST_OPTIONS_HELP                                                  \
-  "  --scores FILE     give the answers of the word list the scores of FILE (lines\n"    \
-  "                    'ANSWER;SCORE', 0 to 100), after the scores file beside the\n"    \
-  "                    word list; says on stderr how many answers it scored and how\n"  \
-  "                    many of its words the list lacks\n"
+// The lines of a command's --help that describe the word-list options, one part of its help text
+// (translated on its own).
+inline constexpr char kWordListOptionsHelp[] = VEK_MESSAGE(
+    "CliHelp",
+    "  --scores FILE     give the answers of the word list the scores of FILE (lines\n"
+    "                    'ANSWER;SCORE', 0 to 100), after the scores file beside the\n"
+    "                    word list; says on stderr how many answers it scored and how\n"
+    "                    many of its words the list lacks\n");
 
 // When args[i] is a word-list option, takes it and its value (moving `i` to the value) and
 // returns true. Raises an error when the value is missing.

@@ -18,6 +18,7 @@
 #include "nelvo_missing_clues.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
+#include "vek_message_patterns.h"
 #include "vek_utils.h"
 
 namespace {
@@ -25,7 +26,8 @@ namespace {
 // A column of a newspaper page is narrower; 180 mm is the type area of an A4 page.
 constexpr double kDefaultGridWidthMm = 180;
 
-const char kExportHelp[] =
+const std::vector<const char*> kExportHelp{
+    VEK_MESSAGE("CliHelp",
     "usage: nelvo-cli export FILE OUT [--sheet puzzle|answer|small-solution] [--size WxH]\n"
     "                        [--page A4|Letter] [--landscape|--portrait] [--both] [--grey]\n"
     "                        [--solution-word|--no-solution-word] [--grid-only [--width LENGTH]]\n"
@@ -81,7 +83,8 @@ const char kExportHelp[] =
     "letter that is no single letter. A web page needs a filled grid. OUT may not be FILE,\n"
     "nor a read-only file, nor anything but a regular file (a folder, FIFO or device).\n"
     "\n"
-    "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
+    "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n"),
+};
 
 CliSheetWriter& SheetWriter() {
   static CliSheetWriter writer = nullptr;

@@ -19,11 +19,13 @@
 #include "nelvo_fill_run.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
+#include "vek_message_patterns.h"
 #include "vek_utils.h"
 
 namespace {
 
-const char kFillHelp[] =
+const std::vector<const char*> kFillHelp{
+    VEK_MESSAGE("CliHelp",
     "usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--seconds S]\n"
     "                                       [--scores FILE] [--language nl|en]\n"
     "       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]\n"
@@ -49,9 +51,10 @@ const char kFillHelp[] =
     "  --min-score N     with --smart: leave out answers scoring below N (0 to 100); answers\n"
     "                    are always tried best score first\n"
     "  --seed N          with --smart: a different fill for every N (a whole number), the same\n"
-    "                    for the same N; without it the one fill of the list's order\n"
-    NELVO_CLI_WORD_LIST_OPTIONS_HELP
-    NELVO_CLI_LANGUAGE_OPTION_HELP
+    "                    for the same N; without it the one fill of the list's order\n"),
+    kWordListOptionsHelp,
+    kLanguageOptionHelp,
+    VEK_MESSAGE("CliHelp",
     "\n"
     "output (stdout), exactly three lines:\n"
     "  result: filled | no solution | stopped\n"
@@ -75,7 +78,8 @@ const char kFillHelp[] =
     "anything but a regular file (a folder, FIFO or device).\n"
     "\n"
     "exit status: 0 filled, 1 no solution or stopped, 2 error (one stderr line\n"
-    "'error: <message>'; OUT is not written).\n";
+    "'error: <message>'; OUT is not written).\n"),
+};
 
 struct FillOptions {
   std::string Layout;

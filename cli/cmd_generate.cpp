@@ -16,13 +16,15 @@
 #include "nelvo_ipuz.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
+#include "vek_message_patterns.h"
 #include "vek_utils.h"
 
 namespace {
 
 constexpr long long kMaxBatch = 999;
 
-const char kGenerateHelp[] =
+const std::vector<const char*> kGenerateHelp{
+    VEK_MESSAGE("CliHelp",
     "usage: nelvo-cli generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]\n"
     "                                         [--min-length N] [--max-length N]\n"
     "                                         [--avoid FILE]... [--solution-word WORD]\n"
@@ -66,8 +68,9 @@ const char kGenerateHelp[] =
     "  --keep LAYOUT  keep the cells placed in the layout file LAYOUT (.plo or .pzl) where\n"
     "                 they are: its clue cells, and its letters for the answers through them\n"
     "                 (a picture, theme words); LAYOUT fits in WxH, and its top row and left\n"
-    "                 column have clue cells only on every other cell from the corner\n"
-    NELVO_CLI_WORD_LIST_OPTIONS_HELP
+    "                 column have clue cells only on every other cell from the corner\n"),
+    kWordListOptionsHelp,
+    VEK_MESSAGE("CliHelp",
     "  --language nl|en  the language of the puzzle (Dutch or English, the default): OUT keeps\n"
     "                    it, and clue words break by its hyphenation\n"
     "\n"
@@ -91,7 +94,8 @@ const char kGenerateHelp[] =
     "said before the search starts.\n"
     "\n"
     "exit status: 0 generated (with --count: all), 1 stopped, 2 error (one stderr line\n"
-    "'error: <message>'; OUT is not written).\n";
+    "'error: <message>'; OUT is not written).\n"),
+};
 
 // An empty string when the arguments are good, else the error message.
 std::string ParseGenerateArgs(const std::vector<std::string>& args, GenerateArgs& parsed) {

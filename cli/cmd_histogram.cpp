@@ -7,11 +7,13 @@
 #include "cli_word_list.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
+#include "vek_message_patterns.h"
 #include "vek_utils.h"
 
 namespace {
 
-const char kHistogramHelp[] =
+const std::vector<const char*> kHistogramHelp{
+    VEK_MESSAGE("CliHelp",
     "usage: nelvo-cli histogram WORDS [--scores FILE]\n"
     "\n"
     "Reads the word-list file WORDS (.cwl) as the program does and prints its histogram of\n"
@@ -22,11 +24,13 @@ const char kHistogramHelp[] =
     "'warning: CrossWordList file not found' and an empty histogram; a line without a solution\n"
     "gives 'warning: line N has no solution', N counting the file's lines from 0.\n"
     "\n"
-    "options:\n"
-    NELVO_CLI_WORD_LIST_OPTIONS_HELP
+    "options:\n"),
+    kWordListOptionsHelp,
+    VEK_MESSAGE("CliHelp",
     "\n"
     "exit status: 0 success (warnings included), 2 error (a file that exists but cannot be read,\n"
-    "a scores file that is missing; one stderr line 'error: <message>').\n";
+    "a scores file that is missing; one stderr line 'error: <message>').\n"),
+};
 
 int RunHistogram(const std::vector<std::string>& args) {
   CliWordListOptions options;

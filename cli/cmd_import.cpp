@@ -15,6 +15,7 @@
 #include "cli_options.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
+#include "vek_message_patterns.h"
 #include "vek_json.h"
 #include "vek_utils.h"
 
@@ -34,7 +35,8 @@ TSolvingProgress SavedProgress(const TPuzzle& puzzle, const TLetterGrid& saved) 
   return progress;
 }
 
-const char kImportHelp[] =
+const std::vector<const char*> kImportHelp{
+    VEK_MESSAGE("CliHelp",
     "usage: nelvo-cli import IN.ipuz OUT.plo|OUT.pzl [--language nl|en]\n"
     "\n"
     "Reads the arrow-word ipuz file IN and writes its grid to OUT: the blocks become clue\n"
@@ -51,10 +53,12 @@ const char kImportHelp[] =
     "'warning: <message>'. OUT and OUT.progress are written both or neither, and neither may\n"
     "be IN or anything but a regular file.\n"
     "\n"
-    "options:\n"
-    NELVO_CLI_LANGUAGE_OPTION_HELP
+    "options:\n"),
+    kLanguageOptionHelp,
+    VEK_MESSAGE("CliHelp",
     "\n"
-    "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
+    "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n"),
+};
 
 int RunImport(std::vector<std::string> args) {
   const std::optional<TLanguage> language = TakeLanguageOptionOutOf(args);

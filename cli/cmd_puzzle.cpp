@@ -9,11 +9,13 @@
 #include "cli_language.h"
 #include "nelvo_puzzle.h"
 #include "vek_files.h"
+#include "vek_message_patterns.h"
 #include "vek_utils.h"
 
 namespace {
 
-const char kPuzzleHelp[] =
+const std::vector<const char*> kPuzzleHelp{
+    VEK_MESSAGE("CliHelp",
     "usage: nelvo-cli puzzle LAYOUT OUT [--language nl|en]\n"
     "\n"
     "Reads the layout file LAYOUT (.plo or .pzl) as it is - its clue entries are not derived\n"
@@ -21,10 +23,12 @@ const char kPuzzleHelp[] =
     "texts and solutions stay. No word list is read. OUT may not be LAYOUT, nor a read-only\n"
     "file, nor anything but a regular file.\n"
     "\n"
-    "options:\n"
-    NELVO_CLI_LANGUAGE_OPTION_HELP
+    "options:\n"),
+    kLanguageOptionHelp,
+    VEK_MESSAGE("CliHelp",
     "\n"
-    "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n";
+    "exit status: 0 written, 2 error (one stderr line 'error: <message>'; OUT is not written).\n"),
+};
 
 int RunPuzzle(std::vector<std::string> args) {
   const std::optional<TLanguage> language = TakeLanguageOptionOutOf(args);

@@ -8,6 +8,7 @@
 #include "cli_options.h"
 #include "vek_error.h"
 #include "vek_files.h"
+#include "vek_message_patterns.h"
 
 namespace {
 
@@ -17,12 +18,23 @@ std::vector<CliCommand>& Commands() {
 }
 
 void PrintUsage(FILE* out) {
-  std::fputs("usage: nelvo-cli COMMAND ARGS...\n\ncommands:\n", out);
+  std::fputs(CliText(VEK_MESSAGE("CliHelp", "usage: nelvo-cli COMMAND ARGS...\n\ncommands:\n"))
+                 .c_str(),
+             out);
   for (const CliCommand& command : Commands()) {
     std::fprintf(out, "  %s\n", command.Usage);
   }
-  std::fputs("\n'nelvo-cli COMMAND --help' explains a command; 'nelvo-cli --version' prints the\n"
-             "version.\n", out);
+  std::fputs(CliText(VEK_MESSAGE("CliHelp",
+                                 "\n'nelvo-cli COMMAND --help' explains a command; 'nelvo-cli "
+                                 "--version' prints the\nversion.\n"))
+                 .c_str(),
+             out);
+}
+
+void PrintHelp(const CliCommand& command) {
+  for (const char* part : command.Help) {
+    std::fputs(CliText(part).c_str(), stdout);
+  }
 }
 
 }  // namespace
@@ -57,7 +69,7 @@ int main(int argc, char* argv[]) {
     if (args[0] == command.Name) {
       std::vector<std::string> rest(args.begin() + 1, args.end());
       if (!rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {
-        std::fputs(command.Help, stdout);
+        PrintHelp(command);
         return 0;
       }
       try {

@@ -19,7 +19,7 @@ const QTranslator& Translator() {
 }
 
 std::string Translate(const char* pattern) {
-  for (const char* context : {"CliMessages", "ModelMessages"}) {
+  for (const char* context : {"CliMessages", "CliHelp", "ModelMessages"}) {
     const QString text = Translator().translate(context, pattern);
     if (!text.isEmpty()) {
       return text.toStdString();

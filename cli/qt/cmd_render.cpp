@@ -18,6 +18,7 @@
 #include "nelvo_puzzle.h"
 #include "puzzle_export.h"
 #include "vek_files.h"
+#include "vek_message_patterns.h"
 #include "vek_utils.h"
 
 namespace {
@@ -86,6 +87,7 @@ int RunRender(const std::vector<std::string>& args) {
 }  // namespace
 
 NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH] [--language nl|en]",
+                   {VEK_MESSAGE("CliHelp",
                    "usage: nelvo-cli render FILE OUT [--size WxH] [--language nl|en]\n"
                    "\n"
                    "Draws the grid of FILE (a layout or a puzzle, as it is) into OUT. The\n"
@@ -98,6 +100,6 @@ NELVO_CLI_COMMAND({"render", "render FILE OUT [--size WxH] [--language nl|en]",
                    "OUT may not be FILE, nor a read-only file. Grids of more than 100000\n"
                    "cells and images of more than 100000000 pixels are not drawn.\n"
                    "\n"
-                   "options:\n"
-                   NELVO_CLI_LANGUAGE_OPTION_HELP,
+                   "options:\n"),
+                    kLanguageOptionHelp},
                    RunRender});

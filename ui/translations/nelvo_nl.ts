@@ -2,6 +2,583 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CliHelp</name>
+    <message>
+        <source>  --language nl|en  the language of the puzzle written (Dutch or English): OUT keeps
+                    it, and clue words break by its hyphenation; without it, that of
+                    the file read, English for a file that names none
+</source>
+        <translation>  --language nl|en  de taal van de geschreven puzzel (Nederlands of Engels): OUT bewaart
+                    haar, en woorden in omschrijvingen breken volgens haar
+                    afbreekregels; zonder de optie die van het gelezen bestand, Engels
+                    voor een bestand dat er geen noemt
+</translation>
+    </message>
+    <message>
+        <source>  --scores FILE     give the answers of the word list the scores of FILE (lines
+                    &apos;ANSWER;SCORE&apos;, 0 to 100), after the scores file beside the
+                    word list; says on stderr how many answers it scored and how
+                    many of its words the list lacks
+</source>
+        <translation>  --scores FILE     geef de antwoorden van de woordenlijst de scores uit FILE (regels
+                    &apos;ANTWOORD;SCORE&apos;, 0 tot 100), na het scorebestand naast de
+                    woordenlijst; meldt op stderr hoeveel antwoorden een score kregen
+                    en hoeveel van zijn woorden de lijst mist
+</translation>
+    </message>
+    <message>
+        <source>usage: nelvo-cli export FILE OUT [--sheet puzzle|answer|small-solution] [--size WxH]
+                        [--page A4|Letter] [--landscape|--portrait] [--both] [--grey]
+                        [--solution-word|--no-solution-word] [--grid-only [--width LENGTH]]
+                        [--colour grey] [--outline-text] [--strict] [--no-answers]
+                        [--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT]
+                        [--language nl|en] [--allow-missing-clues]
+
+Reads FILE (a layout .plo, a puzzle .pzl or an arrow-word .ipuz) and writes OUT in the
+format of its extension:
+  .pdf        one page (--page, default A4; turned the way the grid is larger unless
+              --landscape or --portrait), the grid centred in margins of 5 %;
+              --both writes the puzzle page and the solution page
+  .png, .svg  an image of WxH pixels (--size, default 1600x1200)
+  .eps        the page of the PDF as Encapsulated PostScript (needs Ghostscript)
+  .ipuz       the arrow-word ipuz file, with puzzle and solution (--sheet does not apply)
+  .txt        the clues in reading order, each with its cell (A1 is the top left), an
+              arrow for its direction and its answer, or with --no-answers the number of
+              its letters (UTF-8 text)
+  .html       one web page that plays the puzzle in a browser, asking the network for
+              nothing: click or Tab selects an answer, typing fills it (I then J is IJ),
+              Check, Reveal, a clock, progress kept in the browser, an on-screen keyboard
+              on phones; each cell&apos;s answer is in it only as a salted hash (--sheet,
+              --size and the page options do not apply)
+The puzzle sheet (the default) shows the clues and arrows and empty letter cells; the
+answer sheet, headed &quot;Solution&quot;, every letter, taken from the clue entries&apos; solutions;
+small-solution the answer grid with letters only (clue cells shaded, no clue text), its
+cells 5 mm wide on a page.
+--title, --author and --line (a date or issue number) make the heading above the grid
+(--title and --author also name the ipuz file&apos;s title and author); --copyright a line at
+the foot (and the ipuz file&apos;s copyright). Where an option names none, FILE&apos;s own title,
+author and copyright are used (an ipuz file&apos;s, or those a layout kept from one); an ipuz
+OUT also keeps FILE&apos;s notes. --grey prints the clue cells grey. A grid with a solution
+word gets a row of numbered boxes under it (filled in on the answer sheet) unless
+--no-solution-word. --language nl or en says the puzzle&apos;s language (default: FILE&apos;s own,
+English for a file that names none): clue words break by its hyphenation, and an ipuz
+OUT names it.
+A grid with answers that have no clue yet (filled from a word list without clues) is an
+error naming how many; --allow-missing-clues exports it all the same.
+For the press: --grid-only writes the grid alone (and its solution word&apos;s boxes) on a
+page just its size, --width LENGTH wide (with its unit: 180mm, 18cm, 7in or 510pt; the
+default 180mm; a PNG at 508 pixels per inch); --colour grey writes grey and black only
+(a PDF or EPS in DeviceGray, needs Ghostscript; PNG and SVG in shades of grey);
+--outline-text writes an SVG&apos;s letters as outlines, so it looks the same without its
+fonts. A PDF or EPS is dated SOURCE_DATE_EPOCH when it is set, else with FILE&apos;s time of
+change, so the same FILE gives the same bytes.
+A clue text that does not fit its cell even hyphenated and at 6 points is reported on a
+stderr line &apos;warning: clue ...&apos;; with --strict it is an error and OUT is not written.
+PDF, PNG, SVG, EPS and HTML need nelvo-cli built with the desktop program, and are made of
+grids of at most 100000 cells and images of at most 100000000 pixels.
+What &apos;nelvo-cli import&apos; would refuse is left out of an ipuz file, each with a stderr line
+&apos;warning: &lt;message&gt;&apos;: a clue entry that runs past the grid, an answer that does not spell
+the letters of its cells (longer than its entry, or an I and a J in two cells), a cell
+letter that is no single letter. A web page needs a filled grid. OUT may not be FILE,
+nor a read-only file, nor anything but a regular file (a folder, FIFO or device).
+
+exit status: 0 written, 2 error (one stderr line &apos;error: &lt;message&gt;&apos;; OUT is not written).
+</source>
+        <translation>gebruik: nelvo-cli export FILE OUT [--sheet puzzle|answer|small-solution] [--size WxH]
+                          [--page A4|Letter] [--landscape|--portrait] [--both] [--grey]
+                          [--solution-word|--no-solution-word] [--grid-only [--width LENGTH]]
+                          [--colour grey] [--outline-text] [--strict] [--no-answers]
+                          [--title TEXT] [--author TEXT] [--line TEXT] [--copyright TEXT]
+                          [--language nl|en] [--allow-missing-clues]
+
+Leest FILE (een lay-out .plo, een puzzel .pzl of een pijlwoordpuzzel .ipuz) en schrijft
+OUT in de vorm die bij de extensie hoort:
+  .pdf        één pagina (--page, standaard A4; gedraaid naar de grootste kant van het
+              rooster tenzij --landscape of --portrait), het rooster gecentreerd met
+              marges van 5 %; --both schrijft de puzzelpagina en de oplossingspagina
+  .png, .svg  een afbeelding van WxH pixels (--size, standaard 1600x1200)
+  .eps        de pagina van de PDF als Encapsulated PostScript (vraagt Ghostscript)
+  .ipuz       het ipuz-bestand van de pijlwoordpuzzel, met puzzel en oplossing (--sheet
+              geldt hier niet)
+  .txt        de omschrijvingen in leesvolgorde, elk met haar vak (A1 is linksboven),
+              een pijl voor de richting en het antwoord, of met --no-answers het aantal
+              letters (UTF-8-tekst)
+  .html       één webpagina die de puzzel in een browser speelt zonder iets van het
+              netwerk te vragen: klikken of Tab kiest een antwoord, typen vult het in
+              (I en dan J is IJ), Controleren, Tonen, een klok, voortgang bewaard in de
+              browser, een schermtoetsenbord op telefoons; het antwoord van elk vak
+              staat er alleen als gezouten hash in (--sheet, --size en de
+              pagina-opties gelden hier niet)
+Het puzzelblad (de standaard) toont de omschrijvingen, de pijlen en lege lettervakken;
+het oplossingsblad, met de kop &quot;Oplossing&quot;, elke letter, genomen uit de oplossingen van
+de woorden; small-solution het oplossingsrooster met alleen letters (omschrijvingsvakken
+gearceerd, geen omschrijvingen), met vakken van 5 mm op een pagina.
+--title, --author en --line (een datum of nummer) vormen de kop boven het rooster
+(--title en --author geven ook de titel en de auteur van het ipuz-bestand);
+--copyright een regel onderaan (en het copyright van het ipuz-bestand). Waar een optie
+niets noemt, gelden de eigen titel, auteur en copyright van FILE (die van een
+ipuz-bestand, of die een lay-out ervan bewaarde); een ipuz-OUT houdt ook de notities van
+FILE. --grey drukt de omschrijvingsvakken grijs af. Een rooster met een oplossingswoord
+krijgt er een rij genummerde hokjes onder (ingevuld op het oplossingsblad), tenzij
+--no-solution-word. --language nl of en geeft de taal van de puzzel (standaard die van
+FILE, Engels voor een bestand dat er geen noemt): woorden in omschrijvingen breken
+volgens haar afbreekregels, en een ipuz-OUT noemt haar.
+Een rooster met antwoorden die nog geen omschrijving hebben (gevuld uit een woordenlijst
+zonder omschrijvingen) is een fout die zegt hoeveel het er zijn; --allow-missing-clues
+exporteert het toch.
+Voor de drukker: --grid-only schrijft alleen het rooster (en de hokjes van het
+oplossingswoord) op een pagina van precies die maat, --width LENGTH breed (met eenheid:
+180mm, 18cm, 7in of 510pt; standaard 180mm; een PNG met 508 pixels per inch);
+--colour grey schrijft alleen grijs en zwart (een PDF of EPS in DeviceGray, vraagt
+Ghostscript; PNG en SVG in grijstinten); --outline-text schrijft de letters van een SVG
+als omtrekken, zodat die er zonder de lettertypen hetzelfde uitziet. Een PDF of EPS
+krijgt de datum SOURCE_DATE_EPOCH als die is gezet, anders het tijdstip waarop FILE is
+gewijzigd, zodat hetzelfde FILE dezelfde bytes geeft.
+Een omschrijving die zelfs afgebroken en op 6 punten niet in haar vak past, wordt gemeld
+op een stderr-regel &apos;warning: clue ...&apos;; met --strict is dat een fout en wordt OUT niet
+geschreven.
+PDF, PNG, SVG, EPS en HTML vragen een nelvo-cli die met het bureaubladprogramma is
+gebouwd, en worden gemaakt van roosters van hoogstens 100000 vakken en afbeeldingen van
+hoogstens 100000000 pixels.
+Wat &apos;nelvo-cli import&apos; zou weigeren, blijft buiten een ipuz-bestand, elk met een
+stderr-regel &apos;warning: &lt;message&gt;&apos;: een woord dat over het rooster heen loopt, een
+antwoord dat niet de letters van zijn vakken spelt (langer dan zijn woord, of een I en
+een J in twee vakken), een vakletter die niet één letter is. Een webpagina vraagt een
+gevuld rooster. OUT mag niet FILE zijn, geen alleen-lezenbestand, en niets anders dan
+een gewoon bestand (geen map, FIFO of apparaat).
+
+afsluitstatus: 0 geschreven, 2 fout (één stderr-regel &apos;error: &lt;message&gt;&apos;; OUT wordt niet
+geschreven).
+</translation>
+    </message>
+    <message>
+        <source>usage: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--seconds S]
+                                       [--scores FILE] [--language nl|en]
+       nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]
+                                             [--no-clear] [--scores FILE] [--language nl|en]
+
+Fills every clue entry of the layout file LAYOUT (.plo or .pzl) with words of the word-list
+file WORDS (.cwl) by the program&apos;s automatic filler, and writes the grid to OUT, whatever
+the outcome, by its extension: a layout (.plo), a puzzle to play (.pzl, letters emptied)
+or an arrow-word ipuz file (.ipuz); any other name is an error.
+
+The clue entries are derived anew from the shape of LAYOUT, so clue texts and solutions
+stored in it are dropped; its letters stay. No default word list is read.
+
+options:
+  --no-clear        keep the letters of LAYOUT as seeds the fill must respect (without it,
+                    the grid is emptied first)
+  --max-failures N  stop the search at its N-th failed attempt (N &gt;= 1)
+  --smart           fill with the smart fill: a complete search on the letters of the
+                    cells, each answer at most once; when no fill exists it says so and
+                    names the clue entries the proof rests on
+  --seconds S       stop after S seconds (S &gt; 0, decimals allowed: 0.5 or .5), the result
+                    &apos;stopped&apos;; with --smart taking the grid and the word list apart included
+  --min-score N     with --smart: leave out answers scoring below N (0 to 100); answers
+                    are always tried best score first
+  --seed N          with --smart: a different fill for every N (a whole number), the same
+                    for the same N; without it the one fill of the list&apos;s order
+</source>
+        <translation>gebruik: nelvo-cli fill LAYOUT WORDS OUT [--no-clear] [--max-failures N] [--seconds S]
+                                         [--scores FILE] [--language nl|en]
+         nelvo-cli fill LAYOUT WORDS OUT --smart [--seconds S] [--min-score N] [--seed N]
+                                               [--no-clear] [--scores FILE] [--language nl|en]
+
+Vult elk woord van het lay-outbestand LAYOUT (.plo of .pzl) met woorden uit het
+woordenlijstbestand WORDS (.cwl) met de automatische vuller van het programma, en
+schrijft het rooster, hoe het ook afloopt, naar OUT volgens de extensie: een lay-out
+(.plo), een puzzel om te spelen (.pzl, letters leeggemaakt) of een ipuz-bestand van een
+pijlwoordpuzzel (.ipuz); elke andere naam is een fout.
+
+De woorden worden opnieuw afgeleid uit de vorm van LAYOUT, dus omschrijvingen en
+oplossingen die erin staan vervallen; de letters blijven. Er wordt geen standaard-
+woordenlijst gelezen.
+
+opties:
+  --no-clear        houd de letters van LAYOUT als vaste letters die de vulling moet
+                    volgen (zonder deze optie wordt het rooster eerst leeggemaakt)
+  --max-failures N  stop het zoeken bij de N-de mislukte poging (N &gt;= 1)
+  --smart           vul met slim vullen: volledig zoeken op de letters van de vakken,
+                    elk antwoord hoogstens één keer; bestaat er geen vulling, dan zegt
+                    het dat en noemt het de woorden waarop het bewijs rust
+  --seconds S       stop na S seconden (S &gt; 0, decimalen toegestaan: 0.5 of .5), met
+                    als uitkomst &apos;stopped&apos;; bij --smart telt het ontleden van rooster
+                    en woordenlijst mee
+  --min-score N     met --smart: laat antwoorden met een score onder N weg (0 tot 100);
+                    antwoorden worden altijd met de beste score eerst geprobeerd
+  --seed N          met --smart: een andere vulling voor elke N (een geheel getal),
+                    dezelfde voor dezelfde N; zonder de optie de ene vulling van de
+                    volgorde van de lijst
+</translation>
+    </message>
+    <message>
+        <source>
+output (stdout), exactly three lines:
+  result: filled | no solution | stopped
+  failures: &lt;number of failed attempts&gt;
+  seconds: &lt;wall time of the fill, three decimals&gt;
+With --smart the output is instead:
+  result: filled | no solution | stopped
+  seconds: &lt;wall time of the fill, three decimals&gt;
+  score: MEAN MIN     (when filled: the mean, one decimal, and the lowest score of the
+                       answers the fill placed)
+  quality: answers N, mean length L, 2-3 letters P%, 7+ letters K, longest M, repeats R
+                      (when filled: of every answer of the grid)
+  blocked: X,Y DIRECTION   (for no solution: one line per clue entry it names, in scan
+                           order; X,Y the clue cell, DIRECTION 0 right, 1 down,
+                           2 right then down, 3 down then right)
+and OUT is written only when the grid is filled. A grid and word list that would take the
+smart fill more than 2 GB of memory are an error.
+A line of WORDS without a solution is a stderr line &apos;warning: line N has no solution&apos;.
+A WORDS file that is missing or cannot be read is an error, and so is an OUT that is
+LAYOUT, WORDS, the scores file beside WORDS or the --scores file, a read-only file, or
+anything but a regular file (a folder, FIFO or device).
+
+exit status: 0 filled, 1 no solution or stopped, 2 error (one stderr line
+&apos;error: &lt;message&gt;&apos;; OUT is not written).
+</source>
+        <translation>
+uitvoer (stdout), precies drie regels:
+  result: filled | no solution | stopped
+  failures: &lt;aantal mislukte pogingen&gt;
+  seconds: &lt;verstreken tijd van de vulling, drie decimalen&gt;
+Met --smart is de uitvoer in plaats daarvan:
+  result: filled | no solution | stopped
+  seconds: &lt;verstreken tijd van de vulling, drie decimalen&gt;
+  score: MEAN MIN     (bij filled: het gemiddelde, één decimaal, en de laagste score
+                       van de antwoorden die de vulling plaatste)
+  quality: answers N, mean length L, 2-3 letters P%, 7+ letters K, longest M, repeats R
+                      (bij filled: van elk antwoord van het rooster)
+  blocked: X,Y DIRECTION   (bij no solution: één regel per genoemd woord, in
+                           zoekvolgorde; X,Y het omschrijvingsvak, DIRECTION 0 rechts,
+                           1 omlaag, 2 rechts en dan omlaag, 3 omlaag en dan rechts)
+en OUT wordt alleen geschreven als het rooster gevuld is. Een rooster en woordenlijst
+waarvoor slim vullen meer dan 2 GB geheugen zou vragen, zijn een fout.
+Een regel van WORDS zonder oplossing geeft een stderr-regel
+&apos;warning: line N has no solution&apos;.
+Een WORDS-bestand dat ontbreekt of niet gelezen kan worden is een fout, en ook een OUT
+dat LAYOUT, WORDS, het scorebestand naast WORDS of het --scores-bestand is, een
+alleen-lezenbestand, of iets anders dan een gewoon bestand (een map, FIFO of apparaat).
+
+afsluitstatus: 0 gevuld, 1 geen oplossing of gestopt, 2 fout (één stderr-regel
+&apos;error: &lt;message&gt;&apos;; OUT wordt niet geschreven).
+</translation>
+    </message>
+    <message>
+        <source>usage: nelvo-cli generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]
+                                         [--min-length N] [--max-length N]
+                                         [--avoid FILE]... [--solution-word WORD]
+                                         [--keep LAYOUT] [--scores FILE]
+                                         [--language nl|en]
+       nelvo-cli generate WxH WORDS DIR --count N [the options above]
+
+Makes a whole arrow-word of W columns and H rows (4 to 100 each) from the words of the
+word-list file WORDS (.cwl): it places the clue cells and chooses the answers together,
+writes the clues as a fill does, and writes the grid to OUT by its extension: a layout
+(.plo), a puzzle to play (.pzl, letters emptied) or an arrow-word ipuz file (.ipuz).
+
+Every grid it writes keeps these rules: clue cells on every other cell of the top row and
+of the left column and inside only where a run of letters would be too long, at most 30 %
+clue cells; every letter cell in an entry and at least 85 % in two; every entry at least 2
+letters, no two over the same cells, every clue cell starting one, the entries derived from
+the cell types as the program derives them; every answer once, and no two answers with
+the same clue, of one root (SEE and SEEING, IS and ARE, a stem of 5 letters) or with
+near-twin clues (a clue the list gives both, clues alike but for one word).
+It makes a few grids and writes the best: long answers, few of 2 or 3 letters, well
+scored. The same size, word list, options and seed give the same grid on every machine.
+
+options:
+  --seed N       the seed of the layout (a whole number, default 1)
+  --seconds S    give up after S seconds (S &gt; 0, decimals allowed; default 60)
+  --min-score N  use no answer the word list scores below N (0 to 100; default 0)
+  --min-length N use no answer shorter than N letters (2 to 6; default 2)
+  --max-length N use no answer longer than N letters (at least 2 x --min-length + 1;
+                 default: as long as the grid allows, in runs of up to 9 letters)
+  --grids N      make N grids and write the best (default 3)
+  --avoid FILE   use none of the answers of 4 letters or more, and none of the exact
+                 (clue, answer) pairs, of FILE: a .plo, .pzl or .ipuz puzzle, or a list
+                 of one answer (or &apos;clue,answer&apos;) a line; may be given again
+  --solution-word WORD  mark letter cells that spell WORD in order as the solution word
+                 of a prize puzzle
+  --count N      write N grids into the folder DIR (made if missing), named
+                 puzzle-01.plo and on (.pzl or .ipuz with --format), each with the
+                 seed one more than the one before and none of the answers of 4 letters
+                 or more of those before it, on every processor core
+  --format EXT   with --count: plo (default), pzl or ipuz
+  --keep LAYOUT  keep the cells placed in the layout file LAYOUT (.plo or .pzl) where
+                 they are: its clue cells, and its letters for the answers through them
+                 (a picture, theme words); LAYOUT fits in WxH, and its top row and left
+                 column have clue cells only on every other cell from the corner
+</source>
+        <translation>gebruik: nelvo-cli generate WxH WORDS OUT [--seed N] [--seconds S] [--min-score N]
+                                           [--min-length N] [--max-length N]
+                                           [--avoid FILE]... [--solution-word WORD]
+                                           [--keep LAYOUT] [--scores FILE]
+                                           [--language nl|en]
+         nelvo-cli generate WxH WORDS DIR --count N [de opties hierboven]
+
+Maakt een hele pijlwoordpuzzel van W kolommen en H rijen (elk 4 tot 100) uit de woorden
+van het woordenlijstbestand WORDS (.cwl): het plaatst de omschrijvingsvakken en kiest
+tegelijk de antwoorden, schrijft de omschrijvingen zoals een vulling dat doet, en
+schrijft het rooster naar OUT volgens de extensie: een lay-out (.plo), een puzzel om te
+spelen (.pzl, letters leeggemaakt) of een ipuz-bestand van een pijlwoordpuzzel (.ipuz).
+
+Elk rooster dat het schrijft houdt zich aan deze regels: omschrijvingsvakken op elk
+tweede vak van de bovenste rij en de linkerkolom en daarbinnen alleen waar een reeks
+letters te lang zou worden, hoogstens 30 % omschrijvingsvakken; elk lettervak in een
+woord en minstens 85 % in twee; elk woord minstens 2 letters, geen twee over dezelfde
+vakken, elk omschrijvingsvak begint er een, de woorden afgeleid uit de soorten vakken
+zoals het programma ze afleidt; elk antwoord één keer, en geen twee antwoorden met
+dezelfde omschrijving, van één stam (SEE en SEEING, IS en ARE, een stam van 5 letters)
+of met bijna gelijke omschrijvingen (een omschrijving die de lijst beide geeft,
+omschrijvingen die op één woord na gelijk zijn).
+Het maakt een paar roosters en schrijft het beste: lange antwoorden, weinig van 2 of 3
+letters, goede scores. Dezelfde maat, woordenlijst, opties en startwaarde geven op elke
+computer hetzelfde rooster.
+
+opties:
+  --seed N       de startwaarde van de lay-out (een geheel getal, standaard 1)
+  --seconds S    geef het op na S seconden (S &gt; 0, decimalen toegestaan; standaard 60)
+  --min-score N  gebruik geen antwoord met een score onder N (0 tot 100; standaard 0)
+  --min-length N gebruik geen antwoord korter dan N letters (2 tot 6; standaard 2)
+  --max-length N gebruik geen antwoord langer dan N letters (minstens 2 x --min-length
+                 + 1; standaard: zo lang als het rooster toelaat, in reeksen tot 9
+                 letters)
+  --grids N      maak N roosters en schrijf het beste (standaard 3)
+  --avoid FILE   gebruik geen van de antwoorden van 4 letters of meer, en geen van de
+                 precieze paren (omschrijving, antwoord), uit FILE: een puzzel .plo,
+                 .pzl of .ipuz, of een lijst met één antwoord (of &apos;omschrijving,antwoord&apos;)
+                 per regel; mag vaker gegeven worden
+  --solution-word WORD  markeer lettervakken die WORD op volgorde spellen als het
+                 oplossingswoord van een prijspuzzel
+  --count N      schrijf N roosters in de map DIR (gemaakt als die ontbreekt), genaamd
+                 puzzle-01.plo enzovoort (.pzl of .ipuz met --format), elk met een
+                 startwaarde één hoger dan de vorige en zonder de antwoorden van 4
+                 letters of meer van de vorige, op elke processorkern
+  --format EXT   met --count: plo (standaard), pzl of ipuz
+  --keep LAYOUT  houd de vakken die in het lay-outbestand LAYOUT (.plo of .pzl) staan
+                 op hun plaats: de omschrijvingsvakken, en de letters voor de antwoorden
+                 erdoorheen (een plaatje, themawoorden); LAYOUT past in WxH, en de
+                 bovenste rij en linkerkolom hebben alleen omschrijvingsvakken op elk
+                 tweede vak vanaf de hoek
+</translation>
+    </message>
+    <message>
+        <source>  --language nl|en  the language of the puzzle (Dutch or English, the default): OUT keeps
+                    it, and clue words break by its hyphenation
+
+output (stdout):
+  result: generated | stopped
+  seconds: &lt;wall time, three decimals&gt;
+and when a grid is written also
+  score: &lt;mean score of the answers, one decimal&gt; &lt;least score&gt;
+  clue cells: &lt;clue cells&gt; of &lt;cells&gt;
+  checked twice: &lt;share of the letter cells in two entries, one decimal&gt;%
+  quality: answers N, mean length L, 2-3 letters P%, 7+ letters K, longest M, repeats R
+OUT is written when generated, and when stopped (by --seconds) after a grid was found:
+the best found so far. With --count: a &apos;puzzle K:&apos; line before each puzzle&apos;s lines, a
+&apos;progress: K of N&apos; line on stderr as each is done, and a last line
+  summary: &lt;generated&gt; of N generated, &lt;answers of 4+ letters in two puzzles&gt; shared
+A line of WORDS without a solution is a stderr line &apos;warning: line N has no solution&apos;.
+A WORDS file that is missing or cannot be read is an error, and so is an OUT that is a
+file the command reads (WORDS, its scores file, --scores, LAYOUT, --avoid) or no regular
+file, a size too small for the rules, a word list without answers of the shortest lengths
+or with fewer answers than the grid has entries, and kept cells that do not fit; each is
+said before the search starts.
+
+exit status: 0 generated (with --count: all), 1 stopped, 2 error (one stderr line
+&apos;error: &lt;message&gt;&apos;; OUT is not written).
+</source>
+        <translation>  --language nl|en  de taal van de puzzel (Nederlands of Engels, de standaard): OUT
+                    bewaart haar, en woorden in omschrijvingen breken volgens haar
+                    afbreekregels
+
+uitvoer (stdout):
+  result: generated | stopped
+  seconds: &lt;verstreken tijd, drie decimalen&gt;
+en als er een rooster wordt geschreven ook
+  score: &lt;gemiddelde score van de antwoorden, één decimaal&gt; &lt;laagste score&gt;
+  clue cells: &lt;omschrijvingsvakken&gt; of &lt;vakken&gt;
+  checked twice: &lt;deel van de lettervakken in twee woorden, één decimaal&gt;%
+  quality: answers N, mean length L, 2-3 letters P%, 7+ letters K, longest M, repeats R
+OUT wordt geschreven bij generated, en bij stopped (door --seconds) als er een rooster
+gevonden was: het beste tot dan toe. Met --count: een regel &apos;puzzle K:&apos; voor de regels
+van elke puzzel, een regel &apos;progress: K of N&apos; op stderr als elke puzzel klaar is, en
+als laatste regel
+  summary: &lt;gegenereerd&gt; of N generated, &lt;antwoorden van 4+ letters in twee puzzels&gt; shared
+Een regel van WORDS zonder oplossing geeft een stderr-regel
+&apos;warning: line N has no solution&apos;.
+Een WORDS-bestand dat ontbreekt of niet gelezen kan worden is een fout, en ook een OUT
+dat een bestand is dat de opdracht leest (WORDS, zijn scorebestand, --scores, LAYOUT,
+--avoid) of geen gewoon bestand, een maat te klein voor de regels, een woordenlijst
+zonder antwoorden van de kortste lengten of met minder antwoorden dan het rooster woorden
+heeft, en vaste vakken die niet passen; elk wordt gemeld voordat het zoeken begint.
+
+afsluitstatus: 0 gegenereerd (met --count: alle), 1 gestopt, 2 fout (één stderr-regel
+&apos;error: &lt;message&gt;&apos;; OUT wordt niet geschreven).
+</translation>
+    </message>
+    <message>
+        <source>usage: nelvo-cli histogram WORDS [--scores FILE]
+
+Reads the word-list file WORDS (.cwl) as the program does and prints its histogram of
+answer lengths on stdout: one line per length present, in ascending order, the length
+padded with blanks to 8 characters followed by the number of words of that length.
+
+Messages of the reading go to stderr as &apos;warning: &lt;message&gt;&apos; lines: a missing file gives
+&apos;warning: CrossWordList file not found&apos; and an empty histogram; a line without a solution
+gives &apos;warning: line N has no solution&apos;, N counting the file&apos;s lines from 0.
+
+options:
+</source>
+        <translation>gebruik: nelvo-cli histogram WORDS [--scores FILE]
+
+Leest het woordenlijstbestand WORDS (.cwl) zoals het programma dat doet en zet het
+histogram van de antwoordlengten op stdout: één regel per aanwezige lengte, oplopend,
+de lengte met spaties aangevuld tot 8 tekens, gevolgd door het aantal woorden van die
+lengte.
+
+Meldingen bij het lezen gaan naar stderr als regels &apos;warning: &lt;message&gt;&apos;: een
+ontbrekend bestand geeft &apos;warning: CrossWordList file not found&apos; en een leeg
+histogram; een regel zonder oplossing geeft &apos;warning: line N has no solution&apos;, waarbij
+N de regels van het bestand telt vanaf 0.
+
+opties:
+</translation>
+    </message>
+    <message>
+        <source>
+exit status: 0 success (warnings included), 2 error (a file that exists but cannot be read,
+a scores file that is missing; one stderr line &apos;error: &lt;message&gt;&apos;).
+</source>
+        <translation>
+afsluitstatus: 0 gelukt (ook met waarschuwingen), 2 fout (een bestand dat bestaat maar
+niet gelezen kan worden, een scorebestand dat ontbreekt; één stderr-regel
+&apos;error: &lt;message&gt;&apos;).
+</translation>
+    </message>
+    <message>
+        <source>usage: nelvo-cli import IN.ipuz OUT.plo|OUT.pzl [--language nl|en]
+
+Reads the arrow-word ipuz file IN and writes its grid to OUT: the blocks become clue
+cells, the solution the letters, and every clue is placed on the entry Nelvo derives for
+its clue cell over the same cells (clue text and answer; HTML in clues becomes plain
+text). OUT ending in .plo is the layout with its letters, .pzl the puzzle with every
+letter emptied (as &apos;nelvo-cli puzzle&apos; writes it); any other name, or OUT being IN, is an
+error. A file that does not map onto a Nelvo grid, or would lose something on the way (a
+clue that is not a text, an answer the solution contradicts), is refused with a message
+naming the clue or cell. No word list is read.
+A solver&apos;s progress in IN (its &quot;saved&quot; letters) is written beside OUT as the solving
+progress file OUT.progress, which Nelvo offers to resume when OUT is opened for solving;
+a saved letter no player could have typed there is left out with a stderr line
+&apos;warning: &lt;message&gt;&apos;. OUT and OUT.progress are written both or neither, and neither may
+be IN or anything but a regular file.
+
+options:
+</source>
+        <translation>gebruik: nelvo-cli import IN.ipuz OUT.plo|OUT.pzl [--language nl|en]
+
+Leest het ipuz-bestand IN van een pijlwoordpuzzel en schrijft het rooster naar OUT: de
+blokken worden omschrijvingsvakken, de oplossing de letters, en elke omschrijving komt
+op het woord dat Nelvo voor haar omschrijvingsvak over dezelfde vakken afleidt
+(omschrijving en antwoord; HTML in omschrijvingen wordt platte tekst). OUT op .plo is de
+lay-out met de letters, .pzl de puzzel met elke letter leeggemaakt (zoals &apos;nelvo-cli
+puzzle&apos; die schrijft); elke andere naam, of OUT gelijk aan IN, is een fout. Een bestand
+dat niet op een Nelvo-rooster past, of onderweg iets zou verliezen (een omschrijving die
+geen tekst is, een antwoord dat de oplossing tegenspreekt), wordt geweigerd met een
+melding die de omschrijving of het vak noemt. Er wordt geen woordenlijst gelezen.
+De voortgang van een oplosser in IN (de &quot;saved&quot; letters) wordt naast OUT geschreven als
+het voortgangsbestand OUT.progress, dat Nelvo aanbiedt om verder te gaan wanneer OUT
+wordt geopend om op te lossen; een bewaarde letter die geen speler daar had kunnen
+typen, blijft weg met een stderr-regel &apos;warning: &lt;message&gt;&apos;. OUT en OUT.progress worden
+allebei of geen van beide geschreven, en geen van beide mag IN zijn of iets anders dan
+een gewoon bestand.
+
+opties:
+</translation>
+    </message>
+    <message>
+        <source>
+exit status: 0 written, 2 error (one stderr line &apos;error: &lt;message&gt;&apos;; OUT is not written).
+</source>
+        <translation>
+afsluitstatus: 0 geschreven, 2 fout (één stderr-regel &apos;error: &lt;message&gt;&apos;; OUT wordt niet
+geschreven).
+</translation>
+    </message>
+    <message>
+        <source>usage: nelvo-cli puzzle LAYOUT OUT [--language nl|en]
+
+Reads the layout file LAYOUT (.plo or .pzl) as it is - its clue entries are not derived
+anew - and writes it to the puzzle file OUT (.pzl) with every letter emptied; the clue
+texts and solutions stay. No word list is read. OUT may not be LAYOUT, nor a read-only
+file, nor anything but a regular file.
+
+options:
+</source>
+        <translation>gebruik: nelvo-cli puzzle LAYOUT OUT [--language nl|en]
+
+Leest het lay-outbestand LAYOUT (.plo of .pzl) zoals het is - de woorden worden niet
+opnieuw afgeleid - en schrijft het naar het puzzelbestand OUT (.pzl) met elke letter
+leeggemaakt; de omschrijvingen en oplossingen blijven. Er wordt geen woordenlijst
+gelezen. OUT mag niet LAYOUT zijn, geen alleen-lezenbestand, en niets anders dan een
+gewoon bestand.
+
+opties:
+</translation>
+    </message>
+    <message>
+        <source>usage: nelvo-cli COMMAND ARGS...
+
+commands:
+</source>
+        <translation>gebruik: nelvo-cli OPDRACHT ARGUMENTEN...
+
+opdrachten:
+</translation>
+    </message>
+    <message>
+        <source>
+&apos;nelvo-cli COMMAND --help&apos; explains a command; &apos;nelvo-cli --version&apos; prints the
+version.
+</source>
+        <translation>
+&apos;nelvo-cli OPDRACHT --help&apos; legt een opdracht uit; &apos;nelvo-cli --version&apos; geeft de
+versie.
+</translation>
+    </message>
+    <message>
+        <source>usage: nelvo-cli render FILE OUT [--size WxH] [--language nl|en]
+
+Draws the grid of FILE (a layout or a puzzle, as it is) into OUT. The
+extension of OUT picks the format:
+  .png, .svg  the grid as the window shows it, on a white image of
+              WxH pixels (default 1600x1200)
+  .pdf        one landscape A4 page laid out as printing does
+              (--size does not apply), dated SOURCE_DATE_EPOCH when it
+              is set, else with FILE&apos;s time of change
+OUT may not be FILE, nor a read-only file. Grids of more than 100000
+cells and images of more than 100000000 pixels are not drawn.
+
+options:
+</source>
+        <translation>gebruik: nelvo-cli render FILE OUT [--size WxH] [--language nl|en]
+
+Tekent het rooster van FILE (een lay-out of een puzzel, zoals die is) in OUT. De
+extensie van OUT kiest de vorm:
+  .png, .svg  het rooster zoals het venster het toont, op een witte afbeelding van
+              WxH pixels (standaard 1600x1200)
+  .pdf        één liggende A4-pagina opgemaakt zoals bij afdrukken (--size geldt
+              hier niet), met de datum SOURCE_DATE_EPOCH als die is gezet, anders het
+              tijdstip waarop FILE is gewijzigd
+OUT mag niet FILE zijn en geen alleen-lezenbestand. Roosters van meer dan 100000 vakken
+en afbeeldingen van meer dan 100000000 pixels worden niet getekend.
+
+opties:
+</translation>
+    </message>
+</context>
+<context>
     <name>CliMessages</name>
     <message>
         <source>word list not found: &apos;%1&apos;</source>
@@ -347,6 +924,14 @@ Elke letter is goed (%2).</translation>
     <message>
         <source>Solution word: not right yet</source>
         <translation>Oplossingswoord: nog niet goed</translation>
+    </message>
+    <message>
+        <source>Stopped generating %1 x %2 (seed %3) after %4 s, the best grid found kept; score %5 (lowest %6); %7 of %8 clue cells; %9 % checked twice</source>
+        <translation>Genereren van %1 x %2 (startwaarde %3) gestopt na %4 s, het beste gevonden rooster bewaard; score %5 (laagste %6); %7 van %8 vakken omschrijvingsvak; %9 % dubbel gecontroleerd</translation>
+    </message>
+    <message>
+        <source>; quality: </source>
+        <translation>; kwaliteit: </translation>
     </message>
 </context>
 <context>
@@ -927,10 +1512,6 @@ De voortgang opslaan?</translation>
         <translation>Voortgang opslaan</translation>
     </message>
     <message>
-        <source>Clear Fill</source>
-        <translation>Vulling wissen</translation>
-    </message>
-    <message>
         <source>Puzzle layouts|*.plo|All files|*.*</source>
         <translation>Puzzel-lay-outs|*.plo|Alle bestanden|*.*</translation>
     </message>
@@ -957,14 +1538,6 @@ De voortgang opslaan?</translation>
     <message>
         <source>Clear Puzzle</source>
         <translation>Puzzel wissen</translation>
-    </message>
-    <message>
-        <source>PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz</source>
-        <translation>PDF-documenten|*.pdf|PNG-afbeeldingen|*.png|SVG-afbeeldingen|*.svg|ipuz-puzzels|*.ipuz</translation>
-    </message>
-    <message>
-        <source>Export writes .pdf, .png, .svg and .ipuz files</source>
-        <translation>Exporteren schrijft .pdf-, .png-, .svg- en .ipuz-bestanden</translation>
     </message>
     <message>
         <source>1 answer has no clue yet.</source>
@@ -1273,6 +1846,18 @@ Kies een naam die op .pzl eindigt.</translation>
     <message>
         <source>Zoom %1%</source>
         <translation>Zoom %1%</translation>
+    </message>
+    <message>
+        <source>Edit Word List</source>
+        <translation>Woordenlijst bewerken</translation>
+    </message>
+    <message>
+        <source>PDF documents|*.pdf|PNG images|*.png|SVG images|*.svg|ipuz puzzles|*.ipuz|Web pages|*.html</source>
+        <translation>PDF-documenten|*.pdf|PNG-afbeeldingen|*.png|SVG-afbeeldingen|*.svg|ipuz-puzzels|*.ipuz|Webpagina&apos;s|*.html</translation>
+    </message>
+    <message>
+        <source>Export writes .pdf, .png, .svg, .ipuz and .html files</source>
+        <translation>Exporteren schrijft .pdf-, .png-, .svg-, .ipuz- en .html-bestanden</translation>
     </message>
 </context>
 <context>
