@@ -1,13 +1,18 @@
 #include "model_message_text.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "nelvo_message_texts.h"
-#include "vek_message_patterns.h"
 
 QString ModelMessageText(const QString& message) {
-  return QString::fromStdString(
-      TranslatedMessage(message.toStdString(), ModelMessagePatterns(), [](const char* pattern) {
-        return QCoreApplication::translate("ModelMessages", pattern).toStdString();
-      }));
+  // A message of several lines (a scores file's warnings) is matched line by line.
+  QStringList lines = message.split('\n');
+  for (QString& line : lines) {
+    line = QString::fromStdString(
+        TranslatedModelMessage(line.toStdString(), {}, [](const char* pattern) {
+          return QCoreApplication::translate("ModelMessages", pattern).toStdString();
+        }));
+  }
+  return lines.join('\n');
 }

@@ -1,5 +1,6 @@
 // A message of the model (an error's text, a word-list message) in the user's language, where one
-// of the model's message patterns (nelvo_message_texts.h) matches it; else as it was made.
+// of the model's message patterns (nelvo_message_texts.h) matches it, line by line; else as it
+// was made.
 #pragma once
 
 #include <QString>

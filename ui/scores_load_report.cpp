@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include "model_message_text.h"
 #include "nelvo_qt_text.h"
 
 namespace {
@@ -24,7 +25,7 @@ QString ScoresLoadReport(const QString& file, const TScoresApplied& applied,
                     Counted(applied.Missing, QObject::tr("%1 of its words is"),
                             QObject::tr("%1 of its words are")));
   for (const std::u16string& message : messages) {
-    parts << U16ToQt(message);
+    parts << ModelMessageText(U16ToQt(message));
   }
   return parts.join("\n\n");
 }

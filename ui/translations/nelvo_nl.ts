@@ -736,6 +736,18 @@ opties:
         <source>the clue entry of cell [%1, %2] runs past the grid and is left out of the ipuz file</source>
         <translation>het woord van vak [%1, %2] loopt over het rooster heen en blijft buiten het ipuz-bestand</translation>
     </message>
+    <message>
+        <source>the layout file is empty: &apos;%1&apos;</source>
+        <translation>het lay-outbestand is leeg: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value (member &quot;%2&quot;)</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal (lid &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value (member &quot;%2&quot;)</source>
+        <translation>&apos;%1&apos; is geen geldig kommagetal (lid &quot;%2&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>CwlLoadReport</name>
@@ -799,10 +811,6 @@ opties:
         <translation>Het lid &quot;%1&quot; is geen tekst</translation>
     </message>
     <message>
-        <source>The ipuz file is not valid JSON at position %1</source>
-        <translation>Het ipuz-bestand is geen geldige JSON op positie %1</translation>
-    </message>
-    <message>
         <source>The ipuz file has no &quot;puzzle&quot;</source>
         <translation>Het ipuz-bestand heeft geen &quot;puzzle&quot;</translation>
     </message>
@@ -823,12 +831,408 @@ opties:
         <translation>De ipuz-&quot;%1&quot; is geen tekst</translation>
     </message>
     <message>
-        <source>The ipuz %1 cannot be placed: %2</source>
-        <translation>De ipuz-%1 kan niet geplaatst worden: %2</translation>
-    </message>
-    <message>
         <source>A grid must be a rectangle of at least one cell</source>
         <translation>Een rooster moet een rechthoek van minstens één vak zijn</translation>
+    </message>
+    <message>
+        <source>The ipuz file is not valid JSON at position %1: %2</source>
+        <translation>Het ipuz-bestand is geen geldige JSON op positie %1: %2</translation>
+    </message>
+    <message>
+        <source>Every place of a grid must hold a cell of its own</source>
+        <translation>Elke plaats van een rooster moet een eigen vak hebben</translation>
+    </message>
+    <message>
+        <source>Grid size %1 x %2 is not allowed: columns and rows must lie between 1 and %3</source>
+        <translation>Roostermaat %1 x %2 is niet toegestaan: kolommen en rijen moeten tussen 1 en %3 liggen</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet schrijven. %2</translation>
+    </message>
+    <message>
+        <source>Illegal character at position %1</source>
+        <translation>Ongeldig teken op positie %1</translation>
+    </message>
+    <message>
+        <source>Trailing , at position %1</source>
+        <translation>Overbodige , op positie %1</translation>
+    </message>
+    <message>
+        <source>Trailing characters at position %1</source>
+        <translation>Overbodige tekens op positie %1</translation>
+    </message>
+    <message>
+        <source>Missing } at position %1</source>
+        <translation>Ontbrekende } op positie %1</translation>
+    </message>
+    <message>
+        <source>Missing ] at position %1</source>
+        <translation>Ontbrekende ] op positie %1</translation>
+    </message>
+    <message>
+        <source>Missing , or ] at position %1</source>
+        <translation>Ontbrekende , of ] op positie %1</translation>
+    </message>
+    <message>
+        <source>Unexpected end after , in array at position %1</source>
+        <translation>Onverwacht einde na , in lijst op positie %1</translation>
+    </message>
+    <message>
+        <source>Missing : in string:value pair at position %1</source>
+        <translation>Ontbrekende : in naam:waarde-paar op positie %1</translation>
+    </message>
+    <message>
+        <source>Missing string element in string:value pair at position %1</source>
+        <translation>Ontbrekende naam in naam:waarde-paar op positie %1</translation>
+    </message>
+    <message>
+        <source>Missing exponent part in number at position %1</source>
+        <translation>Ontbrekende exponent in getal op positie %1</translation>
+    </message>
+    <message>
+        <source>Missing integer part in number at position %1</source>
+        <translation>Ontbrekend geheel deel in getal op positie %1</translation>
+    </message>
+    <message>
+        <source>Missing decimal part in number at position %1</source>
+        <translation>Ontbrekend decimaal deel in getal op positie %1</translation>
+    </message>
+    <message>
+        <source>Illegal or missing hex digit in \u escape at position %1</source>
+        <translation>Ongeldig of ontbrekend hexadecimaal cijfer in \u-escape op positie %1</translation>
+    </message>
+    <message>
+        <source>Unknown escape character %1 at position %2</source>
+        <translation>Onbekend escape-teken %1 op positie %2</translation>
+    </message>
+    <message>
+        <source>Missing escape character</source>
+        <translation>Ontbrekend escape-teken</translation>
+    </message>
+    <message>
+        <source>Missing &quot; after &apos;%1&apos;</source>
+        <translation>Ontbrekende &quot; na &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Json object too deeply nested</source>
+        <translation>JSON-object te diep genest</translation>
+    </message>
+    <message>
+        <source>The ipuz file nests lists and objects more than %1 deep</source>
+        <translation>Het ipuz-bestand nest lijsten en objecten meer dan %1 diep</translation>
+    </message>
+    <message>
+        <source>The ipuz file starts with two byte-order marks</source>
+        <translation>Het ipuz-bestand begint met twee byte-order marks</translation>
+    </message>
+    <message>
+        <source>The ipuz file is not UTF-8: byte 0x%1 at offset %2 (a Latin-1 or Windows-1252 file must be saved as UTF-8 first)</source>
+        <translation>Het ipuz-bestand is geen UTF-8: byte 0x%1 op positie %2 (een Latin-1- of Windows-1252-bestand moet eerst als UTF-8 worden opgeslagen)</translation>
+    </message>
+    <message>
+        <source>The ipuz file is %1 MB; files over %2 MB are not read</source>
+        <translation>Het ipuz-bestand is %1 MB; bestanden boven %2 MB worden niet gelezen</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;dimensions&quot; need a &quot;%1&quot; between 1 and %2</source>
+        <translation>De ipuz-&quot;dimensions&quot; hebben een &quot;%1&quot; tussen 1 en %2 nodig</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;dimensions&quot; %1 × %2 are more cells than the file of %3 bytes holds</source>
+        <translation>De ipuz-&quot;dimensions&quot; %1 × %2 zijn meer vakken dan het bestand van %3 bytes bevat</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;%1&quot; is not a list of rows</source>
+        <translation>De ipuz-&quot;%1&quot; is geen lijst van rijen</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;%1&quot; row %2 is not a list of cells</source>
+        <translation>Rij %2 van de ipuz-&quot;%1&quot; is geen lijst van vakken</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;%1&quot; has more rows than the %2 of its &quot;dimensions&quot;</source>
+        <translation>De ipuz-&quot;%1&quot; heeft meer rijen dan de %2 van de &quot;dimensions&quot;</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;%1&quot; row %2 has more cells than the %3 of its &quot;dimensions&quot;</source>
+        <translation>Rij %2 van de ipuz-&quot;%1&quot; heeft meer vakken dan de %3 van de &quot;dimensions&quot;</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;%1&quot; cell [%2, %3] is %4, not a number or a text</source>
+        <translation>Vak [%2, %3] van de ipuz-&quot;%1&quot; is %4, geen getal of tekst</translation>
+    </message>
+    <message>
+        <source>The ipuz solution word has more cells than the grid</source>
+        <translation>Het ipuz-oplossingswoord heeft meer vakken dan het rooster</translation>
+    </message>
+    <message>
+        <source>The ipuz file has more clues than its %1 × %2 cells can hold</source>
+        <translation>Het ipuz-bestand heeft meer omschrijvingen dan de %1 × %2 vakken kunnen bevatten</translation>
+    </message>
+    <message>
+        <source>The ipuz clue %1 has more cells than a row or column of the grid</source>
+        <translation>Ipuz-omschrijving %1 heeft meer vakken dan een rij of kolom van het rooster</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;puzzle&quot; has no cell [%1, %2]</source>
+        <translation>De ipuz-&quot;puzzle&quot; heeft geen vak [%1, %2]</translation>
+    </message>
+    <message>
+        <source>The ipuz cell [%1, %2] is left out of the grid (null), which a Nelvo grid cannot hold</source>
+        <translation>Ipuz-vak [%1, %2] is uit het rooster weggelaten (null), wat een Nelvo-rooster niet kan bevatten</translation>
+    </message>
+    <message>
+        <source>The solution of ipuz cell [%1, %2] is &quot;%3&quot;, the mark of a block, in a letter cell</source>
+        <translation>De oplossing van ipuz-vak [%1, %2] is &quot;%3&quot;, het teken van een blok, in een lettervak</translation>
+    </message>
+    <message>
+        <source>The solution of ipuz cell [%1, %2] is &quot;%3&quot;, more than the one letter a Nelvo cell holds</source>
+        <translation>De oplossing van ipuz-vak [%1, %2] is &quot;%3&quot;, meer dan de ene letter die een Nelvo-vak bevat</translation>
+    </message>
+    <message>
+        <source>The solution of ipuz cell [%1, %2] is a control character, not a letter</source>
+        <translation>De oplossing van ipuz-vak [%1, %2] is een stuurteken, geen letter</translation>
+    </message>
+    <message>
+        <source>The ipuz solution word&apos;s cell [%1, %2] is outside the grid</source>
+        <translation>Vak [%1, %2] van het ipuz-oplossingswoord ligt buiten het rooster</translation>
+    </message>
+    <message>
+        <source>The ipuz solution word&apos;s cell [%1, %2] is not a letter cell of the grid</source>
+        <translation>Vak [%1, %2] van het ipuz-oplossingswoord is geen lettervak van het rooster</translation>
+    </message>
+    <message>
+        <source>The ipuz solution word&apos;s cell [%1, %2] is named twice</source>
+        <translation>Vak [%1, %2] van het ipuz-oplossingswoord wordt twee keer genoemd</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;%1&quot; is not a list of [column, row] pairs</source>
+        <translation>De ipuz-&quot;%1&quot; is geen lijst van paren [kolom, rij]</translation>
+    </message>
+    <message>
+        <source>The ipuz clue &quot;%1&quot; cannot be placed: %2</source>
+        <translation>Ipuz-omschrijving &quot;%1&quot; kan niet geplaatst worden: %2</translation>
+    </message>
+    <message>
+        <source>The ipuz clue %1 cannot be placed: %2</source>
+        <translation>Ipuz-omschrijving %1 kan niet geplaatst worden: %2</translation>
+    </message>
+    <message>
+        <source>The ipuz clue list &quot;%1&quot; is %2, not %3</source>
+        <translation>De ipuz-omschrijvingenlijst &quot;%1&quot; is %2, geen %3</translation>
+    </message>
+    <message>
+        <source>The ipuz &quot;%1&quot; is %2, not %3</source>
+        <translation>De ipuz-&quot;%1&quot; is %2, geen %3</translation>
+    </message>
+    <message>
+        <source>Not a solving progress file: &apos;%1&apos; (%2); it is left aside.</source>
+        <translation>Geen voortgangsbestand: &apos;%1&apos; (%2); het wordt overgeslagen.</translation>
+    </message>
+    <message>
+        <source>scores line %1: not ANSWER;SCORE: %2</source>
+        <translation>scoreregel %1: niet ANTWOORD;SCORE: %2</translation>
+    </message>
+    <message>
+        <source>scores line %1: score out of range 0 to 100, taken as %2</source>
+        <translation>scoreregel %1: score buiten 0 tot 100, genomen als %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... en nog %1</translation>
+    </message>
+    <message>
+        <source>The smart fill would need more than %1 MB of memory for this grid and word list; it may take %2 MB. Fill a smaller grid, or use a shorter word list.</source>
+        <translation>Slim vullen zou voor dit rooster en deze woordenlijst meer dan %1 MB geheugen nodig hebben; het mag %2 MB gebruiken. Vul een kleiner rooster, of gebruik een kortere woordenlijst.</translation>
+    </message>
+    <message>
+        <source>the size must be %1 to %2 cells each way</source>
+        <translation>de maat moet in beide richtingen %1 tot %2 vakken zijn</translation>
+    </message>
+    <message>
+        <source>a grid of %1x%2 is too small: the letters between the clue cells of its top row and left column alone are more than 15 % of its letter cells, and each lies in one entry only</source>
+        <translation>een rooster van %1x%2 is te klein: alleen al de letters tussen de omschrijvingsvakken van de bovenste rij en de linkerkolom zijn meer dan 15 % van de lettervakken, en elk ligt in maar één woord</translation>
+    </message>
+    <message>
+        <source>the kept cell %1 lies outside a grid of %2x%3</source>
+        <translation>het vaste vak %1 ligt buiten een rooster van %2x%3</translation>
+    </message>
+    <message>
+        <source>the kept cell %1 would break the clue cells of the top row and left column: a clue cell on every other cell from the corner</source>
+        <translation>het vaste vak %1 zou de omschrijvingsvakken van de bovenste rij en de linkerkolom breken: een omschrijvingsvak op elk tweede vak vanaf de hoek</translation>
+    </message>
+    <message>
+        <source>the shortest answer must be 2 to %1 letters</source>
+        <translation>het kortste antwoord moet 2 tot %1 letters hebben</translation>
+    </message>
+    <message>
+        <source>the longest answer must be at least %1 letters: a longer run is cut into two answers of %2 letters or more</source>
+        <translation>het langste antwoord moet minstens %1 letters hebben: een langere reeks wordt gedeeld in twee antwoorden van %2 letters of meer</translation>
+    </message>
+    <message>
+        <source>the word list has no answers of %1 letters (scored at least %2), and a generated grid needs them</source>
+        <translation>de woordenlijst heeft geen antwoorden van %1 letters (met een score van minstens %2), en een gegenereerd rooster heeft die nodig</translation>
+    </message>
+    <message>
+        <source>the word list has %1 answers of %2 to %3 letters scored at least %4, and a grid of %5x%6 needs at least %7</source>
+        <translation>de woordenlijst heeft %1 antwoorden van %2 tot %3 letters met een score van minstens %4, en een rooster van %5x%6 heeft er minstens %7 nodig</translation>
+    </message>
+    <message>
+        <source>the word list has %1 answers of %2 to %3 letters, and a grid of %4x%5 needs at least %6</source>
+        <translation>de woordenlijst heeft %1 antwoorden van %2 tot %3 letters, en een rooster van %4x%5 heeft er minstens %6 nodig</translation>
+    </message>
+    <message>
+        <source>another clue of the file stands on the same cells</source>
+        <translation>een andere omschrijving van het bestand staat op dezelfde vakken</translation>
+    </message>
+    <message>
+        <source>it is no clue object with &quot;location&quot; and &quot;cells&quot;</source>
+        <translation>het is geen omschrijvingsobject met &quot;location&quot; en &quot;cells&quot;</translation>
+    </message>
+    <message>
+        <source>its &quot;clue&quot; is %1, not a text</source>
+        <translation>de &quot;clue&quot; is %1, geen tekst</translation>
+    </message>
+    <message>
+        <source>its &quot;answer&quot; is %1, not a text</source>
+        <translation>het &quot;answer&quot; is %1, geen tekst</translation>
+    </message>
+    <message>
+        <source>it has no &quot;location&quot; of the form [column, row]</source>
+        <translation>het heeft geen &quot;location&quot; van de vorm [kolom, rij]</translation>
+    </message>
+    <message>
+        <source>it has no &quot;cells[%1]&quot; of the form [column, row]</source>
+        <translation>het heeft geen &quot;cells[%1]&quot; van de vorm [kolom, rij]</translation>
+    </message>
+    <message>
+        <source>it has no &quot;cells&quot;</source>
+        <translation>het heeft geen &quot;cells&quot;</translation>
+    </message>
+    <message>
+        <source>its location [%1, %2] is not a block of the grid</source>
+        <translation>de plaats [%1, %2] is geen blok van het rooster</translation>
+    </message>
+    <message>
+        <source>its cell [%1, %2] is not a letter cell of the grid</source>
+        <translation>vak [%1, %2] is geen lettervak van het rooster</translation>
+    </message>
+    <message>
+        <source>its cells do not start next to its clue cell [%1, %2]</source>
+        <translation>de vakken beginnen niet naast het omschrijvingsvak [%1, %2]</translation>
+    </message>
+    <message>
+        <source>its cells are not a run of two or more cells to the right or down, which is all a clue cell holds</source>
+        <translation>de vakken zijn geen reeks van twee of meer vakken naar rechts of omlaag, en meer kan een omschrijvingsvak niet bevatten</translation>
+    </message>
+    <message>
+        <source>the grid gives its clue cell [%1, %2] no entry over exactly these cells</source>
+        <translation>het rooster geeft omschrijvingsvak [%1, %2] geen woord over precies deze vakken</translation>
+    </message>
+    <message>
+        <source>its answer &quot;%1&quot; has %2 letters for %3 cells</source>
+        <translation>het antwoord &quot;%1&quot; heeft %2 letters voor %3 vakken</translation>
+    </message>
+    <message>
+        <source>its answer &quot;%1&quot; has &quot;%2&quot; where another clue&apos;s answer has &quot;%3&quot; (cell [%4, %5])</source>
+        <translation>het antwoord &quot;%1&quot; heeft &quot;%2&quot; waar het antwoord van een andere omschrijving &quot;%3&quot; heeft (vak [%4, %5])</translation>
+    </message>
+    <message>
+        <source>its answer &quot;%1&quot; has &quot;%2&quot; where the solution has &quot;%3&quot; (cell [%4, %5])</source>
+        <translation>het antwoord &quot;%1&quot; heeft &quot;%2&quot; waar de oplossing &quot;%3&quot; heeft (vak [%4, %5])</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>een getal</translation>
+    </message>
+    <message>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true of false</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>een object</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>een lijst</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>afwezig</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>een tekst</translation>
+    </message>
+    <message>
+        <source>a cell object without its value</source>
+        <translation>een vakobject zonder waarde</translation>
+    </message>
+    <message>
+        <source>a list of clues</source>
+        <translation>een lijst van omschrijvingen</translation>
+    </message>
+    <message>
+        <source>an object of clue lists such as {&quot;Clues&quot;: [...]}</source>
+        <translation>een object met lijsten van omschrijvingen zoals {&quot;Clues&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>it is not a JSON document</source>
+        <translation>het is geen JSON-document</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translation>&quot;%1&quot; is geen geheel getal</translation>
+    </message>
+    <message>
+        <source>it names no puzzle</source>
+        <translation>het noemt geen puzzel</translation>
+    </message>
+    <message>
+        <source>its grid size is out of range</source>
+        <translation>de roostermaat valt buiten het bereik</translation>
+    </message>
+    <message>
+        <source>its time is below 0</source>
+        <translation>de tijd is kleiner dan 0</translation>
+    </message>
+    <message>
+        <source>a cell holds more than one letter</source>
+        <translation>een vak bevat meer dan één letter</translation>
+    </message>
+    <message>
+        <source>a revealed cell lies outside the grid</source>
+        <translation>een getoond vak ligt buiten het rooster</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, more than the largest grid needs</source>
+        <translation>het is groter dan %1 MB, meer dan het grootste rooster nodig heeft</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is een map</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Geen ruimte meer op het apparaat</translation>
     </message>
 </context>
 <context>
