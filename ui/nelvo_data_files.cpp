@@ -53,6 +53,10 @@ QString FindDutchWordList(const QString& exePath) {
   return {};
 }
 
+QString DutchWordListName() {
+  return kDutchWordListName;
+}
+
 QString FindExamplesFolder(const QString& exePath) {
   for (const QString& folder : ShippedDataFolders(exePath)) {
     const QFileInfo candidate(QDir(folder).filePath(kExamplesName));

@@ -20,6 +20,8 @@ QString FindDefaultWordList(const QString& exePath);
 // The Dutch answer list (nelvo-nl.cwl) in the first of the shipped folders that holds it;
 // empty when none does.
 QString FindDutchWordList(const QString& exePath);
+// The file name of the Dutch answer list: nelvo-nl.cwl.
+QString DutchWordListName();
 
 // The folder of the example layouts, or an empty string when there is none.
 QString FindExamplesFolder(const QString& exePath);

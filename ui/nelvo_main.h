@@ -263,8 +263,10 @@ class TNelvoMain : public QMainWindow {
   // ---- the puzzle's language (nelvo_main_language.cpp) ----
   void AddLanguageCommands();
   void SetLanguageCommand(TLanguage language);
-  // Offers the word list shipped for `language` when another list is in use.
-  void OfferWordListFor(TLanguage language);
+  // Fills the puzzle from the word list of its language (called while it is designed): a list in use as it was
+  // shipped gives way to it at once, a list of the user's own (edited or chosen) only when the
+  // user says so.
+  void WordListFollowsLanguage();
 
   // ---- the command-line open (nelvo_main_open.cpp) ----
   void OpenCommandLineFile();

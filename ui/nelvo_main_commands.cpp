@@ -117,6 +117,9 @@ bool TNelvoMain::LoadLayout(const QString& name) {
   }
   ShowSizeFields();
   FormResize();
+  if (opened) {
+    WordListFollowsLanguage();
+  }
   return opened;
 }
 
@@ -165,6 +168,7 @@ bool TNelvoMain::LoadPuzzle(const QString& name) {
       StartSolving(saved);
     } else {
       FDoc->SetMode(TNelvoDocument::md_design);
+      WordListFollowsLanguage();
     }
   }
   FormResize();

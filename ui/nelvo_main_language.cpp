@@ -1,13 +1,15 @@
 // Puzzle > Language: English or Dutch. The language is the puzzle's own (its files keep it) and
-// decides how clue words break; choosing it is one undo step, and the window offers the word
-// list shipped for that language when another one is in use.
+// decides how clue words break; choosing it is one undo step. The word list follows the
+// language, when the language is chosen and when a grid to design is opened: a maker who opens
+// a Dutch layout with the stock English list loaded wants the Dutch list, while a list of their
+// own is not put aside without asking.
 #include <QAction>
 #include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "main_menu.h"
-#include "nelvo_data_files.h"
 #include "nelvo_main.h"
 #include "nelvo_puzzle.h"
 #include "vek_confirm.h"
@@ -45,20 +47,28 @@ void TNelvoMain::SetLanguageCommand(TLanguage language) {
   }
   History().Record(tr("Set Language"), [&] { Puzzle().SetLanguage(language); });
   Repaint();
-  OfferWordListFor(language);
+  WordListFollowsLanguage();
 }
 
-void TNelvoMain::OfferWordListFor(TLanguage language) {
-  const QString list =
-      language == TLanguage::Dutch ? FindDutchWordList(FExePath) : WordListFileToRead(FExePath);
+void TNelvoMain::WordListFollowsLanguage() {
+  const TLanguage language = Puzzle().Language();
+  const QString list = WordListFileToRead(FExePath, language);
   if (!QFileInfo(list).isFile() || QFileInfo(list) == QFileInfo(FDoc->WordListFile())) {
     return;
   }
-  const QString question = language == TLanguage::Dutch
-                               ? tr("Fill this puzzle from the Dutch word list (%1)?")
-                               : tr("Fill this puzzle from the English word list (%1)?");
-  if (FDialogs.Confirm(this, question.arg(QFileInfo(list).fileName()), tr("Language"),
-                       cb_yes + cb_no) == mr_yes) {
-    OpenWordList(list);
+  const QString name = QFileInfo(list).fileName();
+  if (!IsShippedWordList(FDoc->WordListFile(), FExePath)) {
+    const QString question = language == TLanguage::Dutch
+                                 ? tr("Fill this puzzle from the Dutch word list (%1)?")
+                                 : tr("Fill this puzzle from the English word list (%1)?");
+    if (FDialogs.Confirm(this, question.arg(name), tr("Language"), cb_yes + cb_no) != mr_yes) {
+      return;
+    }
+  }
+  OpenWordList(list);
+  if (QFileInfo(FDoc->WordListFile()) == QFileInfo(list)) {
+    statusBar()->showMessage(language == TLanguage::Dutch
+                                 ? tr("Filling from the Dutch word list %1").arg(name)
+                                 : tr("Filling from the English word list %1").arg(name));
   }
 }

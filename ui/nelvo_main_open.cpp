@@ -53,5 +53,7 @@ void TNelvoMain::OpenCommandLineIpuz(const QString& name) {
   // A finished puzzle is there to be solved; a grid without all its clues is still being made.
   if (loaded && Puzzle().Filled()) {
     StartSolving(saved);
+  } else if (loaded) {
+    WordListFollowsLanguage();
   }
 }

@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QStatusBar>
 
 #include "main_window_fixture.h"
 #include "nelvo_missing_clues.h"
+#include "nelvo_qt_text.h"
 
 namespace {
 
@@ -65,20 +68,77 @@ TEST_F(MainWindowCluesTest, ExportAsksBeforeWritingAGridWithoutItsClues) {
   EXPECT_FALSE(QFile::exists(PathOf("square.ipuz")));
 }
 
-TEST_F(MainWindowCluesTest, LanguageIsAStepAndOffersTheDutchList) {
+TEST_F(MainWindowCluesTest, LanguageIsAStepAndTheStockListFollowsIt) {
   WriteFile("nelvo-nl.cwl", ",ijs\r\n,vijf\r\n");
   Open();
-  FDialogs.ConfirmAnswers.push_back(mr_yes);
   Child<QAction>("aLanguageDutch")->trigger();
   EXPECT_EQ(Puzzle().Language(), TLanguage::Dutch);
-  ASSERT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).size(), 1u);
-  EXPECT_EQ(FDialogs.CallsOf(TScriptedDialogs::dk_confirm)[0].Text,
-            "Fill this puzzle from the Dutch word list (nelvo-nl.cwl)?");
+  EXPECT_TRUE(FDialogs.CallsOf(TScriptedDialogs::dk_confirm).empty());  // the stock list gives way
   EXPECT_EQ(QFileInfo(Window().CWLFileName()).fileName(), "nelvo-nl.cwl");
   EXPECT_EQ(Puzzle().CWList()->Count(), 2);
+  EXPECT_EQ(Window().statusBar()->currentMessage(),
+            "Filling from the Dutch word list nelvo-nl.cwl");
 
   Window().History().UndoAction()->trigger();
   EXPECT_EQ(Puzzle().Language(), TLanguage::English);
+}
+
+// Opening a grid to design fills it from the list of its language: at once in place of a list as
+// shipped, after asking in place of the user's own; a puzzle opened to be solved changes nothing.
+TEST_F(MainWindowCluesTest, OpenedGridsTakeTheListOfTheirLanguage) {
+  WriteFile("nelvo-nl.cwl", ",ijs\r\n,vijf\r\n");
+  WriteFile("mine.cwl", "Pet,cat\r\n");
+  Open();
+  WordSquare();
+  Puzzle().SaveToFile(QtToU16(PathOf("english.plo")));
+  Puzzle().SetLanguage(TLanguage::Dutch);
+  Puzzle().SaveToFile(QtToU16(PathOf("dutch.plo")));
+  const struct {
+    const char* Name;
+    const char* ListBefore;  // opened first; nullptr: the list the window starts with
+    const char* File;
+    int Answer;              // to the question, when one is asked
+    bool Asked;
+    const char* ListAfter;
+  } cases[] = {
+      {"Dutch layout, stock list", nullptr, "dutch.plo", mr_no, false, "nelvo-nl.cwl"},
+      {"English layout, stock list", nullptr, "english.plo", mr_no, false, "nelvo.cwl"},
+      {"Dutch layout, Dutch list", "nelvo-nl.cwl", "dutch.plo", mr_no, false, "nelvo-nl.cwl"},
+      {"English layout, stock Dutch list", "nelvo-nl.cwl", "english.plo", mr_no, false,
+       "nelvo.cwl"},
+      {"Dutch layout, the user's list kept", "mine.cwl", "dutch.plo", mr_no, true, "mine.cwl"},
+      {"Dutch layout, the user's list put aside", "mine.cwl", "dutch.plo", mr_yes, true,
+       "nelvo-nl.cwl"},
+  };
+  for (const auto& c : cases) {
+    Open();
+    if (c.ListBefore != nullptr) {
+      FDialogs.FileNames = {PathOf(c.ListBefore)};
+      Child<QAction>("aLoadCWL")->trigger();
+    }
+    FDialogs.Calls.clear();
+    FDialogs.FileNames = {PathOf(c.File)};
+    FDialogs.ConfirmAnswers = {c.Answer};
+    Child<QAction>("aLoadLayout")->trigger();
+    const auto asked = FDialogs.CallsOf(TScriptedDialogs::dk_confirm);
+    EXPECT_EQ(asked.size(), c.Asked ? 1u : 0u) << c.Name;
+    if (c.Asked && asked.size() == 1) {
+      EXPECT_EQ(asked[0].Text, "Fill this puzzle from the Dutch word list (nelvo-nl.cwl)?");
+    }
+    EXPECT_EQ(QFileInfo(Window().CWLFileName()).fileName(), c.ListAfter) << c.Name;
+  }
+
+  // A Dutch puzzle opened to be solved keeps the list.
+  Open();
+  WordSquare();
+  ASSERT_TRUE(Puzzle().Fill(true));
+  Puzzle().SetLanguage(TLanguage::Dutch);
+  Puzzle().SavePuzzleToFile(QtToU16(PathOf("dutch.pzl")));
+  Open();
+  FDialogs.FileNames = {PathOf("dutch.pzl")};
+  Child<QAction>("aLoadPuzzle")->trigger();
+  EXPECT_EQ(Window().Document().Mode(), TNelvoDocument::md_solve);
+  EXPECT_EQ(QFileInfo(Window().CWLFileName()).fileName(), "nelvo.cwl");
 }
 
 }  // namespace

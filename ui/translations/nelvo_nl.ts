@@ -2263,6 +2263,14 @@ Kies een naam die op .pzl eindigt.</translation>
         <source>Export writes .pdf, .png, .svg, .ipuz and .html files</source>
         <translation>Exporteren schrijft .pdf-, .png-, .svg-, .ipuz- en .html-bestanden</translation>
     </message>
+    <message>
+        <source>Filling from the Dutch word list %1</source>
+        <translation>Vullen uit de Nederlandse woordenlijst %1</translation>
+    </message>
+    <message>
+        <source>Filling from the English word list %1</source>
+        <translation>Vullen uit de Engelse woordenlijst %1</translation>
+    </message>
 </context>
 <context>
     <name>TSmartFillOptionsPanel</name>
