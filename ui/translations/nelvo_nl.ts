@@ -389,7 +389,7 @@ said before the search starts.
 exit status: 0 generated (with --count: all), 1 stopped, 2 error (one stderr line
 &apos;error: &lt;message&gt;&apos;; OUT is not written).
 </source>
-        <translation>  --language nl|en  de taal van de puzzel (Nederlands of Engels, de standaard): OUT
+        <translation>  --language nl|en  de taal van de puzzel (Nederlands of Engels; standaard Engels): OUT
                     bewaart haar, en woorden in omschrijvingen breken volgens haar
                     afbreekregels
 

@@ -2,6 +2,7 @@
 // reads stays as it is.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ TEST_F(CliMessages, ModelErrorsFollowTheLocale) {
       R"("dimensions":{"width":3,"height":1},"puzzle":[["#",0,0]],"solution":[["#","O","K"]],)"
       R"("clues":{"Clues":[{"clue":5,"location":[0,0],"cells":[[1,0],[2,0]],"answer":"OK"}]}})");
   const std::string words = Write("words.cwl", "Hond,hond\r\n");
+  const std::string layout =
+      (std::filesystem::path(NELVO_TEST_DATA) / "files" / "three_cells.plo").string();
+  const std::string unwritable = Path("no/such/folder/o.pzl");
   const struct {
     std::vector<std::string> Args;
     std::string English;
@@ -96,9 +100,9 @@ TEST_F(CliMessages, ModelErrorsFollowTheLocale) {
       {{"generate", "2x2", words, Path("o.plo")},
        "the size must be 4 to 100 cells each way",
        "de maat moet in beide richtingen 4 tot 100 vakken zijn"},
-      {{"puzzle", Path("o.pzl"), Path("no/such/folder/o.pzl")},
-       "File does not exist: '" + Path("o.pzl") + "'",
-       "Bestand bestaat niet: '" + Path("o.pzl") + "'"},
+      {{"puzzle", layout, unwritable},
+       "Cannot write file \"" + unwritable + "\". No such file or directory",
+       "Kan bestand \"" + unwritable + "\" niet schrijven. Bestand of map bestaat niet"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunCli(c.Args, Locale("C.UTF-8")).Err, "error: " + c.English + "\n") << c.Args[0];
