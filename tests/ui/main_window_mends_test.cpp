@@ -1,6 +1,8 @@
 // Work the user must not lose: clue texts of a saved layout, a layout overwritten by a puzzle,
 // the user's own word list, and a word list replaced by a file without words; and a hand-edited
 // entry longer than the grid, which must not stop the window.
+#include <QAction>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -75,6 +77,28 @@ TEST_F(MainWindowMendsTest, AnEditedWordListIsKeptInTheUsersDataFolder) {
   Open();
   EXPECT_EQ(WordCount(), 2);
   EXPECT_EQ(Window().CWLFileName(), UserWordList());
+}
+
+// The Dutch list is shipped as the English one is: an edit of it goes to the user's own copy,
+// which a Dutch grid is then filled from.
+TEST_F(MainWindowMendsTest, AnEditedDutchListIsKeptInTheUsersDataFolder) {
+  WriteFile("nelvo-nl.cwl", ",ijs\r\n,vijf\r\n");
+  Open();
+  Child<QAction>("aLanguageDutch")->trigger();
+  ASSERT_EQ(QFileInfo(Window().CWLFileName()).fileName(), "nelvo-nl.cwl");
+  FDialogs.ModalScript = [](QDialog&) { return int(QDialog::Accepted); };
+  QFile::remove(PathOf("nelvo-nl.cwl"));
+  Button("bEditCWL")->click();
+  EXPECT_FALSE(QFile::exists(PathOf("nelvo-nl.cwl")));  // never over the shipped list
+  const QString userCopy =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/nelvo-nl.cwl";
+  ASSERT_TRUE(QFile::exists(userCopy));
+
+  WriteFile("nelvo-nl.cwl", ",alleen\r\n");
+  Open();
+  Child<QAction>("aLanguageDutch")->trigger();
+  EXPECT_EQ(Window().CWLFileName(), userCopy);
+  EXPECT_EQ(WordCount(), 2);
 }
 
 TEST_F(MainWindowMendsTest, LoadCwlWithoutAWordKeepsTheListAndSaysWhyInOneBox) {
