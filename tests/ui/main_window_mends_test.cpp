@@ -82,14 +82,17 @@ TEST_F(MainWindowMendsTest, AnEditedWordListIsKeptInTheUsersDataFolder) {
 // The Dutch list is shipped as the English one is: an edit of it goes to the user's own copy,
 // which a Dutch grid is then filled from.
 TEST_F(MainWindowMendsTest, AnEditedDutchListIsKeptInTheUsersDataFolder) {
-  WriteFile("nelvo-nl.cwl", ",ijs\r\n,vijf\r\n");
+  // Line ends of LF alone, which the program never writes: a list saved over it would show.
+  const QByteArray shipped = ",ijs\n,vijf\n";
+  WriteFile("nelvo-nl.cwl", shipped);
   Open();
   Child<QAction>("aLanguageDutch")->trigger();
   ASSERT_EQ(QFileInfo(Window().CWLFileName()).fileName(), "nelvo-nl.cwl");
   FDialogs.ModalScript = [](QDialog&) { return int(QDialog::Accepted); };
-  QFile::remove(PathOf("nelvo-nl.cwl"));
   Button("bEditCWL")->click();
-  EXPECT_FALSE(QFile::exists(PathOf("nelvo-nl.cwl")));  // never over the shipped list
+  QFile shippedFile(PathOf("nelvo-nl.cwl"));
+  ASSERT_TRUE(shippedFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(shippedFile.readAll(), shipped);  // never over the shipped list
   const QString userCopy =
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/nelvo-nl.cwl";
   ASSERT_TRUE(QFile::exists(userCopy));
