@@ -257,7 +257,7 @@ waarvoor slim vullen meer dan 2 GB geheugen zou vragen, zijn een fout.
 Een regel van WORDS zonder oplossing geeft een stderr-regel
 &apos;warning: line N has no solution&apos;.
 Een WORDS-bestand dat ontbreekt of niet gelezen kan worden is een fout, en ook een OUT
-dat LAYOUT, WORDS, het scorebestand naast WORDS of het --scores-bestand is, een
+dat LAYOUT, WORDS, het scorebestand naast WORDS of het bestand van --scores is, een
 alleen-lezenbestand, of iets anders dan een gewoon bestand (een map, FIFO of apparaat).
 
 afsluitstatus: 0 gevuld, 1 geen oplossing of gestopt, 2 fout (één stderr-regel

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,17 @@ class CliMessages : public CliTest {};
 
 CliEnvironment Locale(const std::string& lang) {
   return {.Unset = {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}, .Set = {"LANG=" + lang}};
+}
+
+// The options a text names ("--scores"), each once.
+std::set<std::string> Options(const std::string& text) {
+  static const std::regex option("--[a-z-]+");
+  std::set<std::string> options;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+       it != std::sregex_iterator(); ++it) {
+    options.insert(it->str());
+  }
+  return options;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -39,7 +52,8 @@ TEST_F(CliMessages, FollowTheLocale) {
 }
 
 // Every --help is Dutch in a Dutch locale, part for part; the lines a program reads
-// ("result: ...", "quality: ...") and the commands' synopses stay as they are in English.
+// ("result: ...", "quality: ..."), the commands' synopses and the options named stay as they
+// are in English.
 TEST_F(CliMessages, HelpFollowsTheLocale) {
   const struct {
     std::vector<std::string> Args;
@@ -60,6 +74,8 @@ TEST_F(CliMessages, HelpFollowsTheLocale) {
     EXPECT_EQ(dutch.ExitCode, 0) << c.Args[0];
     EXPECT_NE(dutch.Out.find(c.Dutch), std::string::npos) << c.Args[0];
     EXPECT_EQ(english.Out.find(c.Dutch), std::string::npos) << c.Args[0];
+    // The manual page is checked against the options --help names, in any language.
+    EXPECT_EQ(Options(dutch.Out), Options(english.Out)) << c.Args[0];
     for (const std::string& line : Lines(english.Out)) {
       if (line.starts_with("  result:") || line.starts_with("  quality:") ||
           (c.Args[0] == "--help" && line.starts_with("  "))) {
