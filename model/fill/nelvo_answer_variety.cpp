@@ -128,28 +128,58 @@ std::vector<std::u16string> VarietyKeys(const std::u16string& solution,
 }
 
 TAnswerVariety::TAnswerVariety(const TCrossWordList& list) {
-  std::unordered_map<std::u16string, std::vector<std::u16string>> clues;
+  FAnswers.Reserve(static_cast<size_t>(list.Count()));
+  FClues.reserve(static_cast<size_t>(list.Count()));
+  std::u16string upper;  // one buffer for every answer: the list is long
   for (int i = 0; i < list.Count(); ++i) {
     const TCrossWord* word = list.GetCrossWord(i);
-    clues[UpperCaseAscii(word->Solution)].push_back(word->Description);
-  }
-  FKeys.reserve(clues.size());
-  for (const auto& [solution, texts] : clues) {
-    std::vector<int>& ids = FKeys[solution];
-    for (const std::u16string& key : VarietyKeys(solution, texts)) {
-      ids.push_back(IdOf(key));
+    upper.assign(word->Solution);
+    upper = UpperCaseAscii(std::move(upper));
+    bool added = false;
+    const int answer =
+        FAnswers.Insert(upper, static_cast<int32_t>(FFirstClue.size()), &added);
+    if (added) {
+      FFirstClue.push_back(-1);
     }
+    // Chained in front: the clues of an answer are read in the reverse of list order, which
+    // the keys, a sorted set, do not see.
+    FClues.push_back({static_cast<uint32_t>(FClueTexts.size()),
+                      static_cast<uint32_t>(word->Description.size()), FFirstClue[answer]});
+    FFirstClue[answer] = static_cast<int32_t>(FClues.size() - 1);
+    FClueTexts += word->Description;
   }
+  FKeys.resize(FFirstClue.size());
+  FKnown.assign(FFirstClue.size(), false);
 }
 
-int TAnswerVariety::IdOf(const std::u16string& key) {
-  return FIds.emplace(key, static_cast<int>(FIds.size())).first->second;
+std::vector<int> TAnswerVariety::WorkOutKeys(int answer, const std::u16string& solution) const {
+  std::vector<std::u16string> clues;
+  for (int32_t c = FFirstClue[answer]; c >= 0; c = FClues[c].Next) {
+    clues.push_back(FClueTexts.substr(FClues[c].Start, FClues[c].Length));
+  }
+  std::vector<int> ids;
+  for (const std::u16string& key : VarietyKeys(solution, clues)) {
+    ids.push_back(IdOf(key));
+  }
+  return ids;
+}
+
+int TAnswerVariety::IdOf(const std::u16string& key) const {
+  return FIds.Insert(key, static_cast<int32_t>(FIds.Count()));
 }
 
 const std::vector<int>& TAnswerVariety::KeysOf(const std::u16string& solution) const {
   static const std::vector<int> none;
-  const auto it = FKeys.find(UpperCaseAscii(solution));
-  return it == FKeys.end() ? none : it->second;
+  const std::u16string upper = UpperCaseAscii(solution);
+  const int32_t* answer = FAnswers.Find(upper);
+  if (answer == nullptr) {
+    return none;
+  }
+  if (!FKnown[*answer]) {
+    FKeys[*answer] = WorkOutKeys(*answer, upper);
+    FKnown[*answer] = true;
+  }
+  return FKeys[*answer];
 }
 
 std::vector<int> TAnswerVariety::KeysOf(const std::u16string& solution,

@@ -8,9 +8,12 @@
 // takes every answer sharing a key with one it places away from the other slots.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "vek_text_map.h"
 
 class TCrossWordList;
 
@@ -19,7 +22,9 @@ std::vector<std::u16string> VarietyKeys(const std::u16string& solution,
                                         const std::vector<std::u16string>& clues);
 
 // The keys of every answer of a word list, from the answer and every clue the list gives it,
-// as small numbers.
+// as small numbers. The list's answers and clues are copied at construction; an answer's keys
+// are worked out when first asked for, since a fill asks for a small part of a large list.
+// Not to be shared between threads (asking changes the object).
 class TAnswerVariety {
  public:
   explicit TAnswerVariety(const TCrossWordList& list);
@@ -30,10 +35,22 @@ class TAnswerVariety {
   std::vector<int> KeysOf(const std::u16string& solution, const std::u16string& clue);
 
  private:
-  int IdOf(const std::u16string& key);
+  struct TClue {
+    uint32_t Start = 0;  // in FClueTexts
+    uint32_t Length = 0;
+    int32_t Next = -1;  // the answer's next clue, or -1
+  };
 
-  std::unordered_map<std::u16string, int> FIds;
-  std::unordered_map<std::u16string, std::vector<int>> FKeys;  // by upper-case solution
+  int IdOf(const std::u16string& key) const;
+  std::vector<int> WorkOutKeys(int answer, const std::u16string& solution) const;
+
+  TVekTextMap FAnswers;            // by upper-case solution: the answer's number
+  std::vector<int32_t> FFirstClue;  // by answer number
+  std::vector<TClue> FClues;
+  std::u16string FClueTexts;
+  mutable std::vector<std::vector<int>> FKeys;  // by answer number, once worked out
+  mutable std::vector<bool> FKnown;              // by answer number: whether FKeys holds it
+  mutable TVekTextMap FIds;  // by key text: the key's number
 };
 
 // The answers (clue, solution) that repeat an earlier one of the list: the same answer or a key
