@@ -96,7 +96,8 @@ bool TSmartSearch::BuildSlots() {
     const size_t n = slot.Candidates.size();
     slot.Letters.reserve(n * length);
     for (int a : slot.Candidates) {
-      slot.Letters.insert(slot.Letters.end(), FProblem.Answers[a].begin(), FProblem.Answers[a].end());
+      const std::vector<int>& letters = FProblem.Answers[a];
+      slot.Letters.insert(slot.Letters.end(), letters.begin(), letters.end());
     }
     slot.Live.assign(n, 1);
     slot.Why.assign(n, 0);
