@@ -13,8 +13,8 @@
 
 double TFillQuality::Measure() const {
   constexpr int kLongEnough = 12;  // more answers of 8+ letters add nothing an editor asks for
-  return 10.0 * MeanLength - 0.2 * ShortPercent + 0.5 * std::min(Long8, kLongEnough) +
-         0.1 * MeanScore - 10.0 * Repeats;
+  return 10.0 * MeanLength - 0.2 * ShortPercent + 1.5 * std::min(Long8, kLongEnough) +
+         0.2 * MeanScore - 10.0 * Repeats;
 }
 
 TFillQuality MeasureAnswers(const std::vector<int>& lengths, const std::vector<int>& scores,

@@ -19,8 +19,9 @@ struct TFillQuality {
   int Repeats = 0;  // answers repeating an earlier one (nelvo_answer_variety.h)
   double MeanScore = 0;
 
-  // Higher is better: long answers and few short ones first, then the score; a repeat weighs as
-  // much as a letter of mean length.
+  // Higher is better: long answers and few short ones first, each answer of 8+ letters as much as
+  // 0.15 letters of mean length, then the score; a repeat weighs as much as a letter of mean
+  // length.
   double Measure() const;
 };
 

@@ -28,8 +28,8 @@ size_t SmartSearchBytes(const TSmartProblem& problem) {
   for (const TSmartProblem::TSlot& slot : problem.Slots) {
     const size_t length = slot.Cells.size();
     bytes += length * letters * 8 + 64;
-    // candidate, live flag, reason, by-letter entries, answer use, trail entry
-    bytes += slot.Candidates.size() * (4 + 1 + 4 + 4 * length + 8 + 24);
+    // candidate, live flag, reason, letters, by-letter entries, answer use, trail entry
+    bytes += slot.Candidates.size() * (4 + 1 + 4 + 8 * length + 8 + 24);
   }
   return bytes;
 }
@@ -94,6 +94,11 @@ bool TSmartSearch::BuildSlots() {
       }
     }
     const size_t n = slot.Candidates.size();
+    slot.Letters.reserve(n * length);
+    for (int a : slot.Candidates) {
+      const std::vector<int>& letters = FProblem.Answers[a];
+      slot.Letters.insert(slot.Letters.end(), letters.begin(), letters.end());
+    }
     slot.Live.assign(n, 1);
     slot.Why.assign(n, 0);
     slot.LiveCount = static_cast<int>(n);
@@ -261,7 +266,7 @@ bool TSmartSearch::RemoveCandidate(int s, int k, int why) {
   } else if (slot.LiveCount == 0) {
     --FSettled;
   }
-  const std::vector<int>& letters = FProblem.Answers[slot.Candidates[k]];
+  const int* letters = slot.Letters.data() + static_cast<size_t>(k) * slot.Cells.size();
   for (size_t p = 0; p < slot.Cells.size(); ++p) {
     if (--slot.Count[p * FLetters + letters[p]] == 0 && Alive(slot.Cells[p], letters[p])) {
       RemoveLetterOfSlot(slot.Cells[p], letters[p], s, static_cast<int>(p));
@@ -384,7 +389,7 @@ void TSmartSearch::UndoTo(size_t mark) {
         slot.Live[e.B] = 1;
         ++slot.LiveCount;
         FSettled += slot.LiveCount == 1 ? 1 : slot.LiveCount == 2 ? -1 : 0;
-        const std::vector<int>& letters = FProblem.Answers[slot.Candidates[e.B]];
+        const int* letters = slot.Letters.data() + static_cast<size_t>(e.B) * slot.Cells.size();
         for (size_t p = 0; p < slot.Cells.size(); ++p) {
           ++slot.Count[p * FLetters + letters[p]];
         }
@@ -461,7 +466,7 @@ std::vector<int> TSmartSearch::ValueOrder(int s) const {
       continue;
     }
     const int answer = slot.Candidates[k];
-    const std::vector<int>& letters = FProblem.Answers[answer];
+    const int* letters = slot.Letters.data() + k * slot.Cells.size();
     TScore score{static_cast<int>(k), 0, std::numeric_limits<long long>::max(), 0};
     if (!FProblem.Scores.empty()) {
       score.Score = FProblem.Scores[answer];

@@ -45,6 +45,9 @@ class TSmartSearch {
   struct TSlot {
     std::vector<int> Cells;
     std::vector<int> Candidates;  // answer ids that can stand here at all, list order
+    // The letters of the candidates, [candidate index * length + position]: kept beside the slot
+    // because removing and restoring candidates, the search's commonest steps, read them.
+    std::vector<int> Letters;
     std::vector<char> Live;
     std::vector<int> Why;  // per removed candidate: its reason (see ReasonOf)
     int LiveCount = 0;

@@ -30,6 +30,12 @@ double ShortCost(int length) {
   return length == 2 ? 1.5 : length == 3 ? 0.75 : 0.0;
 }
 
+// What a piece of `length` letters, on a line that allows `maxRun`, brings: a long answer (8
+// letters or more) is what an editor looks for first, and the fill allows few of them.
+double LongWorth(int length, int maxRun) {
+  return length >= kLongAnswer && length <= maxRun ? 1.5 : 0.0;
+}
+
 // The clue cells whose entries a change at `p` can take away: itself and its left and upper
 // neighbours.
 bool NeighboursStartEntries(const TLayoutShape& shape, TPoint p) {
@@ -68,6 +74,7 @@ double PlaceValue(const TLayoutShape& shape, const TLetterRun& run, TPoint p,
     value += 1;
   }
   value -= ShortCost(before) + ShortCost(after);
+  value += LongWorth(before, maxRun) + LongWorth(after, maxRun);
   const int dx = run.Across ? 0 : 1;  // across the run
   const int dy = run.Across ? 1 : 0;
   const int crossBefore = shape.RunFrom(p.X - dx, p.Y - dy, -dx, -dy);
@@ -91,21 +98,32 @@ std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p, int minRun) 
   if (!InsideFrame(shape, p) || shape.IsClue(p) || shape.IsFixed(p)) {
     return {};
   }
+  const int shortest = std::max(minRun, 2);
   for (bool across : {true, false}) {
     const TLetterRun run = shape.RunThrough(p, across);
     const int at = across ? p.X : p.Y;
-    for (int partner : {run.First, run.Last}) {
-      if (std::abs(partner - at) != 1) {
+    for (int end : {run.First, run.Last}) {
+      const int gap = std::abs(end - at);
+      if (gap == 0 || gap >= shortest) {
         continue;
       }
-      const TPoint q = across ? TPoint{partner, p.Y} : TPoint{p.X, partner};
-      if (!TryPlaceClue(shape, q, minRun)) {
-        continue;
+      // The cells from `end` up to `p`, the far one first: each leaves the next a piece of none.
+      const int step = end < at ? 1 : -1;
+      std::vector<TPoint> placed;
+      for (int i = end; i != at; i += step) {
+        const TPoint q = across ? TPoint{i, p.Y} : TPoint{p.X, i};
+        if (!TryPlaceClue(shape, q, minRun)) {
+          break;
+        }
+        placed.push_back(q);
       }
-      if (TryPlaceClue(shape, p, minRun)) {
-        return {q, p};
+      if (static_cast<int>(placed.size()) == gap && TryPlaceClue(shape, p, minRun)) {
+        placed.push_back(p);
+        return placed;
       }
-      shape.SetClue(q, false);
+      for (TPoint q : placed) {
+        shape.SetClue(q, false);
+      }
     }
   }
   return {};

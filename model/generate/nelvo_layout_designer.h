@@ -12,6 +12,9 @@
 #include "nelvo_layout_shape.h"
 #include "nelvo_seeded_random.h"
 
+// Answers of this many letters or more are the long ones an editor counts.
+constexpr int kLongAnswer = 8;
+
 // The lengths the runs of letters (the answers) of a layout may have; a run of one letter is a
 // cell checked once, which the frame and the rules allow. Runs along the long lines (every
 // RowSpacing-th row from RowPhase, every ColumnSpacing-th column from ColumnPhase) may be Max
@@ -38,9 +41,9 @@ struct TRunLimits {
 // and `p` is not fixed; whether it did.
 bool TryPlaceClue(TLayoutShape& shape, TPoint p, int minRun = 2);
 
-// TryPlaceClue, or where `p` would leave a single letter cell between it and a stop (as next to
-// the last row or column), a clue cell on that cell too. The cells turned into clue cells, or
-// none.
+// TryPlaceClue, or where `p` would leave fewer letter cells than `minRun` between it and a stop (as
+// next to the last rows or columns), clue cells on those cells too. The cells turned into clue
+// cells, or none.
 std::vector<TPoint> PlaceWithPartner(TLayoutShape& shape, TPoint p, int minRun = 2);
 
 // Cuts every run longer than the limits' Max with clue cells; false when some run has no allowed
