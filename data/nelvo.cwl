@@ -465,7 +465,6 @@ Lout,oaf
 Low island,key
 Lyric poem,ode
 Magic spell,hex
-Make water,pee
 Male offspring,son
 Male sheep,ram
 Man of means,nob
@@ -694,8 +693,6 @@ Triumph,win
 Turf,sod
 Twenty-four hours,day
 Twitching,tic
-US film maker,lee
-US prizefighter,ali
 US writer,poe
 Ultrahigh frequency,uhf
 Undercover agent,spy
@@ -713,7 +710,6 @@ Was seated,sat
 Watering hole,spa
 Weekday,fri
 ,mon
-Weep,sob
 Weight unit,tod
 Whelp,pup
 Which person,who
@@ -1011,7 +1007,6 @@ Cluster,knot
 Clutches,grip
 Coagulate,clot
 Coalition,bloc
-Cobalt blue,aqua
 Cobble,sett
 Coffee,java
 Cogwheel,gear
@@ -1131,7 +1126,6 @@ Despicable,vile
 Destine,doom
 Destiny,fate
 Destroy,ruin
-Destroyer,siva
 Detail,item
 Deteriorate,wear
 Deteriorated,wore
@@ -1357,7 +1351,6 @@ Gloat,crow
 Glow,burn
 Go across,pass
 Go up,rise
-Goddess of discord,eris
 Gold,gilt
 Goo,gunk
 Good fortune,boon
@@ -1373,7 +1366,6 @@ Grave,tomb
 Graven image,idol
 Grayish brown,fawn
 Greasy,oily
-Green goddess,dope
 Grind,bray
 ,chew
 ,moil
@@ -1574,20 +1566,18 @@ Lounger,mope
 Lug,tote
 Lump,lout
 Lymph gland,node
-Made water,peed
 Magnitude relation,rate
 Maintain,keep
 Maintained,kept
 Maize,corn
 Majority,bulk
-Make bold,dare
-Makes water,pees
 Male,colt
 Male monarch,king
 Man of means,toff
 Mangled,torn
 Manner of speaking,tone
 Margarine,oleo
+Marijuana,dope
 Marine Corps,usmc
 Markup language,html
 Married woman,wife
@@ -1645,7 +1635,6 @@ Mug,toby
 Mullet,liza
 Multicolored,pied
 Mummer,mime
-Muse of history,clio
 Mush,pulp
 Musical notation,clef
 Mutts,curs
@@ -1776,6 +1765,7 @@ Passageway,duct
 Past,yore
 Paste,glue
 Pastures,leas
+Peacock blue,aqua
 Peak,acme
 Peel,flay
 Peer,duke
@@ -2020,7 +2010,6 @@ Shriveled,sere
 Shrub,bush
 Simulated,faux
 Single-foot,rack
-Skeletal frame,hoop
 Skin disease,acne
 Skulk,lurk
 Slab,tile
@@ -2132,6 +2121,7 @@ Syringe,hypo
 Tableland,mesa
 Tactical maneuver,step
 Take flight,flee
+Take upon oneself,dare
 Taken flight,fled
 Takeover,coup
 Talent,gift
@@ -2180,7 +2170,6 @@ Travel,move
 Traverse,span
 Treaty,pact
 Tricks,fobs
-Trickster,loki
 Trinity,trey
 Trollop,slut
 Trudge,plod
@@ -2197,18 +2186,12 @@ Twelvemonth,year
 Twinge,pang
 Typeface,font
 US Air Force,usaf
-US comedian,marx
-US dramatist,hart
-US feminist,paul
 Unconsciousness,coma
 Unfortunately,alas
 Unit of time,hour
 Unite,weld
-United States actor,drew
-United States editor,howe
 Unmannerly,rude
 Unnerve,faze
-Unspoken,mute
 Upright,jamb
 Urging,spur
 Uterus,womb
@@ -2261,7 +2244,6 @@ Weaponry,arms
 Wear round,tack
 Wedge,shim
 Weekday,tues
-Weeps,sobs
 Weft,woof
 Welt,weal
 Wench,dame
@@ -2287,7 +2269,7 @@ Wish,hope
 ,like
 Withstand,defy
 Woody plant,tree
-Woof,weft
+Wordless,mute
 Work party,crew
 Work units,ergs
 World organization,nato
@@ -2354,7 +2336,6 @@ Afford,yield
 After,later
 After part,stern
 Aged,doted
-,older
 Ages,dotes
 Aids,helps
 Air currents,gusts
@@ -2458,7 +2439,6 @@ Avoid,avert
 ,debar
 ,shirk
 Avoirdupois unit,pound
-Away,forth
 Awry,askew
 Axiom,maxim
 Baby beds,cribs
@@ -2497,6 +2477,7 @@ Bass horns,tubas
 Battery-acid,elvis
 Battleground,field
 Be born,hatch
+Bear,abide
 Bearded iris,orris
 Beast,brute
 Become fractured,crack
@@ -2621,7 +2602,8 @@ Break down,parse
 Break out,erupt
 Breaks,busts
 Breakwater,jetty
-Breast,titty
+Breast,bosom
+,titty
 Breathe,choke
 Breathes,sighs
 Brim,visor
@@ -2635,8 +2617,6 @@ Bristled,spiny
 Broadcast,rerun
 Broadside,flyer
 Broke,skint
-Brood,dwell
-Brooded,dwelt
 Brook,creek
 Broom,besom
 Brother,mason
@@ -2651,7 +2631,6 @@ Buddies,chums
 Buddy,crony
 Budges,stirs
 Bug,tease
-Bugger off,scram
 Building material,brick
 Builds up,girds
 Bully,great
@@ -2686,6 +2665,7 @@ Bust up,wrack
 ,wreck
 Buxom,busty
 ,curvy
+Buzz off,scram
 Buzzing,abuzz
 Buzzwords,cants
 Cadet,plebe
@@ -2836,7 +2816,6 @@ Clutch,seize
 Coagulates,clots
 Coal black,ebony
 Coal-black,sooty
-Cobalt blues,aquas
 Cobbles,setts
 Coconut,copra
 Code,morse
@@ -2896,6 +2875,8 @@ Cons,rooks
 ,scams
 Consider,weigh
 Consignment,cargo
+Consist,dwell
+Consisted,dwelt
 Conspire,cabal
 Consternation,alarm
 Construct,build
@@ -2943,7 +2924,7 @@ Covered with frost,rimed
 Covers,deals
 ,plows
 Cow barns,byres
-Crabbed,fussy
+Crabby,fussy
 Crack,super
 Craft,trade
 Craftily,slyly
@@ -2997,7 +2978,6 @@ Cut of meat,steak
 Cut of pork,bacon
 Cuts,nicks
 Cycle,hertz
-Cylinder,shank
 Czars,tsars
 Daemon,devil
 Daft,balmy
@@ -3075,7 +3055,6 @@ Destines,dooms
 Destinies,fates
 Destiny,karma
 Destitute,needy
-Destroyer,shiva
 Destroys,ruins
 Deteriorates,wears
 Deterrent,baulk
@@ -3157,7 +3136,6 @@ Drifted,erred
 Drifts,roams
 ,roves
 Drills,bores
-Drinking vessel,stoup
 Drinks,downs
 Drop behind,trail
 Drops down,sinks
@@ -3177,7 +3155,6 @@ Dungaree,denim
 Dungarees,jeans
 Dupes,gulls
 Dusky,swart
-Dutch painter,bosch
 Dweebs,nerds
 Dwell,brood
 Dye,stain
@@ -3209,6 +3186,7 @@ Ejaculate,blurt
 Eject,evict
 Elbow room,seats
 Elder,doyen
+Elderly,older
 Elector,voter
 Electrical discharge,spike
 Electrode,anode
@@ -3450,7 +3428,6 @@ Fraud,faker
 Free thought,deism
 Free trade,nafta
 Freethinker,deist
-French biochemist,jacob
 Frenzied,manic
 Frequent prostitutes,wench
 Frequently,often
@@ -3540,7 +3517,6 @@ Gnaw,erode
 Go away,leave
 Go back,recur
 God,deity
-Goddess of love,venus
 Goes up,rises
 Golden buttons,tansy
 Golf course,links
@@ -3568,7 +3544,6 @@ Graves,tombs
 Gray-headed,hoary
 Grayish browns,fawns
 Great ape,chimp
-Green goddesses,dopes
 Grief,dolor
 Grimy,dingy
 Grin,smile
@@ -3593,6 +3568,7 @@ Gullies,wadis
 Gulls,dupes
 Gulp,quaff
 Gum resin,myrrh
+Gummy,pasty
 Gush,spout
 Gut,bowel
 Gymnastic apparatus,horse
@@ -3741,7 +3717,6 @@ Indistinctly,dimly
 Induce,cause
 Induces,makes
 Inductance unit,henry
-Inevitably,needs
 Inexpensive,cheap
 Infantile paralysis,polio
 Infants,babes
@@ -3777,7 +3752,6 @@ Intertwines,laces
 Intone,chant
 Intoxicate,elate
 Intoxicated,drunk
-Introduced,posed
 Introduces,poses
 Introduction,entry
 Invalidate,annul
@@ -3862,7 +3836,6 @@ Large intestine,colon
 Large person,fatso
 Later,after
 Lathery,sudsy
-Laurel wreath,medal
 Lavatories,johns
 Lavatory,privy
 Lavender,lilac
@@ -3947,7 +3920,6 @@ Lying face downward,prone
 Lymph glands,nodes
 Lyric,words
 Mad,crazy
-Made bold,dared
 Magnate,mogul
 Magnitude relation,ratio
 Maidenhead,hymen
@@ -3959,7 +3931,6 @@ Make less intense,blunt
 Make less taut,relax
 Make noise,blast
 Make uniform,knead
-Makes bold,dares
 Makeup,rouge
 Male,macho
 Males,colts
@@ -4071,6 +4042,7 @@ Nation,swiss
 Native bear,koala
 Natural elevation,ridge
 Natural objects,nests
+Necessarily,needs
 Neckties,bolas
 Neglects,fails
 Negotiation,talks
@@ -4152,7 +4124,6 @@ Not tender,tough
 Not tight,leaky
 Not true,false
 Not urban,rural
-Not white,black
 Not yet payable,undue
 Noted,famed
 Nothing,aught
@@ -4192,6 +4163,7 @@ Oleo,marge
 Olfactory organs,noses
 Once more,again
 Only,alone
+Onward,forth
 Onwards,ahead
 Ooze out,exude
 Opaque gems,jades
@@ -4258,6 +4230,7 @@ Passion,mania
 Pasted,glued
 Pastes,glues
 Path,route
+Peacock blues,aquas
 Peak,crest
 Peaks,acmes
 Peaky,spiky
@@ -4272,7 +4245,6 @@ Perch,roost
 Perfidious,punic
 Perhaps,maybe
 Periodic events,tides
-Person of color,negro
 Perspicuous,lucid
 Perspiration,sweat
 Pesticide,spray
@@ -4582,7 +4554,6 @@ Runway,rails
 Rural areas,wolds
 Rushed,raced
 Rushes,races
-Sacked,raped
 Sag,droop
 Sailing vessel,ketch
 ,sloop
@@ -4633,9 +4604,6 @@ Seat,bench
 ,chair
 ,stool
 Seats,prats
-Second largest state,texas
-Second patriarch,isaac
-Secrecy,bosom
 Secret plans,plots
 Security interests,liens
 Sedate,staid
@@ -4859,8 +4827,6 @@ Start,begin
 Started,began
 Starting time,birth
 Statesman,solon
-Stay,abide
-Stays,bides
 Stealing,theft
 Steeple,spire
 Steer,guide
@@ -4869,7 +4835,6 @@ Stick,lodge
 Sticks,binds
 Sticky,gluey
 ,gummy
-,pasty
 Stir,budge
 ,churn
 Stirred,moved
@@ -4942,7 +4907,6 @@ Swamp,flood
 Swarm,drove
 Swarms,pours
 ,teems
-Swarthy,dusky
 Sway,swing
 Swayed,swung
 Sweat room,sauna
@@ -4966,8 +4930,10 @@ Take in liquids,drink
 Take over,usurp
 Take place,occur
 Taken in liquids,drank
+Taken upon oneself,dared
 Takeovers,coups
 Takes flight,flees
+Takes upon oneself,dares
 Talk,speak
 Talked,spoke
 Talks over,moots
@@ -5092,25 +5058,15 @@ Tussocks,tufts
 Tweedy,nubby
 Twiddle,swirl
 Twig,sprig
+Twilit,dusky
 Twinkle,flash
 Twist,crick
 Twit,twerp
 Two times,twice
 Typeface,fount
 Typefaces,fonts
-US ballplayer,aaron
-US comedienne,allen
-US composer,moore
-US explorer,clark
-US labor leader,jones
 US nuclear physicist,pauli
-US philosopher,dewey
-,perry
 US poet,auden
-,benet
-US prizefighter,louis
-US rock star,lewis
-US songwriter,dylan
 Unbending,rigid
 Uncanny,weird
 Uncertainty,doubt
@@ -5120,11 +5076,6 @@ Understood,tacit
 Undischarged,owing
 Unemotional person,stoic
 Unite,merge
-United States poet,riley
-,wylie
-United States writer,aiken
-,boyle
-,vidal
 Unites,welds
 Universe,world
 Unlace,untie
@@ -5277,7 +5228,6 @@ Woodland,silva
 Woodwind,flute
 Woody plant,lupin
 Woody plants,trees
-Woofs,wefts
 Work time,hours
 Works,plant
 World,earth
@@ -5508,7 +5458,6 @@ Attic,garret
 Attorney,lawyer
 Aureole,corona
 Author,writer
-Authorities,regime
 Autocrat,despot
 ,tyrant
 Avaricious,greedy
@@ -5579,6 +5528,7 @@ Bear,endure
 Bear upon,affect
 Bear witness,adduce
 Beard,goatee
+Bears,abides
 Beasts,brutes
 Beat,hammer
 Becalm,steady
@@ -5692,7 +5642,6 @@ Bombed,zapped
 Bonus,fillip
 Book in Apocrypha,judith
 Booklet,folder
-Bookworm,pedant
 Boorish,oafish
 Booted out,ousted
 Border,edging
@@ -5761,7 +5710,6 @@ Broke,busted
 Broke down,parsed
 Broken wind,heaves
 Bronzed,tanned
-Broods,dwells
 Brooks,creeks
 Brooms,besoms
 Brothers,masons
@@ -5777,7 +5725,6 @@ Bubbling,frothy
 Buffet,batter
 Bug,badger
 ,pester
-Buggers off,scrams
 Bugs,teases
 Building material,lumber
 ,timber
@@ -5821,6 +5768,7 @@ Buttery,larder
 ,pantry
 Buxom,bosomy
 Buzz,seethe
+Buzzes off,scrams
 Byway,bypath
 ,byroad
 Caboose,galley
@@ -6097,6 +6045,7 @@ Consequence,effect
 Conservative,neocon
 Consider,regard
 Considers,weighs
+Consists,dwells
 Consolation,solace
 Consonant,labial
 Conspires,cabals
@@ -6187,6 +6136,7 @@ Crawls,creeps
 Creak,squeak
 Creative person,artist
 Creature,animal
+Creeks,brooks
 Creeps,crawls
 ,sneaks
 Crevice,cranny
@@ -6251,7 +6201,6 @@ Customs,impost
 Cut,reduce
 Cuts,shaves
 ,snicks
-Cylinders,shanks
 Daft,fruity
 Dairy cattle,milker
 Dais,podium
@@ -6510,7 +6459,6 @@ Drifts,floats
 Drink,fuddle
 ,guzzle
 Drinker,sipper
-Drinking vessels,stoups
 Drive away,dispel
 Driven,goaded
 Driver,lasher
@@ -6594,7 +6542,6 @@ Endow,invest
 Endure,suffer
 Energy,vigour
 Enforce,impose
-Engage,pursue
 Engagement,combat
 Engraved,etched
 Enjoyed,basked
@@ -6712,7 +6659,6 @@ Fallen back,lagged
 False fruits,apples
 Fame,renown
 Famish,starve
-Famous hunter,nimrod
 Fan,rooter
 Farm horse,dobbin
 Farm machine,reaper
@@ -6896,10 +6842,7 @@ Frauds,fakers
 ,hoaxes
 Fraudulent scheme,racket
 Freethinkers,deists
-French novelist,balzac
-,proust
 French painter,seurat
-French poet,villon
 Frequenter,patron
 Frets,fusses
 Fretted,fussed
@@ -7013,7 +6956,6 @@ Goaded,driven
 Gob,seaman
 God-fearing,devout
 Godchild,godson
-Goddess of love,urania
 Goes across,passes
 Goes away,leaves
 Goes back,recurs
@@ -7021,13 +6963,13 @@ Going up,rising
 Golden,gilded
 Gone across,passed
 Good examples,beauts
-Good luck charm,voodoo
 Good person,mensch
 Good persons,givers
 Goodbyes,adieus
 Goose,gander
 Gouge,extort
 Gourmet,foodie
+Government,regime
 Government note,dollar
 Governor,satrap
 Grabbed,caught
@@ -7385,7 +7327,6 @@ Kidnap,abduct
 Killer,choker
 ,slayer
 Kindling,tinder
-King of Wessex,alfred
 Kingpin,bigwig
 Kiss,smooch
 Kitchen ranges,stoves
@@ -7416,7 +7357,6 @@ Large persons,fatsos
 Largely,mostly
 Larger,bigger
 Last-place,lowest
-Laurel wreaths,medals
 Laurels,honour
 Lavatory,toilet
 Law officer,warden
@@ -7805,7 +7745,6 @@ Nose count,census
 Nosy,snoopy
 Not airtight,drafty
 Not ample,meager
-Not autumnal,wintry
 Not awake,asleep
 Not benignant,malign
 Not blond,brunet
@@ -7849,6 +7788,7 @@ Not smart,stupid
 Not solid,liquid
 Not straight,curved
 Not stubborn,docile
+Not summery,wintry
 Not thirsty,hungry
 Not tired,rested
 Not tough,tender
@@ -8277,6 +8217,7 @@ Quake,quiver
 Quarter,ghetto
 Quash,subdue
 Quenched,slaked
+Quest after,pursue
 Quick,speedy
 Quick bread,muffin
 Quick breads,scones
@@ -8297,19 +8238,17 @@ Rain cloud,nimbus
 Rally,muster
 Rambled,jogged
 Range,pallet
-Range of mountains,sierra
 Ranges,ambits
 ,gamuts
 ,scopes
 Ranked,graded
 Ransacks,forays
-Rape,ravish
-Raped,sacked
 Rarely,seldom
 Rascal,varlet
 Rascals,knaves
 ,rogues
 Rational motive,reason
+Ravaged,sacked
 Ravine,canyon
 Raw meat,gobbet
 Rayon stocking,nylons
@@ -8493,7 +8432,6 @@ Roe,caviar
 Rogue,rascal
 Rolled up,furled
 Roman general,antony
-Roman poet,virgil
 Roman statesman,seneca
 Romance language,french
 Root vegetable,radish
@@ -8554,6 +8492,7 @@ Scarfs,fichus
 ,stoles
 Scenes,vistas
 Schedule,agenda
+Scholastic,pedant
 Scissors,shears
 Scoffed,jeered
 Scopes,ranges
@@ -8921,9 +8860,7 @@ Starts,begins
 Starve,famish
 Statutory offense,bigamy
 Stay,remain
-Staying,biding
-Stays,abides
-,corset
+Stays,corset
 Steadfastly,firmly
 Steep,engulf
 Steeples,spires
@@ -9252,22 +9189,11 @@ Two-base hit,double
 Two-dimensional,planar
 Typefaces,founts
 Typewriting,typing
-US actor,newman
-US anthropologist,morgan
-US biologist,carson
-US chemist,calvin
-,morley
-US composer,taylor
-US evangelist,graham
+US chemist,morley
 US film maker,disney
 US general,custer
-US illustrator,gibson
 US inventor,edison
-US jazz musician,herman
 US lecturer,keller
-US literary critic,brooks
-US parliamentarian,robert
-US poet,lowell
 US politician,seward
 US writer,cather
 Ulcer,canker
@@ -9292,10 +9218,6 @@ Unification,fusion
 Unify,mingle
 Unite,league
 United,welded
-United States author,updike
-United States poet,millay
-United States writer,norris
-,sontag
 Unites,merges
 Uniting,merger
 Universes,worlds
@@ -9327,7 +9249,6 @@ Uproar,hubbub
 ,tumult
 Urban area,barrio
 Urge,exhort
-Urination,peeing
 Utter,arrant
 Vacate,resign
 Vacuum-clean,hoover
@@ -9448,7 +9369,6 @@ Weekday,friday
 Weepers,criers
 Weighted,leaden
 Weirdos,spooks
-Wept,sobbed
 Whack,wallop
 Whacking,lacing
 Whalebone,baleen
@@ -9687,7 +9607,6 @@ Amide,peptide
 Amine,aniline
 Amok,berserk
 Ampere-second,coulomb
-Amphetamines,bennies
 Ample,copious
 Amplify,magnify
 Amusement park,funfair
@@ -10084,7 +10003,6 @@ Bonuses,fillips
 Boobies,dummies
 Booby,pinhead
 Booklets,folders
-Bookworms,pedants
 Boom,roaring
 ,thunder
 Boorish,loutish
@@ -10233,7 +10151,6 @@ Byways,bypaths
 Cabal,faction
 Cabooses,galleys
 Cad,bounder
-Cadavers,corpses
 Cadger,moocher
 Cadgers,mooches
 Caissons,coffers
@@ -10854,7 +10771,6 @@ Dance music,beguine
 ,ragtime
 Dandified,foppish
 Dandy,gallant
-Danish composer,nielsen
 Dapper,raffish
 Dappled,mottled
 Daredevil,hothead
@@ -11303,7 +11219,6 @@ Endures,suffers
 Enduring,abiding
 Enforced,imposed
 Enforces,imposes
-Engages,pursues
 Enigma,mystery
 Enjoyed,savored
 Enjoying,basking
@@ -11542,7 +11457,6 @@ Fireplaces,hearths
 Firmament,heavens
 Firmly attached,affixed
 Firmness,granite
-First woman,pandora
 Fish eagles,ospreys
 Fished,trawled
 Fishing,angling
@@ -11680,8 +11594,6 @@ Free,unstuck
 Free of lice,delouse
 Free weight,barbell
 Freight car,flatbed
-French novelist,malraux
-French painter,watteau
 Frequenters,patrons
 Freshness,novelty
 Fretful,fidgety
@@ -11817,8 +11729,6 @@ Go bad,misfire
 Go down,cascade
 Go off,abscond
 Gob,mariner
-God of wine,bacchus
-Goddess of wisdom,minerva
 Godlessness,atheism
 Goes ashore,debarks
 Goes away,departs
@@ -11863,7 +11773,6 @@ Grazes,browses
 Grazing land,pasture
 Great ape,gorilla
 Great circle,equator
-Great musician,orpheus
 Green bean,haricot
 Green plover,lapwing
 Greenery,verdure
@@ -11918,7 +11827,6 @@ Gushed,spouted
 Gushing,pouring
 Gymnasiums,lyceums
 Gymnast,tumbler
-Habitual liar,ananias
 Hack drivers,cabbies
 Haemophiliac,bleeder
 Hail,acclaim
@@ -12056,7 +11964,6 @@ Horns,antlers
 Horse chestnut,buckeye
 Horse opera,western
 Horse-drawn vehicles,sulkies
-Hosts,legions
 Hot pepper,tabasco
 Hotel,fleabag
 House finches,linnets
@@ -12503,6 +12410,7 @@ Made noise,jangled
 Made uniform,kneaded
 Made water,piddled
 ,puddled
+Maestros,masters
 Magnanimity,largess
 Magnates,tycoons
 Magnify,amplify
@@ -13425,6 +13333,7 @@ Quashes,subdues
 Quell,squelch
 Querulous,fretful
 Question,inquiry
+Quests after,pursues
 Quick bread,biscuit
 ,oatcake
 Quick breads,muffins
@@ -13704,8 +13613,6 @@ Rocking,swaying
 Rogues,rascals
 Roister,carouse
 Rollicking,coltish
-Rolling,trilled
-Roman general,anthony
 Romance language,italian
 ,spanish
 Romp,blowout
@@ -14061,7 +13968,6 @@ Socialists,commies
 Society,culture
 Society of Friends,quakers
 Sock,anklets
-Sodomy,buggery
 Sofas,couches
 Soft drug,hashish
 Soft-finned fish,anchovy
@@ -14609,11 +14515,7 @@ Twofold,doubled
 Tycoon,magnate
 Tying up,docking
 US jazz musician,hampton
-US musician,herbert
-US politician,douglas
-US religious leader,russell
-US writer,leonard
-,thoreau
+US writer,thoreau
 Ulcer,bedsore
 Ultimately,finally
 Ultra,radical
@@ -14639,10 +14541,6 @@ Unified,mingled
 Unifies,mingles
 Unite,reunify
 United,leagued
-United States golfer,trevino
-United States poet,masters
-United States writer,malamud
-,nabokov
 Unites,leagues
 Uniting,merging
 Unkind persons,meanies
@@ -14740,7 +14638,6 @@ Viewer,watcher
 Vigilant,wakeful
 Vilified,reviled
 Vilifies,reviles
-Villains,baddies
 Violent death,killing
 Violent disorder,rampage
 Violinist,fiddler
@@ -15635,8 +15532,6 @@ Buffets,minibars
 Buffoonish,clownish
 Bugaboo,bogeyman
 Bugged,badgered
-Bugger,sodomite
-Buggered off,scrammed
 Building block,keystone
 Building material,concrete
 Bulging,bellying
@@ -15683,6 +15578,7 @@ Buttercup,crowfoot
 Butteries,pantries
 Buy,purchase
 Buying,shopping
+Buzzed off,scrammed
 Buzzer,doorbell
 Buzzing,seething
 By hand,manually
@@ -16003,7 +15899,6 @@ Coming,arriving
 Commandeers,skyjacks
 Commented,kibitzed
 Comments,kibitzes
-Commercial browser,netscape
 Commiserated,condoled
 Commiserates,condoles
 Commits forever,consigns
@@ -16020,8 +15915,7 @@ Comparison,likening
 Compel,obligate
 Compendious,succinct
 Competitor,finalist
-Complained,grizzled
-,kvetched
+Complained,kvetched
 Complains,grizzles
 ,kvetches
 Complaint,jeremiad
@@ -16034,7 +15928,6 @@ Completes,finishes
 Complexity,tapestry
 Composite,syndrome
 Composure,calmness
-Comprehending,savvying
 Comprehensiveness,fullness
 Comprises,contains
 Compulsion,coercion
@@ -16157,7 +16050,6 @@ Coronas,aureoles
 Corporal punishment,whacking
 Corporate,embodied
 Corporate executives,insiders
-Corpses,cadavers
 Corpuscle,particle
 Corrected,debugged
 ,remedied
@@ -16445,7 +16337,6 @@ Deserving a curse,damnable
 Design,contrive
 Desists,abstains
 Desperately,urgently
-Despite,contempt
 Despoils,ransacks
 Despot,autocrat
 Destiny,doomsday
@@ -16532,6 +16423,7 @@ Discrepancies,variants
 Discretion,prudence
 Discrimination,nepotism
 Discs,platters
+Disdain,contempt
 Disdaining,spurning
 Disdains,despises
 Disembodied spirits,banshees
@@ -16664,7 +16556,6 @@ Dunce,bonehead
 ,lunkhead
 Dusk,gloaming
 ,twilight
-Dutch theologian,arminius
 Dwells,consists
 Dying,croaking
 ,expiring
@@ -16750,7 +16641,6 @@ Endured,suffered
 ,survived
 Endures,survives
 Energiser,animator
-Engaging,pursuing
 Engrave,inscribe
 Enhance,heighten
 Enigmatic,puzzling
@@ -17152,11 +17042,8 @@ Freed of lice,deloused
 Frees of lice,delouses
 Freight cars,flatbeds
 French bread,baguette
-French filmmaker,truffaut
 French general,napoleon
 French inventor,jacquard
-French lexicographer,larousse
-French writer,rousseau
 Frenzy,delirium
 Frequency,infrared
 Frequently,ofttimes
@@ -18776,7 +18663,6 @@ Prevail,dominate
 Prevailed,obtained
 Prevails,persists
 Prevent,preclude
-Prick,dickhead
 Priests,votaries
 Primate,hominoid
 Primates,hominids
@@ -18887,6 +18773,7 @@ Quarter-circle,quadrant
 Quartz,amethyst
 Quashing,subduing
 Quelling,stifling
+Questing after,pursuing
 Questioner,inquirer
 Quick,promptly
 Quick breads,biscuits
@@ -18920,8 +18807,6 @@ Ransacking,foraying
 Ransacks,despoils
 ,pillages
 Ransomed,redeemed
-Raped,ravished
-Rapes,ravishes
 Rapidity,celerity
 Rapt,ecstatic
 Rated higher,upgraded
@@ -19180,8 +19065,7 @@ Rocket launching,blastoff
 Roistered,caroused
 Roisters,carouses
 Rollicking,sportive
-Roman statesman,augustus
-,octavian
+Roman statesman,octavian
 Romance,stardust
 Romps,blowouts
 Rood,crucifix
@@ -19229,8 +19113,7 @@ Rushing,charging
 Rusk,zwieback
 Sacrifice,immolate
 Saddle horse,buckskin
-Saddle horses,palfreys
-,prancers
+Saddle horses,prancers
 Sages,mahatmas
 Sagging,drooping
 Sailboat,trimaran
@@ -19628,7 +19511,6 @@ Splintering,chipping
 Splitting,bursting
 ,cleaving
 Splodges,blotches
-Spoil,bollocks
 Spoiling,bobbling
 ,flubbing
 Spoilsports,killjoys
@@ -20124,14 +20006,8 @@ Tying down,trussing
 Typesetting machine,linotype
 Typo,misprint
 Tyro,beginner
-US anthropologist,benedict
-US architect,sullivan
-US educator,carnegie
 US golfer,nicklaus
-US historian,franklin
 US novelist,faulkner
-US singer,williams
-US writer,melville
 Umlaut,dieresis
 Unafraid,fearless
 Unambiguous,univocal
@@ -20165,9 +20041,6 @@ Ungentle,untitled
 Unhinges,perturbs
 Unhorse,dismount
 Unite,federate
-United States poet,teasdale
-United States writer,salinger
-,stockton
 Unitedly,together
 Uniting,leaguing
 Unlawful,improper
@@ -20400,7 +20273,6 @@ Working dogs,mastiffs
 Workout,exercise
 World,academia
 ,universe
-World-class,foremost
 Worm,nematode
 Worn to shreds,tattered
 Worriers,fusspots
@@ -21050,8 +20922,6 @@ Budgerigars,lovebirds
 Buffets,credenzas
 Bug,beleaguer
 Bugaboo,boogeyman
-Buggering off,scramming
-Buggers,sodomites
 Build,construct
 Building block,headstone
 Building blocks,keystones
@@ -21089,6 +20959,7 @@ Butting,adjoining
 Buyer,purchaser
 Buys,purchases
 Buzzers,doorbells
+Buzzing off,scramming
 By and large,generally
 Cabaret,nightclub
 ,nightspot
@@ -22164,7 +22035,6 @@ Fancies,envisions
 Fancy,visualise
 ,visualize
 Fancy up,overdress
-Fancywork,faggoting
 Fanning out,diffusing
 Fantastic,grotesque
 ,wonderful
@@ -22354,10 +22224,7 @@ Free of deceit,guileless
 Free weights,dumbbells
 Freeing of lice,delousing
 Frees somebody,disabuses
-French actress,bernhardt
 French breads,baguettes
-French criminologist,bertillon
-French general,bonaparte
 Frequency,incidence
 Freshen,ventilate
 Freshen up,refurbish
@@ -23259,7 +23126,6 @@ Murderous,homicidal
 Murmuring,muttering
 Muscle,sphincter
 Muscular structure,diaphragm
-Muse of tragedy,melpomene
 Music director,conductor
 Musical groups,ensembles
 Musical organization,orchestra
@@ -23729,7 +23595,6 @@ Prevent,foreclose
 ,forestall
 Prevented,precluded
 Prevents,precludes
-Pricks,dickheads
 Primates,hominoids
 Princesses,maharanis
 Principally,primarily
@@ -24871,9 +24736,7 @@ Typify,epitomise
 Typos,misprints
 Tyros,beginners
 U-boat,submarine
-US actor,barrymore
 US physicist,michelson
-US writer,hawthorne
 Ulcerated,cankerous
 Umlaut,diaeresis
 Unalterably,immutably
@@ -25608,7 +25471,6 @@ Brooding,meditative
 ,reflective
 ,ruminative
 Brothel,bawdyhouse
-,whorehouse
 Brotherhood,fraternity
 Brushes,underwoods
 Bucked up,encouraged
@@ -25712,7 +25574,6 @@ Chalky,calcareous
 Challenging,gainsaying
 Change integrity,incinerate
 ,pasteurise
-,pasteurize
 Change of color,blackening
 ,lightening
 Change of direction,turnaround
@@ -26679,7 +26540,6 @@ Frauds,pretenders
 Freeing somebody,disabusing
 Freeway,expressway
 Freeze-dry,lyophilize
-French statesman,talleyrand
 Frenziedly,hectically
 Frequently,oftentimes
 Freshens,ventilates
@@ -27441,7 +27301,6 @@ Not diverging,convergent
 Not domineering,submissive
 Not exact,inaccurate
 Not expanded,contracted
-Not inclined,horizontal
 Not literal,figurative
 Not natural,artificial
 Not optional,obligatory
@@ -27450,6 +27309,7 @@ Not overhead,subsurface
 Not publicized,suppressed
 Not retarded,precocious
 Not suppressed,publicized
+Not vertical,horizontal
 Not watched,unattended
 Not whole,fractional
 Not yet discovered,unexplored
@@ -27640,7 +27500,6 @@ Permutes,transposes
 Perpetrating,committing
 Persecutors,tormentors
 Person of color,amerindian
-,blackamoor
 Personal pronouns,reflexives
 Pervasive,permeating
 Petioles,leafstalks
@@ -28994,7 +28853,6 @@ Anatomist,histologist
 Ancestors,antecedents
 ,progenitors
 Ancestral,patrimonial
-Ancient city,herculaneum
 Ancillary,appurtenant
 Anemones,windflowers
 Annihilating,devastating
@@ -29194,7 +29052,6 @@ Bring about abruptly,precipitate
 Broad-minded,unshockable
 Brogues,clodhoppers
 Brontosaur,apatosaurus
-Brothels,whorehouses
 Browned off,exasperated
 Brush,undergrowth
 Buffalo clovers,bluebonnets
@@ -29251,11 +29108,9 @@ Change of integrity,compounding
 Change of state,degradation
 Changed integrity,incinerated
 ,pasteurised
-,pasteurized
 Changeovers,conversions
 Changes integrity,incinerates
 ,pasteurises
-,pasteurizes
 Changing integrity,evaporating
 Chaos,pandemonium
 Chaperon,housemother
@@ -29876,8 +29731,6 @@ Free-enterprise,competitive
 Freeing,manumission
 Freeways,expressways
 Freighter,merchantman
-French poet,apollinaire
-French revolutionary,robespierre
 Freshened up,refurbished
 Freshening,ventilating
 Freshens up,refurbishes
@@ -30320,7 +30173,6 @@ Morticians,undertakers
 Mosquito hawks,dragonflies
 Motor vehicle,bloodmobile
 Motor vehicles,snowploughs
-Mountainous island,guadalcanal
 Mourners,pallbearers
 Mourning,bereavement
 Muckrakers,mudslingers
@@ -31176,7 +31028,6 @@ Typifying,epitomising
 ,epitomizing
 Typing,typewriting
 Tyrant birds,flycatchers
-US historian,schlesinger
 Ubiquitous,omnipresent
 Ultraconservative,reactionary
 Unacceptably,intolerably
@@ -31449,7 +31300,6 @@ Appeasing,conciliating
 ,propitiating
 Applicators,paintbrushes
 Applying pressures,compressions
-Appreciated,comprehended
 Aptitude,potentiality
 Archetypal,prototypical
 Arduous,backbreaking
@@ -31556,7 +31406,6 @@ Change of mind,afterthought
 Change of state,commencement
 Changing integrity,incinerating
 ,pasteurising
-,pasteurizing
 Chaperons,housemothers
 Check stubs,counterfoils
 Chemical analysis,spectroscopy
@@ -31944,6 +31793,7 @@ Governable,controllable
 Governing,regularising
 ,regularizing
 Graphic symbols,superscripts
+Grasped,comprehended
 Grasping,apprehending
 Gratification,satisfaction
 Greedily,avariciously
@@ -32333,7 +32183,6 @@ Prevails,predominates
 Prevaricating,equivocating
 Prevention,interception
 Preventive,prophylactic
-Prick,motherfucker
 Privileges,prerogatives
 Proclaiming,promulgating
 Proclamation,announcement
@@ -33107,7 +32956,6 @@ Lacking in boldness,unadventurous
 Landing,undershooting
 Landmasses,subcontinents
 Languid,lackadaisical
-Largest inland sea,mediterranean
 Laying over,superimposing
 Learned,knowledgeable
 Leaving,disappearance
@@ -33225,7 +33073,6 @@ Presenting,demonstrating
 Preset,predetermined
 Pressurising,supercharging
 Prevailing,predominating
-Pricks,motherfuckers
 Princesses,archduchesses
 Priority processing,foregrounding
 Processing,vulcanisation
@@ -33687,7 +33534,6 @@ Schoolhouses,conservatoires
 ,conservatories
 Scornfully,contemptuously
 Scouting,reconnoitering
-Self-improvement,autosuggestion
 Selflessly,altruistically
 Separating,distinguishing
 Shakeup,reorganisation

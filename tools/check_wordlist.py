@@ -31,6 +31,32 @@ SCORE_BANDS = ((0, 19), (20, 39), (40, 59), (60, 79), (80, 100))
 MIN_OF_LENGTH = {2: 100, 3: 500}
 MIN_FIT_SHARE = 0.95
 VAGUE = {"Entity", "Device", "Unit", "Object", "Thing", "Artifact", "Abstraction"}
+# Stems no puzzle prints, wherever they stand in an answer or a clue word (MOTHERFUCKERS).
+VULGAR_STEMS = ("fuck", "shit", "cunt", "wanker", "dickhead", "asshole", "arsehole", "bitch",
+                "whore", "nigger", "faggot", "cocksucker", "bollock", "bugger")
+# The hand list of pairs an editor refuses and no rule catches (WordNet's odd senses).
+REFUSED_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "refused_clues.txt")
+
+
+def load_refused(path=REFUSED_PATH):
+    """The refused (answer, clue) pairs and the answers refused with any clue (clue None)."""
+    refused = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if line:
+                answer, _, clue = line.partition(",")
+                refused.add((answer.strip().lower(), clue.strip() or None))
+    return refused
+
+
+def refused_pair(answer, clue, refused):
+    return (answer, clue) in refused or (answer, None) in refused
+
+
+def vulgar(text):
+    """The vulgar stem the text holds, or None."""
+    return next((stem for stem in VULGAR_STEMS if stem in text.lower()), None)
 
 
 # ---------------------------------------------------------------- clues that give the answer away
@@ -320,7 +346,7 @@ def read_words(path):
     return words, problems
 
 
-def check(words):
+def check(words, refused=frozenset()):
     problems = []
     for clue, answer, number in words:
         where = f"line {number}: {clue!r} / {answer!r}"
@@ -333,6 +359,10 @@ def check(words):
         problems += [f"{where}: {slip}" for slip in clue_slips(answer, clue)]
         if clue in VAGUE:
             problems.append(f"{where}: bare technical parent")
+        if vulgar(answer) or vulgar(clue):
+            problems.append(f"{where}: vulgar word")
+        if refused_pair(answer, clue, refused):
+            problems.append(f"{where}: refused by {os.path.basename(REFUSED_PATH)}")
     order = [(len(a), c.encode("utf-16-be")) for c, a, _ in words]
     if order != sorted(order):
         problems.append("lines are not in list order (length, description)")
@@ -373,7 +403,7 @@ def read_scores(path, answers):
 def check_files(path, scores_path):
     """The lines, answers and scores of a list, and every rule they break."""
     words, problems = read_words(path)
-    problems += check(words)
+    problems += check(words, load_refused())
     answers = {a for _, a, _ in words}
     scores, score_problems = read_scores(scores_path, answers)
     problems += score_problems
