@@ -734,6 +734,7 @@ Yes,aye
 Young bear,cub
 Abode,home
 Abominable snowman,yeti
+Abut,butt
 Acclaim,hail
 Ache,hurt
 Acidify,sour
@@ -743,14 +744,12 @@ Adds together,tots
 Adipose tissue,flab
 ,mons
 Adjoin,abut
-,butt
 Adjutant,aide
 Admire,envy
 Admonish,warn
 Adventure story,saga
 Adversaries,foes
 Affirmatives,yeas
-Aforementioned,said
 Afresh,anew
 Aftermath,wake
 Age,dote
@@ -836,6 +835,7 @@ Be agitated,roil
 Beams,rays
 Bean curd,tofu
 Bearing,mien
+Beckon,wave
 Bed down,doss
 Beers,ales
 Beg,pray
@@ -879,11 +879,11 @@ Boost,hike
 Boot out,oust
 Booty,loot
 ,swag
-Border,mete
 Boss,baas
 Bottom,heel
 Bound,jump
 ,leap
+Boundary line,mete
 Bouquet,posy
 Box,loge
 Boyfriend,beau
@@ -906,7 +906,6 @@ Built up,girt
 Bulges,juts
 Bullet,slug
 Bum,hobo
-,puke
 Bum about,loaf
 Bump off,slay
 Bunch,gang
@@ -980,7 +979,6 @@ Cicatrix,scar
 Circle,band
 Circuit,tour
 Circular function,sine
-Circumstances,luck
 City district,slum
 Civil wrong,tort
 Claim,dibs
@@ -996,7 +994,6 @@ Clean-cut,trig
 Cleansing agent,soap
 Cleat,calk
 Cliff,crag
-Clip,time
 Clod,clew
 Close,shut
 Closely confined,pent
@@ -1120,7 +1117,6 @@ Deposit,lode
 Deprive,wean
 Derive,gain
 Descend,fall
-Descriptor,form
 Desire,want
 Despicable,vile
 Destine,doom
@@ -1148,6 +1144,7 @@ Disorderliness,mess
 Display,pomp
 Disposed,fain
 Distort,warp
+Dodo,fogy
 Dogged,dour
 Domestic help,ayah
 ,maid
@@ -1228,10 +1225,10 @@ Ethnic group,kurd
 Exactly,plum
 Exalt,laud
 Exam,quiz
-Except,omit
 Exchange,cash
 ,sell
 Exchanged,sold
+Exclude,omit
 Exclusive,sole
 Executive department,usda
 Exhibition,expo
@@ -1305,17 +1302,17 @@ Footwear,boot
 Foray,raid
 Force,hale
 ,push
-Fore,prow
 Forehead,brow
 Foreman,boss
 Forenoon,morn
 Foreshadow,bode
+Forest,wood
 Form of address,dona
 ,frau
 Formation,line
 ,rear
 Forth,away
-Fossil,fogy
+Fortune,luck
 Fossil fuel,coal
 Fraud,hoax
 Fret,fuss
@@ -1323,6 +1320,7 @@ Friar,monk
 Fright,fear
 Fringe benefit,perk
 Frog,toad
+Front,prow
 Froth,foam
 Frown,lour
 Fury,rage
@@ -1335,6 +1333,7 @@ Gape,gawk
 ,gawp
 Garrison,fort
 Gasp,pant
+Gaunt,bony
 Gawk,gape
 Genius,whiz
 Geographic point,port
@@ -1440,8 +1439,8 @@ Howlers,wows
 Huff,miff
 Huge,vast
 Humanities,arts
-Humor,mood
 Humors,wits
+Humour,mood
 Hurt,harm
 Hurting,pain
 Husk,bran
@@ -1477,6 +1476,7 @@ Inlet,cove
 Inquiry,poll
 Insert,tuck
 Instance,case
+,time
 Inter,bury
 Interest,sake
 Intertwine,lace
@@ -1490,7 +1490,6 @@ Jab,poke
 Jail,poky
 Jamboree,gala
 Jar,vase
-Jawbone,jowl
 Jazz,trad
 Jerk,yank
 Jest,joke
@@ -1526,6 +1525,7 @@ Lacking sensation,numb
 Lager beer,bock
 Landed estate,fief
 Lap,cuff
+Large person,hulk
 Lather,suds
 Lavatory,john
 Lays,puts
@@ -1534,7 +1534,6 @@ Leadership,rome
 Leaf,page
 Lean,tilt
 Lease,rent
-Leaver,goer
 Legal holiday,xmas
 Legume,bean
 Lend,loan
@@ -1561,7 +1560,6 @@ Loop,belt
 Loose,free
 Lose strength,wilt
 Lot,mass
-,mint
 Lounger,mope
 Lug,tote
 Lump,lout
@@ -1574,6 +1572,7 @@ Majority,bulk
 Male,colt
 Male monarch,king
 Man of means,toff
+Mandible,jowl
 Mangled,torn
 Manner of speaking,tone
 Margarine,oleo
@@ -1584,6 +1583,7 @@ Married woman,wife
 Marries,weds
 Marshes,fens
 Marshy,miry
+Mass,mint
 Master,lord
 Matching,twin
 Mature,grow
@@ -1630,7 +1630,6 @@ Movable barrier,door
 ,gate
 Move stealthily,slip
 Movie,film
-Moving ridge,wave
 Mug,toby
 Mullet,liza
 Multicolored,pied
@@ -1753,6 +1752,7 @@ Outer garment,coat
 Pace,gait
 Pack,stow
 Pad,lard
+Paint a picture,reek
 Pair,duet
 Pairs,duos
 Palm tree,coco
@@ -1765,6 +1765,7 @@ Passageway,duct
 Past,yore
 Paste,glue
 Pastures,leas
+Pattern,form
 Peacock blue,aqua
 Peak,acme
 Peel,flay
@@ -1784,7 +1785,6 @@ Pierce,gore
 Pigeon,dove
 Pile,heap
 Pilgrimage,hajj
-Pinched,bony
 Piquancy,tang
 Pitch,toss
 Pity,ruth
@@ -1797,7 +1797,6 @@ Plant fiber,flax
 Plant organ,root
 Plant process,burl
 ,fuzz
-Plant substance,wood
 Plant tissue,pith
 Play,busk
 Plod,slog
@@ -1936,6 +1935,7 @@ Roof,dome
 Root word,stem
 Rotating mechanism,gyro
 ,vane
+Round shape,disk
 Royal line,york
 Rum,grog
 Run,lope
@@ -1958,7 +1958,6 @@ Salary,wage
 Salvage,save
 Sanction,visa
 Sandstone,grit
-Saucer,disk
 Saucy,pert
 Say,tell
 Scallion,leek
@@ -2012,6 +2011,7 @@ Simulated,faux
 Single-foot,rack
 Skin disease,acne
 Skulk,lurk
+Skunk,puke
 Slab,tile
 Slash,flog
 ,gash
@@ -2026,7 +2026,6 @@ Slightly open,ajar
 Slipway,ways
 Slope,bank
 Slows,bogs
-Smack,reek
 Small boats,gigs
 Smart,chic
 Smell,odor
@@ -2154,6 +2153,7 @@ Thrust,hurl
 Tidings,news
 Tilt,lean
 Toad,frog
+Told,said
 Toss,flip
 Toss away,dump
 Toweling,huck
@@ -2247,7 +2247,6 @@ Weekday,tues
 Weft,woof
 Welt,weal
 Wench,dame
-Whale,hulk
 Wharf,pier
 ,quay
 Wheel,roll
@@ -2319,7 +2318,6 @@ Act involuntarily,blink
 Activate,spark
 Addition,annex
 Adjoins,abuts
-,butts
 Adjust,align
 ,aline
 Adjutants,aides
@@ -2349,7 +2347,6 @@ Allow,grant
 Alohas,ciaos
 Also-ran,loser
 Amalgamated,fused
-Amazing,awing
 Amble,mosey
 Ammunition,shell
 Amorphous shape,space
@@ -2374,6 +2371,7 @@ Antiaircraft,flack
 Antiquity,relic
 Anxiety,angst
 Apart,aside
+Apotheosis,ideal
 Apparatus,setup
 Apparent,plain
 Appeal,charm
@@ -2394,7 +2392,6 @@ Aqua-Lung,scuba
 Aquatic bird,wader
 Aquatic birds,swans
 Arbour,bower
-Arching,arced
 Ardent,fiery
 Arithmetic operation,times
 Armature,rotor
@@ -2439,6 +2436,7 @@ Avoid,avert
 ,debar
 ,shirk
 Avoirdupois unit,pound
+Awesome,awing
 Awry,askew
 Axiom,maxim
 Baby beds,cribs
@@ -2480,6 +2478,8 @@ Be born,hatch
 Bear,abide
 Bearded iris,orris
 Beast,brute
+Beckoned,waved
+Beckons,waves
 Become fractured,crack
 Bed clothing,quilt
 Bedlam,chaos
@@ -2540,6 +2540,7 @@ Blowy,windy
 Blue jacks,cohos
 Blunder,boner
 ,botch
+Blunder out,blurt
 Blunders,boobs
 ,goofs
 Blunt,frank
@@ -2572,7 +2573,6 @@ Booties,loots
 ,swags
 Boots out,ousts
 Booty,prize
-Borders,metes
 Bore,drill
 Boredom,blahs
 ,ennui
@@ -2583,6 +2583,7 @@ Bottom,bilge
 Bottoms,heels
 Botulinum toxin,botox
 Bound,limit
+Boundary lines,metes
 Bounded,leapt
 Bounds,jumps
 ,leaps
@@ -2605,7 +2606,6 @@ Breakwater,jetty
 Breast,bosom
 ,titty
 Breathe,choke
-Breathes,sighs
 Brim,visor
 Bring,wreak
 Bring down,lower
@@ -2631,20 +2631,17 @@ Buddies,chums
 Buddy,crony
 Budges,stirs
 Bug,tease
+Building complex,plant
 Building material,brick
 Builds up,girds
 Bully,great
-,nifty
 ,rowdy
 ,yobbo
 Bum,cadge
-,skunk
 ,tramp
-Bumble,spoil
 Bumped off,slain
 Bumps off,slays
 Bums,hobos
-,pukes
 Bums about,loafs
 Bunch,clump
 Bundle,sheaf
@@ -2680,6 +2677,7 @@ Called,cried
 Calls,cries
 ,yells
 Camp,lager
+Canny,cagey
 Canoe,kayak
 Canvases,tarps
 Capacitance unit,farad
@@ -2745,6 +2743,7 @@ Chatty,gabby
 ,talky
 Cheats,bilks
 Cheeky,brash
+Cheery,sunny
 Chemise,teddy
 Chests,pyxes
 Chew,munch
@@ -2797,8 +2796,7 @@ Cleanse,bathe
 Cleansing agents,soaps
 Clearing,glade
 Cleats,calks
-Clever,cagey
-,canny
+Clever,canny
 Cliffs,crags
 Clods,clews
 Closes,shuts
@@ -2860,7 +2858,6 @@ Condemn,decry
 Conduits,flues
 ,tubes
 Confection,candy
-Conferrer,donor
 Confesses,finks
 Configuration,shape
 Confronted,faced
@@ -2882,9 +2879,10 @@ Consternation,alarm
 Construct,build
 Constructed,built
 Consumer,eater
-Contact arm,wiper
+Contact,wiper
 Contamination,taint
-Contempt,sneer
+Contempt,scorn
+,sneer
 Contend,argue
 Content words,nouns
 Contort,wring
@@ -2902,7 +2900,9 @@ Copper-base alloy,brass
 Coquettes,vamps
 Coral reef,atoll
 Cordiality,amity
+Corking,nifty
 Corn,maize
+Cornered,treed
 Corners,nooks
 Cornet,trump
 Corpulent,obese
@@ -2925,7 +2925,6 @@ Covers,deals
 ,plows
 Cow barns,byres
 Crabby,fussy
-Crack,super
 Craft,trade
 Craftily,slyly
 Crafty,dodgy
@@ -2994,6 +2993,7 @@ Dance music,polka
 ,rumba
 Dandies,dudes
 Dapper,natty
+Dapple,patch
 Darken,bedim
 Darkness,night
 Darling,deary
@@ -3035,12 +3035,12 @@ Demolished,razed
 Demonstrated,shown
 Demonstrates,shows
 Dens,lairs
+Deposit,wedge
 Deposits,lodes
 Deprive,strip
 Deprives,weans
 Derives,gains
 Descendant,scion
-Descriptors,forms
 Deserve,merit
 Deserving,worth
 Designate,label
@@ -3049,7 +3049,6 @@ Desires,wants
 Desolate,bleak
 Desperate,goner
 Despised,hated
-Despite,scorn
 Destine,slate
 Destines,dooms
 Destinies,fates
@@ -3057,6 +3056,7 @@ Destiny,karma
 Destitute,needy
 Destroys,ruins
 Deteriorates,wears
+Determine,count
 Deterrent,baulk
 Detests,hates
 Develop,arise
@@ -3100,6 +3100,7 @@ Divide,halve
 Dividend,divvy
 Dizzy,giddy
 ,woozy
+Dodo,fogey
 Dogma,tenet
 Dolt,klutz
 Domain,arena
@@ -3151,7 +3152,6 @@ Drunks,winos
 Duct,canal
 Dullards,dolts
 Dumps,mopes
-Dungaree,denim
 Dungarees,jeans
 Dupes,gulls
 Dusky,swart
@@ -3182,7 +3182,6 @@ Eel,elver
 ,moray
 Effeminate,sissy
 Eiderdown,duvet
-Ejaculate,blurt
 Eject,evict
 Elbow room,seats
 Elder,doyen
@@ -3255,11 +3254,12 @@ Exalted,lofty
 Exalts,lauds
 Examine,probe
 Except,demur
-Excepts,omits
 Excess,extra
 Excessively quick,hasty
 Exchanges,sells
+Excludes,omits
 Excreta,guano
+,urine
 Exert,wield
 Exhale,snort
 Exhibition,rodeo
@@ -3267,7 +3267,6 @@ Existence,being
 Expanse,sweep
 Expel,exile
 Expiate,atone
-Exploitation,using
 Exploits,feats
 Explosive devices,bombs
 Express,utter
@@ -3372,6 +3371,7 @@ Floral leaf,petal
 ,sepal
 Flower bud,clove
 Flower child,hippy
+Flub,spoil
 Fluffy,downy
 Flume,gulch
 Flutes,fifes
@@ -3395,7 +3395,6 @@ Fool,chump
 ,patsy
 Foolishness,folly
 Football,rugby
-Footing,terms
 Footwear,flats
 Forays,raids
 Forbade,nixed
@@ -3409,7 +3408,6 @@ Foreheads,brows
 Foreigner,alien
 Forelock,quiff
 Forenoons,morns
-Fores,prows
 Foreshadowed,boded
 Foreshadows,bodes
 Forest,woods
@@ -3417,12 +3415,10 @@ Forgo,waive
 Form of address,senor
 Formation,flank
 Fortune teller,sibyl
-Fossil,fogey
 Foul,fetid
 ,funky
 Fragment,ember
 Fragrance,scent
-Framework,model
 Frantically,madly
 Fraud,faker
 Free thought,deism
@@ -3439,6 +3435,7 @@ Fringe benefits,perks
 Frizzy,nappy
 Frogman,diver
 Frogs,toads
+Fronts,prows
 Frosting,icing
 Frothing,foamy
 Froths,foams
@@ -3476,7 +3473,6 @@ Gawked,gaped
 Gawks,gapes
 Gay,jolly
 ,merry
-,sunny
 Gaze,stare
 Genie,jinni
 Genius,maven
@@ -3583,7 +3579,6 @@ Hairdos,coifs
 Hall,foyer
 ,lobby
 Halting,gimpy
-Hammock,knoll
 Hand,hooks
 Handkerchief,hanky
 Handle,treat
@@ -3632,6 +3627,7 @@ Hick,yahoo
 ,yokel
 Hicks,rubes
 High tides,neaps
+Hillock,knoll
 Hillsides,braes
 Hinge joint,elbow
 Hinge joints,knees
@@ -3669,10 +3665,8 @@ Howls,wails
 ,yawls
 Huddle,cower
 Hulk,tower
-,whale
 Humble,abase
 ,lowly
-Humors,moods
 Hump,bulge
 Hunting dog,hound
 Husband,hubby
@@ -3717,6 +3711,7 @@ Indistinctly,dimly
 Induce,cause
 Induces,makes
 Inductance unit,henry
+Industrial plant,works
 Inexpensive,cheap
 Infantile paralysis,polio
 Infants,babes
@@ -3740,7 +3735,6 @@ Instant,jiffy
 ,trice
 Instruct,teach
 Insurgent,rebel
-Integrity,unity
 Intense anger,wrath
 Interest rate,usury
 Interests,sakes
@@ -3779,7 +3773,6 @@ Jar,cruse
 Jargon,argot
 ,lingo
 Jars,vases
-Jawbones,jowls
 Jazz,bebop
 Jazz band,combo
 Jean,levis
@@ -3834,6 +3827,8 @@ Landowner,laird
 Laps,cuffs
 Large intestine,colon
 Large person,fatso
+,whale
+Large persons,hulks
 Later,after
 Lathery,sudsy
 Lavatories,johns
@@ -3849,7 +3844,6 @@ Leases,rents
 Leather strip,thong
 Leave out,elide
 Leaven,yeast
-Leavers,goers
 Leaving,going
 Leftist,pinko
 Legumes,beans
@@ -3901,7 +3895,6 @@ Lop,sever
 Lordly,grand
 Loses strength,wilts
 Lot,spate
-Lots,mints
 Lotto,bingo
 Love,adore
 Low-water mark,nadir
@@ -3941,6 +3934,7 @@ Maltreat,abuse
 Mama,mommy
 Mammary gland,udder
 Manager,coach
+Mandibles,jowls
 Manservant,valet
 Map collection,atlas
 Mark,caret
@@ -3951,6 +3945,7 @@ Marshy,boggy
 ,mucky
 ,muddy
 ,soggy
+Masses,mints
 Match,equal
 ,rival
 Mating,union
@@ -4024,7 +4019,6 @@ Move involuntarily,shake
 Move rhythmically,thump
 Moves stealthily,slips
 Movies,films
-Moving ridges,waves
 Mummers,mimes
 Mushes,pulps
 Mushroom,morel
@@ -4036,6 +4030,7 @@ Mutter,gnarl
 Mythical creature,troll
 Nails,brads
 Names,calls
+,terms
 Narcotic,opium
 Narrative,story
 Nation,swiss
@@ -4088,7 +4083,6 @@ Not intoxicated,sober
 Not last,first
 Not late,early
 Not light,heavy
-Not linear,cubic
 Not liquid,solid
 Not long,short
 Not loose,tight
@@ -4101,9 +4095,9 @@ Not most,least
 Not nascent,dying
 Not national,local
 Not noisy,quiet
-Not nonfat,fatty
 Not north,south
 Not old,young
+Not planar,cubic
 Not quiet,noisy
 Not rested,tired
 Not robust,frail
@@ -4130,7 +4124,6 @@ Nothing,aught
 ,zilch
 Notices,obits
 Nudges,prods
-Numerate,count
 Numerical quantity,value
 Nurse,nanny
 Nut tree,pecan
@@ -4158,7 +4151,6 @@ Oily,soapy
 Oink,grunt
 Ointment,salve
 Okra plant,gumbo
-Old age,years
 Oleo,marge
 Olfactory organs,noses
 Once more,again
@@ -4186,7 +4178,6 @@ Ordain,enact
 Ordered series,scale
 Ordure,feces
 Organized religions,cults
-Oscillate,hover
 Oust politically,purge
 Out of bed,astir
 Outdoor games,golfs
@@ -4203,6 +4194,7 @@ Pacing,tempo
 Packs,stows
 Pads,lards
 Page,recto
+Paints a picture,reeks
 Pair,twain
 Pairs,duets
 Palm trees,cocos
@@ -4257,7 +4249,6 @@ Picks,culls
 Picnic,cinch
 Picture,inset
 Picture element,pixel
-Piddle,urine
 Piece,shard
 Piece of cloth,towel
 Piece of ground,tract
@@ -4273,7 +4264,6 @@ Piling,stilt
 Pinafore,pinny
 Pinch,tweet
 Pinched,gaunt
-,nasal
 Pinhead,booby
 Pink,coral
 Pinpoint,speck
@@ -4286,7 +4276,6 @@ Plain,llano
 Plait,braid
 Plank,board
 Plant,flora
-,works
 Plant fiber,sisal
 ,straw
 Plant hormone,auxin
@@ -4307,7 +4296,6 @@ Plunges,dives
 ,ducks
 Plunks,clops
 Plus,asset
-Ply,cater
 Pocket breads,pitas
 Poetry,verse
 Point of view,slant
@@ -4392,6 +4380,7 @@ Pudgy,dumpy
 Puff of air,whiff
 Puffs,tokes
 Pugilist,boxer
+Puke,skunk
 Pullet,fryer
 Pulls,draws
 Pulse,throb
@@ -4403,7 +4392,6 @@ Purgative,aloes
 Purl,sough
 Pursuit,quest
 Quantity of paper,quire
-Quartz,topaz
 Queerness,quirk
 Querulous,whiny
 Question,query
@@ -4536,6 +4524,7 @@ Root words,stems
 Rotten,lousy
 Roughly,about
 Round shape,torus
+Round shapes,disks
 Rowdy,bully
 Rubbish,trash
 Rubicund,ruddy
@@ -4559,7 +4548,6 @@ Sailing vessel,ketch
 ,sloop
 Sailing vessels,brigs
 ,dhows
-Saint,ideal
 Saltpeter,niter
 ,nitre
 Saltwater,brine
@@ -4568,7 +4556,6 @@ Sarcasm,irony
 Sardine,sprat
 Sashay,sidle
 Satiny,silky
-Saucers,disks
 Sausage balloon,blimp
 Savor,taste
 Saw logs,snore
@@ -4694,6 +4681,7 @@ Skint,broke
 Skirt,evade
 ,hedge
 Skulks,lurks
+Skunks,pukes
 Slabs,tiles
 Slashes,flogs
 ,welts
@@ -4715,7 +4703,6 @@ Slow,lento
 Slumber,sleep
 Slumbered,slept
 Slurred,thick
-Smacks,reeks
 Small and delicate,elfin
 Small boat,canoe
 ,skiff
@@ -4770,7 +4757,6 @@ Spatter,plash
 Spear,lance
 Special situation,thing
 Speciality,forte
-Speckle,patch
 Specks,mites
 Specter,ghost
 Speech pattern,drawl
@@ -4831,7 +4817,6 @@ Stealing,theft
 Steeple,spire
 Steer,guide
 Stick,lodge
-,wedge
 Sticks,binds
 Sticky,gluey
 ,gummy
@@ -4937,7 +4922,6 @@ Takes upon oneself,dares
 Talk,speak
 Talked,spoke
 Talks over,moots
-Tall-growing,leggy
 Tantalises,baits
 Targets,preys
 Tart,tangy
@@ -4962,6 +4946,7 @@ Test,trial
 Tested,tried
 Text,lyric
 Thaws,melts
+Theoretical account,model
 Therefore,hence
 Thermoplastic,saran
 Thespian,actor
@@ -4986,6 +4971,7 @@ Tilts,leans
 Time being,nonce
 Time interval,cycle
 Time of life,teens
+,years
 Timepiece,clock
 Timidly,shyly
 Tint,shade
@@ -4995,6 +4981,7 @@ Toads,frogs
 Tobacco,baccy
 Toilet,potty
 Tomb,grave
+Tops,super
 Torment,agony
 Tortilla chip,nacho
 Toss,chuck
@@ -5015,7 +5002,6 @@ Transparent,filmy
 ,gauzy
 Transport,carry
 Trap,snare
-Trapped,treed
 Trapshooting,skeet
 Travel rapidly,hurry
 Travels,moves
@@ -5056,7 +5042,6 @@ Turns up,folds
 Tusk,ivory
 Tussocks,tufts
 Tweedy,nubby
-Twiddle,swirl
 Twig,sprig
 Twilit,dusky
 Twinkle,flash
@@ -5090,6 +5075,7 @@ Uprights,jambs
 Urge,press
 Using the voice,aloud
 Utilisation,usage
+Vacillate,hover
 Vacuum flask,dewar
 Valleys,dales
 ,glens
@@ -5122,6 +5108,7 @@ Vetches,tares
 Vial,phial
 Vibraphone,vibes
 Vibrator,dildo
+Victimisation,using
 Vile,slimy
 Village,kraal
 Virile,manly
@@ -5190,19 +5177,20 @@ Weeper,crier
 Wefts,woofs
 Weirdo,spook
 Welt,wheal
-Whales,hulks
 Wheat,spelt
 Wheeled vehicle,wagon
 Wheels,rolls
 Wheezy,reedy
 Whip,quirt
-Whirl,twirl
+Whirl,swirl
+,twirl
 Whirs,purrs
 Whiskers,beard
 Whistles,sings
 White wine,soave
 Whitish,milky
 Whizzes along,zooms
+Wholeness,unity
 Whorl,calyx
 Wide,broad
 Wield,exert
@@ -5229,7 +5217,6 @@ Woodwind,flute
 Woody plant,lupin
 Woody plants,trees
 Work time,hours
-Works,plant
 World,earth
 World-weary,bored
 Worn,drawn
@@ -5241,6 +5228,7 @@ Writing style,prose
 Wrong,amiss
 Yanks,jerks
 Yaps,yelps
+Yellow quartz,topaz
 Yellow-brown,amber
 Young bird,chick
 Young fish,britt
@@ -5293,7 +5281,6 @@ Activates,sparks
 Acyl group,acetyl
 Adage,byword
 Added together,totted
-Adjoined,butted
 Adjusts,aligns
 Admired,envied
 Admires,envies
@@ -5532,6 +5519,7 @@ Bears,abides
 Beasts,brutes
 Beat,hammer
 Becalm,steady
+Beckoning,waving
 Become bony,ossify
 Becomes fractured,cracks
 Becoming,comely
@@ -5615,6 +5603,7 @@ Blunder,bungle
 Blundered,boobed
 ,goofed
 Blunders,boners
+Blunders out,blurts
 Blustered,touted
 Blusters,boasts
 ,vaunts
@@ -5726,6 +5715,7 @@ Buffet,batter
 Bug,badger
 ,pester
 Bugs,teases
+Building complexes,plants
 Building material,lumber
 ,timber
 Bulging,convex
@@ -5733,13 +5723,10 @@ Bull,samson
 Bullet,dumdum
 Bullies,yobbos
 Bully,groovy
-Bumbled,spoilt
-Bumbles,spoils
 Bummed,cadged
 Bummed about,loafed
 Bumper car,dodgem
 Bums,cadges
-,skunks
 Bunches,clumps
 Bundle,packet
 Buoyant,chirpy
@@ -6025,7 +6012,6 @@ Conduit,sluice
 ,tubing
 Cone shape,funnel
 Confederate soldier,johnny
-Conferrers,donors
 Confessed,finked
 Conflict,battle
 Congealed,jelled
@@ -6056,8 +6042,8 @@ Consume,ingest
 Consumers,eaters
 Consumption,intake
 ,uptake
-Contact arms,wipers
 Contact sport,hockey
+Contacts,wipers
 Contaminate,infect
 Contemplative,broody
 Contended,argued
@@ -6283,6 +6269,7 @@ Departs,varies
 Dependant,minion
 Deport,behave
 Depository,museum
+Deposits,wedges
 Depress,deject
 Depressingly dark,gloomy
 Deprive,divest
@@ -6315,6 +6302,7 @@ Detachment,patrol
 Detect,notice
 Detection,spying
 Detector,sensor
+Determines,counts
 Deterrents,baulks
 Develop,evolve
 ,pupate
@@ -6404,8 +6392,8 @@ Divided,halved
 Divides,halves
 Docking facility,marina
 Doctor,medico
-Document,papers
 Doddering,senile
+Dodos,fogeys
 Doghouse,kennel
 Dogmas,tenets
 Domain,sphere
@@ -6476,7 +6464,6 @@ Ducts,canals
 Dumb,obtuse
 Dump truck,tipper
 Dung beetle,scarab
-Dungarees,denims
 Duped,gulled
 Duplicator,copier
 Dusky,twilit
@@ -6512,7 +6499,6 @@ Eels,elvers
 ,morays
 Efflorescent,abloom
 Eiderdowns,duvets
-Ejaculates,blurts
 Ejects,evicts
 Elders,doyens
 Electors,voters
@@ -6776,6 +6762,8 @@ Flower buds,cloves
 Flower child,hippie
 Flower cluster,raceme
 Flu,grippe
+Flubbed,spoilt
+Flubs,spoils
 Fluffy,flossy
 Flunky,lackey
 Flush,redden
@@ -6825,14 +6813,12 @@ Forth,onward
 Fortified wine,sherry
 Fortune tellers,sibyls
 Forward pass,aerial
-Fossils,fogeys
 Foul,smelly
 Fox,dodger
 Foxy,crafty
 Fracas,affray
 Frame,figure
 ,inning
-Frameworks,models
 Frank,candid
 Frankfurter,weenie
 ,wiener
@@ -7041,7 +7027,6 @@ Halls,foyers
 Halogen,iodine
 Ham,gammon
 Hammer,mallet
-Hammocks,knolls
 Handbook,manual
 Handgun,pistol
 Handkerchief,hankie
@@ -7108,6 +7093,7 @@ Hickey,pimple
 Hicks,yahoos
 ,yokels
 Highborn,titled
+Hillocks,knolls
 Hilly,craggy
 Hinder,impede
 Hinge joints,elbows
@@ -7162,7 +7148,6 @@ Huddle,powwow
 Huddles,cowers
 Huffy,touchy
 Hulks,towers
-,whales
 Human head,noggin
 Humbled,abased
 Humbles,abases
@@ -7354,6 +7339,7 @@ Lapel,revers
 Lappet,wattle
 Large intestines,colons
 Large persons,fatsos
+,whales
 Largely,mostly
 Larger,bigger
 Last-place,lowest
@@ -7447,7 +7433,6 @@ Longing,pining
 Longshoreman,loader
 Look,appear
 Look out,beware
-Look upon,repute
 Lookout,picket
 ,sentry
 Looks into,checks
@@ -7804,7 +7789,6 @@ Nothing,naught
 Nubby,tweedy
 Nuclear,atomic
 Nucleotide,uracil
-Numerates,counts
 Nut tree,cashew
 Nut trees,pecans
 Nutrias,coypus
@@ -7878,7 +7862,6 @@ Organized religion,shinto
 Oriental person,evenki
 ,mongol
 Origin,source
-Oscillates,hovers
 Ostracise,banish
 Ousted politically,purged
 Ousts politically,purges
@@ -7910,6 +7893,7 @@ Paean,eulogy
 Pager,beeper
 Pages,rectos
 Pail,bucket
+Painted a picture,reeked
 Pairing,mating
 Palace,castle
 Paleness,pallor
@@ -8058,7 +8042,6 @@ Played,busked
 Plays,dramas
 Plaza,piazza
 Plenty,enough
-Plies,caters
 Plod,trudge
 Plot,garden
 Ploy,gambit
@@ -8191,6 +8174,7 @@ Published,issued
 Publishes,issues
 ,prints
 Pugilism,boxing
+Pukes,skunks
 Pull,wrench
 Pull along,schlep
 Pullets,fryers
@@ -8709,7 +8693,6 @@ Slovenly,frowzy
 Slow and apathetic,torpid
 Slug,bullet
 Slumbers,sleeps
-Smacked,reeked
 Small,little
 Small beer,trifle
 ,trivia
@@ -8870,7 +8853,6 @@ Steps,ladder
 ,stairs
 Sternness,rigour
 Sticks,lodges
-,wedges
 Stickup,holdup
 Sticky,viscid
 Stifle,dampen
@@ -9000,6 +8982,7 @@ Take for granted,assume
 Take heed,listen
 Take off,declaw
 Take out,unpack
+Take to be,repute
 Takes in liquids,drinks
 Takes over,usurps
 Takes place,occurs
@@ -9054,6 +9037,7 @@ Territorial division,canton
 Test,tryout
 Textbook,primer
 Thawed,molten
+Theoretical accounts,models
 Therapist,healer
 Therefrom,thence
 Thespians,actors
@@ -9177,7 +9161,6 @@ Turnkey,jailer
 Turnover,pirogi
 ,samosa
 Turns out,proves
-Twiddles,swirls
 Twigs,sprigs
 Twilled,corded
 Twist,squirm
@@ -9251,6 +9234,7 @@ Urban area,barrio
 Urge,exhort
 Utter,arrant
 Vacate,resign
+Vacillates,hovers
 Vacuum-clean,hoover
 Valley,ravine
 Valve,poppet
@@ -9440,6 +9424,7 @@ Writing implement,crayon
 ,pencil
 Writing paper,vellum
 Written agreement,escrow
+Written document,papers
 Written records,copies
 Wry,ironic
 Yanked,jerked
@@ -9524,7 +9509,6 @@ Adaptability,pliancy
 Adding together,totting
 Adieu,goodbye
 Adjoined,abutted
-Adjoining,butting
 Adjudge,declare
 Adjust,conform
 Adjusted,aligned
@@ -9965,6 +9949,7 @@ Blue cheese,stilton
 Blue devils,vapours
 Blunder,bloomer
 ,blooper
+Blundered out,blurted
 Blunderer,bungler
 Blundering,boobing
 ,goofing
@@ -10773,6 +10758,7 @@ Dandified,foppish
 Dandy,gallant
 Dapper,raffish
 Dappled,mottled
+Dapples,patches
 Daredevil,hothead
 Daredevils,madcaps
 Dark reds,clarets
@@ -10875,6 +10861,7 @@ Deport,fluster
 Deported,behaved
 Deportment,manners
 Deports,behaves
+Depositing,wedging
 Depositories,museums
 Depository,archive
 ,storage
@@ -10922,6 +10909,7 @@ Detergent,anionic
 Deteriorate,devolve
 Determination,finding
 Determine,refract
+Determined,counted
 Detonate,explode
 Detractor,knocker
 Develop,acquire
@@ -11176,7 +11164,6 @@ Eels,congers
 Efficiency,economy
 Efficient person,machine
 Effulgent,radiant
-Ejaculated,blurted
 Eject,ovulate
 Elaborate,expound
 Elbow room,parking
@@ -11296,7 +11283,6 @@ Examiners,testers
 Examines by touch,fingers
 Excel,surpass
 Except,exclude
-Excepted,omitted
 Exception,elision
 Excess,surplus
 Excessively,cruelly
@@ -11305,6 +11291,7 @@ Exchanging,cashing
 Excise,expunge
 Excitement,chiller
 ,fervour
+Excluded,omitted
 Excludes,excepts
 Excreting,voiding
 Excretory organs,kidneys
@@ -12356,12 +12343,10 @@ Look into,explore
 Look over carefully,inspect
 Looked attentively,watched
 Looked out,bewared
-Looked upon,reputed
 Lookouts,pickets
 Looks,appears
 Looks attentively,watches
 Looks out,bewares
-Looks upon,reputes
 Loony,nutcase
 Loop,grommet
 Loop knot,bowline
@@ -12783,7 +12768,6 @@ Notes,remarks
 Noteworthy,notable
 Nucleon,neutron
 Nudged,prodded
-Numerated,counted
 Nuptials,wedding
 Nursed,suckled
 Nurses,nannies
@@ -12861,7 +12845,6 @@ Organized religion,judaism
 Oriental persons,mongols
 Origin,descent
 Origins,sources
-Oscillated,hovered
 Ostentation,fanfare
 ,splurge
 Ostentatiously,showily
@@ -13114,7 +13097,6 @@ Playing,busking
 Plazas,piazzas
 Pleader,counsel
 Pleasantness,amenity
-Plied,catered
 Plodded,slogged
 ,trudged
 Plods,trudges
@@ -14015,7 +13997,6 @@ Spear,harpoon
 Specified,defined
 Specifies,defines
 Speckle,sunspot
-Speckles,patches
 Spectacles,glasses
 ,goggles
 Spectral,ghostly
@@ -14100,7 +14081,6 @@ Stereo,walkman
 Stick,deposit
 Sticker,prickle
 Sticking,jutting
-,wedging
 Stickups,holdups
 Sticky,viscous
 Stifles,dampens
@@ -14254,11 +14234,13 @@ Take the stand,testify
 Take to task,reprove
 Taken away,removed
 Taken over,usurped
+Taken to be,reputed
 Takes away,removes
 Takes care,attends
 Takes for granted,assumes
 Takes heed,listens
 Takes out,unpacks
+Takes to be,reputes
 Taking flight,fleeing
 Taking hold,seizing
 Talk about,discuss
@@ -14502,7 +14484,6 @@ Turnovers,knishes
 Turns back,reverts
 Turns up,locates
 Tussle,scuffle
-Twiddled,swirled
 Twinkled,flashed
 Twinkles,flashes
 Twist,wriggle
@@ -14581,6 +14562,7 @@ Utmost,extreme
 Utter,sodding
 Vacates,resigns
 Vacation,holiday
+Vacillated,hovered
 Vacuum flask,thermos
 Vagrant,drifter
 ,floater
@@ -15413,6 +15395,7 @@ Blowing up,berating
 Blowout,walkaway
 Blunder,pratfall
 Blunderers,bunglers
+Blundering out,blurting
 Blunders,bloopers
 Blustering,vaunting
 Boa,anaconda
@@ -15543,7 +15526,6 @@ Bullies,ruffians
 Bulls,bruisers
 Bully,hooligan
 Bulwarks,ramparts
-Bumbling,spoiling
 Bums,lowlifes
 Bunches,clusters
 Bundles,packages
@@ -16349,6 +16331,7 @@ Deteriorated,devolved
 Deteriorates,devolves
 Determiner,clincher
 Determines,refracts
+Determining,counting
 Detonated,exploded
 Detonates,explodes
 Detractors,knockers
@@ -16584,7 +16567,6 @@ Effete,decadent
 Effulgence,radiance
 Effusion,outburst
 Effusive,burbling
-Ejaculating,blurting
 Ejected,ovulated
 Ejects,ovulates
 Elaborate,detailed
@@ -16724,7 +16706,6 @@ Example,specimen
 ,template
 Excepted,demurred
 ,excluded
-Excepting,omitting
 Excepts,excludes
 Excerpt,analects
 Excessively agitated,frenetic
@@ -16732,6 +16713,7 @@ Exchequer,treasury
 Excised,expunged
 Excises,expunges
 Excluded,excepted
+Excluding,omitting
 Excoriation,abrasion
 Execrable,wretched
 Executable,feasible
@@ -16958,6 +16940,7 @@ Flow,backwash
 Flowers,blossoms
 Flows,effluxes
 ,influxes
+Flubbing,spoiling
 Flues,chimneys
 Flushed,reddened
 ,suffused
@@ -17848,7 +17831,6 @@ Looked,appeared
 Looked into,explored
 Looking,sounding
 Looking out,bewaring
-Looking upon,reputing
 Lookout,sentinel
 Lookouts,sentries
 Looks into,explores
@@ -18241,7 +18223,6 @@ Nuance,subtlety
 Nucleons,neutrons
 Number,minority
 ,paginate
-Numerating,counting
 Nurseryman,gardener
 Objection,demurral
 Oblique case,vocative
@@ -18296,7 +18277,6 @@ Organized crime,gangland
 Organized religion,hebraism
 Organizer,arranger
 Originate,initiate
-Oscillating,hovering
 Ostentation,pedantry
 Ostracised,banished
 Ostracises,banishes
@@ -18565,7 +18545,6 @@ Plundering,banditry
 ,ravaging
 Plunged,immersed
 Plunges,immerses
-Plying,catering
 Pneumatic tire,tubeless
 Pockmarked,potholed
 Poisonous plants,aconites
@@ -19775,6 +19754,7 @@ Takes to task,reproves
 Taking,pickings
 Taking away,removing
 Taking over,usurping
+Taking to be,reputing
 Takings,proceeds
 Tang,piquancy
 Tangled,tortuous
@@ -19993,7 +19973,6 @@ Turtle,terrapin
 ,tortoise
 Tussles,scuffles
 Tweedy,homespun
-Twiddling,swirling
 Twin,matching
 Twist,entangle
 Twisted,squirmed
@@ -20089,6 +20068,7 @@ Utility,plumbing
 Vacated,resigned
 Vaccinate,immunise
 ,immunize
+Vacillating,hovering
 Vagrants,drifters
 ,floaters
 Valiant,valorous
@@ -23125,7 +23105,6 @@ Municipality,townsfolk
 Murderous,homicidal
 Murmuring,muttering
 Muscle,sphincter
-Muscular structure,diaphragm
 Music director,conductor
 Musical groups,ensembles
 Musical organization,orchestra
@@ -26618,7 +26597,6 @@ Gone around,circulated
 Good,commonweal
 Good for you,salubrious
 Good manners,politeness
-Good person,sweetheart
 Gourmet,gastronome
 Govern,regularise
 ,regularize

@@ -86,6 +86,15 @@ BROAD_PARENTS = {
     "operation", "activity", "effort", "consequence", "effect", "outcome", "result",
 }
 
+# Head nouns so broad that a kind named by them still fits hundreds of answers.
+BROAD_HEADS = {"device", "devices", "agent", "agents", "apparatus",
+               "equipment", "implement", "mechanism", "material", "substance", "compound",
+               "person", "persons", "people", "thing", "things", "object", "act", "activity",
+               "state", "condition", "quality", "process", "system", "structure", "printer",
+               "printers", "phenomenon", "property", "science",
+               "discipline", "practice", "feeling", "event", "action", "attribute", "trait"}
+BROAD_HEAD_FAIRNESS = 55
+
 # A definition that opens with the field it belongs to ("(Gnosticism) a divine power") names a
 # sense that only readers of that field know.
 FIELD_LABEL = re.compile(r"^\([A-Z][^)]*\)")
@@ -561,6 +570,10 @@ class ClueMaker:
                         syn.gloss, text):
                     continue
                 fairness = parent_fairness(self.synsets[p[1]], two_words=" " in text)
+                # Two words with a broad head fit hundreds of answers ("Holding device" for
+                # VISE, "Chemical agent").
+                if " " in text and text.split()[-1].lower() in BROAD_HEADS:
+                    fairness = min(fairness, BROAD_HEAD_FAIRNESS)
                 # A kind of the naturalists' tree in rare words tells a solver little
                 # ("Even-toed ungulate" for LLAMA); "Flightless bird" is plain enough.
                 if self.level(text) >= 50 and any(q[0] == "#m" for q in self.synsets[p[1]].pointers):
