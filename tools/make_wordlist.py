@@ -326,7 +326,7 @@ DANGLING_END = re.compile(r"\b(of|to|for|in|on|with|by|from|at|a|an|the|and|or|a
 
 # Words no puzzle prints ("Bare-ass" for PEELED).
 VAGUE_ONLY = {"spec", "specification"}
-VULGAR_CLUE = re.compile(r"\b(rape\w*|ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|fart\w*|"
+VULGAR_CLUE = re.compile(r"\b(rape[ds]?|rapist\w*|ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|fart\w*|"
                          r"bastard\w*|screw)\b", re.I)
 
 
@@ -430,7 +430,7 @@ class ClueMaker:
                 return self.synsets[nouns[0][3]].lexfile in MASS_NOUN_FILES
         return False
 
-    def points_to_one(self, name, syn):
+    def points_to_one(self, name):
         """Whether a person's name makes a solver think of this person: not a word of its own
         (DREW is the past of draw), not a first name of other people (PAUL, LEONARD) and not
         borne by several people (WILLIAMS, MOORE)."""
@@ -554,7 +554,7 @@ class ClueMaker:
             add((1.0 if lv <= 50 else 3.0) + lv / 200 + multi, l, fairness)
         instance = [p for p in syn.pointers if p[0] == "@i"]
         parents = [p for p in syn.pointers if p[0] == "@"]
-        if instance and syn.is_person and not self.points_to_one(lemma_form, syn):
+        if instance and syn.is_person and not self.points_to_one(lemma_form):
             return out
         if instance:
             self.add_instance_clues(add, syn, instance, lemma_form)
@@ -868,9 +868,8 @@ def build(count):
     entries, scores = [], {}
     for a in ranked[:count]:
         # SPEC and SPECIFICATION have only "Description", a clue that fits a thousand words.
-        if unused_derived_form(a, answers[a], known) or VULGAR_CLUE.search(a) or vulgar(a) or a in VAGUE_ONLY:
-            continue
-        if refused_pair(a, None, maker.refused):
+        if (unused_derived_form(a, answers[a], known) or VULGAR_CLUE.search(a) or vulgar(a)
+                or a in VAGUE_ONLY or refused_pair(a, None, maker.refused)):
             continue
         found = (hand_clue(a), 100) if hand_clue(a) else maker.clue(a)
         if not found and a in FUNCTION_WORDS:
