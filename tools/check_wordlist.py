@@ -10,7 +10,8 @@ answer of the list and no other, 0 to 100, by length and then answer, UTF-8 with
 Besides the form, it looks for the slips that give an answer away or read wrong: a clue sharing a
 stem of four letters or more with its answer (SHARPERS, "Cardsharps"), the answer respelt
 (FAQUIR, "Fakir"), its compound parts reversed (HEARTBROKEN, "Brokenhearted"), one base behind
-two endings (LAXNESS, "Laxity"), and plurals no editor prints ("Leafs", "Polices").
+two endings (LAXNESS, "Laxity"), plurals no editor prints ("Leafs", "Polices"), vulgar stems
+anywhere in a word (MOTHERFUCKERS) and the pairs tools/refused_clues.txt refuses.
 make_wordlist.py runs the same checks and writes no list that fails them.
 
 Exit status 1 when a rule is broken.
