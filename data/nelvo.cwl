@@ -465,7 +465,6 @@ Lout,oaf
 Low island,key
 Lyric poem,ode
 Magic spell,hex
-Make water,pee
 Male offspring,son
 Male sheep,ram
 Man of means,nob
@@ -694,8 +693,6 @@ Triumph,win
 Turf,sod
 Twenty-four hours,day
 Twitching,tic
-US film maker,lee
-US prizefighter,ali
 US writer,poe
 Ultrahigh frequency,uhf
 Undercover agent,spy
@@ -713,7 +710,6 @@ Was seated,sat
 Watering hole,spa
 Weekday,fri
 ,mon
-Weep,sob
 Weight unit,tod
 Whelp,pup
 Which person,who
@@ -738,6 +734,7 @@ Yes,aye
 Young bear,cub
 Abode,home
 Abominable snowman,yeti
+Abut,butt
 Acclaim,hail
 Ache,hurt
 Acidify,sour
@@ -747,14 +744,12 @@ Adds together,tots
 Adipose tissue,flab
 ,mons
 Adjoin,abut
-,butt
 Adjutant,aide
 Admire,envy
 Admonish,warn
 Adventure story,saga
 Adversaries,foes
 Affirmatives,yeas
-Aforementioned,said
 Afresh,anew
 Aftermath,wake
 Age,dote
@@ -840,6 +835,7 @@ Be agitated,roil
 Beams,rays
 Bean curd,tofu
 Bearing,mien
+Beckon,wave
 Bed down,doss
 Beers,ales
 Beg,pray
@@ -883,11 +879,11 @@ Boost,hike
 Boot out,oust
 Booty,loot
 ,swag
-Border,mete
 Boss,baas
 Bottom,heel
 Bound,jump
 ,leap
+Boundary line,mete
 Bouquet,posy
 Box,loge
 Boyfriend,beau
@@ -910,7 +906,6 @@ Built up,girt
 Bulges,juts
 Bullet,slug
 Bum,hobo
-,puke
 Bum about,loaf
 Bump off,slay
 Bunch,gang
@@ -984,7 +979,6 @@ Cicatrix,scar
 Circle,band
 Circuit,tour
 Circular function,sine
-Circumstances,luck
 City district,slum
 Civil wrong,tort
 Claim,dibs
@@ -1000,7 +994,6 @@ Clean-cut,trig
 Cleansing agent,soap
 Cleat,calk
 Cliff,crag
-Clip,time
 Clod,clew
 Close,shut
 Closely confined,pent
@@ -1011,7 +1004,6 @@ Cluster,knot
 Clutches,grip
 Coagulate,clot
 Coalition,bloc
-Cobalt blue,aqua
 Cobble,sett
 Coffee,java
 Cogwheel,gear
@@ -1125,13 +1117,11 @@ Deposit,lode
 Deprive,wean
 Derive,gain
 Descend,fall
-Descriptor,form
 Desire,want
 Despicable,vile
 Destine,doom
 Destiny,fate
 Destroy,ruin
-Destroyer,siva
 Detail,item
 Deteriorate,wear
 Deteriorated,wore
@@ -1154,6 +1144,7 @@ Disorderliness,mess
 Display,pomp
 Disposed,fain
 Distort,warp
+Dodo,fogy
 Dogged,dour
 Domestic help,ayah
 ,maid
@@ -1234,10 +1225,10 @@ Ethnic group,kurd
 Exactly,plum
 Exalt,laud
 Exam,quiz
-Except,omit
 Exchange,cash
 ,sell
 Exchanged,sold
+Exclude,omit
 Exclusive,sole
 Executive department,usda
 Exhibition,expo
@@ -1311,17 +1302,17 @@ Footwear,boot
 Foray,raid
 Force,hale
 ,push
-Fore,prow
 Forehead,brow
 Foreman,boss
 Forenoon,morn
 Foreshadow,bode
+Forest,wood
 Form of address,dona
 ,frau
 Formation,line
 ,rear
 Forth,away
-Fossil,fogy
+Fortune,luck
 Fossil fuel,coal
 Fraud,hoax
 Fret,fuss
@@ -1329,6 +1320,7 @@ Friar,monk
 Fright,fear
 Fringe benefit,perk
 Frog,toad
+Front,prow
 Froth,foam
 Frown,lour
 Fury,rage
@@ -1341,6 +1333,7 @@ Gape,gawk
 ,gawp
 Garrison,fort
 Gasp,pant
+Gaunt,bony
 Gawk,gape
 Genius,whiz
 Geographic point,port
@@ -1357,7 +1350,6 @@ Gloat,crow
 Glow,burn
 Go across,pass
 Go up,rise
-Goddess of discord,eris
 Gold,gilt
 Goo,gunk
 Good fortune,boon
@@ -1373,7 +1365,6 @@ Grave,tomb
 Graven image,idol
 Grayish brown,fawn
 Greasy,oily
-Green goddess,dope
 Grind,bray
 ,chew
 ,moil
@@ -1448,8 +1439,8 @@ Howlers,wows
 Huff,miff
 Huge,vast
 Humanities,arts
-Humor,mood
 Humors,wits
+Humour,mood
 Hurt,harm
 Hurting,pain
 Husk,bran
@@ -1485,6 +1476,7 @@ Inlet,cove
 Inquiry,poll
 Insert,tuck
 Instance,case
+,time
 Inter,bury
 Interest,sake
 Intertwine,lace
@@ -1498,7 +1490,6 @@ Jab,poke
 Jail,poky
 Jamboree,gala
 Jar,vase
-Jawbone,jowl
 Jazz,trad
 Jerk,yank
 Jest,joke
@@ -1534,6 +1525,7 @@ Lacking sensation,numb
 Lager beer,bock
 Landed estate,fief
 Lap,cuff
+Large person,hulk
 Lather,suds
 Lavatory,john
 Lays,puts
@@ -1542,7 +1534,6 @@ Leadership,rome
 Leaf,page
 Lean,tilt
 Lease,rent
-Leaver,goer
 Legal holiday,xmas
 Legume,bean
 Lend,loan
@@ -1569,31 +1560,30 @@ Loop,belt
 Loose,free
 Lose strength,wilt
 Lot,mass
-,mint
 Lounger,mope
 Lug,tote
 Lump,lout
 Lymph gland,node
-Made water,peed
 Magnitude relation,rate
 Maintain,keep
 Maintained,kept
 Maize,corn
 Majority,bulk
-Make bold,dare
-Makes water,pees
 Male,colt
 Male monarch,king
 Man of means,toff
+Mandible,jowl
 Mangled,torn
 Manner of speaking,tone
 Margarine,oleo
+Marijuana,dope
 Marine Corps,usmc
 Markup language,html
 Married woman,wife
 Marries,weds
 Marshes,fens
 Marshy,miry
+Mass,mint
 Master,lord
 Matching,twin
 Mature,grow
@@ -1640,12 +1630,10 @@ Movable barrier,door
 ,gate
 Move stealthily,slip
 Movie,film
-Moving ridge,wave
 Mug,toby
 Mullet,liza
 Multicolored,pied
 Mummer,mime
-Muse of history,clio
 Mush,pulp
 Musical notation,clef
 Mutts,curs
@@ -1764,6 +1752,7 @@ Outer garment,coat
 Pace,gait
 Pack,stow
 Pad,lard
+Paint a picture,reek
 Pair,duet
 Pairs,duos
 Palm tree,coco
@@ -1776,6 +1765,8 @@ Passageway,duct
 Past,yore
 Paste,glue
 Pastures,leas
+Pattern,form
+Peacock blue,aqua
 Peak,acme
 Peel,flay
 Peer,duke
@@ -1794,7 +1785,6 @@ Pierce,gore
 Pigeon,dove
 Pile,heap
 Pilgrimage,hajj
-Pinched,bony
 Piquancy,tang
 Pitch,toss
 Pity,ruth
@@ -1807,7 +1797,6 @@ Plant fiber,flax
 Plant organ,root
 Plant process,burl
 ,fuzz
-Plant substance,wood
 Plant tissue,pith
 Play,busk
 Plod,slog
@@ -1946,6 +1935,7 @@ Roof,dome
 Root word,stem
 Rotating mechanism,gyro
 ,vane
+Round shape,disk
 Royal line,york
 Rum,grog
 Run,lope
@@ -1968,7 +1958,6 @@ Salary,wage
 Salvage,save
 Sanction,visa
 Sandstone,grit
-Saucer,disk
 Saucy,pert
 Say,tell
 Scallion,leek
@@ -2020,9 +2009,9 @@ Shriveled,sere
 Shrub,bush
 Simulated,faux
 Single-foot,rack
-Skeletal frame,hoop
 Skin disease,acne
 Skulk,lurk
+Skunk,puke
 Slab,tile
 Slash,flog
 ,gash
@@ -2037,7 +2026,6 @@ Slightly open,ajar
 Slipway,ways
 Slope,bank
 Slows,bogs
-Smack,reek
 Small boats,gigs
 Smart,chic
 Smell,odor
@@ -2132,6 +2120,7 @@ Syringe,hypo
 Tableland,mesa
 Tactical maneuver,step
 Take flight,flee
+Take upon oneself,dare
 Taken flight,fled
 Takeover,coup
 Talent,gift
@@ -2164,6 +2153,7 @@ Thrust,hurl
 Tidings,news
 Tilt,lean
 Toad,frog
+Told,said
 Toss,flip
 Toss away,dump
 Toweling,huck
@@ -2180,7 +2170,6 @@ Travel,move
 Traverse,span
 Treaty,pact
 Tricks,fobs
-Trickster,loki
 Trinity,trey
 Trollop,slut
 Trudge,plod
@@ -2197,18 +2186,12 @@ Twelvemonth,year
 Twinge,pang
 Typeface,font
 US Air Force,usaf
-US comedian,marx
-US dramatist,hart
-US feminist,paul
 Unconsciousness,coma
 Unfortunately,alas
 Unit of time,hour
 Unite,weld
-United States actor,drew
-United States editor,howe
 Unmannerly,rude
 Unnerve,faze
-Unspoken,mute
 Upright,jamb
 Urging,spur
 Uterus,womb
@@ -2261,11 +2244,9 @@ Weaponry,arms
 Wear round,tack
 Wedge,shim
 Weekday,tues
-Weeps,sobs
 Weft,woof
 Welt,weal
 Wench,dame
-Whale,hulk
 Wharf,pier
 ,quay
 Wheel,roll
@@ -2287,7 +2268,7 @@ Wish,hope
 ,like
 Withstand,defy
 Woody plant,tree
-Woof,weft
+Wordless,mute
 Work party,crew
 Work units,ergs
 World organization,nato
@@ -2337,7 +2318,6 @@ Act involuntarily,blink
 Activate,spark
 Addition,annex
 Adjoins,abuts
-,butts
 Adjust,align
 ,aline
 Adjutants,aides
@@ -2354,7 +2334,6 @@ Afford,yield
 After,later
 After part,stern
 Aged,doted
-,older
 Ages,dotes
 Aids,helps
 Air currents,gusts
@@ -2368,7 +2347,6 @@ Allow,grant
 Alohas,ciaos
 Also-ran,loser
 Amalgamated,fused
-Amazing,awing
 Amble,mosey
 Ammunition,shell
 Amorphous shape,space
@@ -2393,6 +2371,7 @@ Antiaircraft,flack
 Antiquity,relic
 Anxiety,angst
 Apart,aside
+Apotheosis,ideal
 Apparatus,setup
 Apparent,plain
 Appeal,charm
@@ -2413,7 +2392,6 @@ Aqua-Lung,scuba
 Aquatic bird,wader
 Aquatic birds,swans
 Arbour,bower
-Arching,arced
 Ardent,fiery
 Arithmetic operation,times
 Armature,rotor
@@ -2458,7 +2436,7 @@ Avoid,avert
 ,debar
 ,shirk
 Avoirdupois unit,pound
-Away,forth
+Awesome,awing
 Awry,askew
 Axiom,maxim
 Baby beds,cribs
@@ -2497,8 +2475,11 @@ Bass horns,tubas
 Battery-acid,elvis
 Battleground,field
 Be born,hatch
+Bear,abide
 Bearded iris,orris
 Beast,brute
+Beckoned,waved
+Beckons,waves
 Become fractured,crack
 Bed clothing,quilt
 Bedlam,chaos
@@ -2559,6 +2540,7 @@ Blowy,windy
 Blue jacks,cohos
 Blunder,boner
 ,botch
+Blunder out,blurt
 Blunders,boobs
 ,goofs
 Blunt,frank
@@ -2591,7 +2573,6 @@ Booties,loots
 ,swags
 Boots out,ousts
 Booty,prize
-Borders,metes
 Bore,drill
 Boredom,blahs
 ,ennui
@@ -2602,6 +2583,7 @@ Bottom,bilge
 Bottoms,heels
 Botulinum toxin,botox
 Bound,limit
+Boundary lines,metes
 Bounded,leapt
 Bounds,jumps
 ,leaps
@@ -2621,9 +2603,9 @@ Break down,parse
 Break out,erupt
 Breaks,busts
 Breakwater,jetty
-Breast,titty
+Breast,bosom
+,titty
 Breathe,choke
-Breathes,sighs
 Brim,visor
 Bring,wreak
 Bring down,lower
@@ -2635,8 +2617,6 @@ Bristled,spiny
 Broadcast,rerun
 Broadside,flyer
 Broke,skint
-Brood,dwell
-Brooded,dwelt
 Brook,creek
 Broom,besom
 Brother,mason
@@ -2651,21 +2631,17 @@ Buddies,chums
 Buddy,crony
 Budges,stirs
 Bug,tease
-Bugger off,scram
+Building complex,plant
 Building material,brick
 Builds up,girds
 Bully,great
-,nifty
 ,rowdy
 ,yobbo
 Bum,cadge
-,skunk
 ,tramp
-Bumble,spoil
 Bumped off,slain
 Bumps off,slays
 Bums,hobos
-,pukes
 Bums about,loafs
 Bunch,clump
 Bundle,sheaf
@@ -2686,6 +2662,7 @@ Bust up,wrack
 ,wreck
 Buxom,busty
 ,curvy
+Buzz off,scram
 Buzzing,abuzz
 Buzzwords,cants
 Cadet,plebe
@@ -2700,6 +2677,7 @@ Called,cried
 Calls,cries
 ,yells
 Camp,lager
+Canny,cagey
 Canoe,kayak
 Canvases,tarps
 Capacitance unit,farad
@@ -2765,6 +2743,7 @@ Chatty,gabby
 ,talky
 Cheats,bilks
 Cheeky,brash
+Cheery,sunny
 Chemise,teddy
 Chests,pyxes
 Chew,munch
@@ -2817,8 +2796,7 @@ Cleanse,bathe
 Cleansing agents,soaps
 Clearing,glade
 Cleats,calks
-Clever,cagey
-,canny
+Clever,canny
 Cliffs,crags
 Clods,clews
 Closes,shuts
@@ -2836,7 +2814,6 @@ Clutch,seize
 Coagulates,clots
 Coal black,ebony
 Coal-black,sooty
-Cobalt blues,aquas
 Cobbles,setts
 Coconut,copra
 Code,morse
@@ -2881,7 +2858,6 @@ Condemn,decry
 Conduits,flues
 ,tubes
 Confection,candy
-Conferrer,donor
 Confesses,finks
 Configuration,shape
 Confronted,faced
@@ -2896,14 +2872,17 @@ Cons,rooks
 ,scams
 Consider,weigh
 Consignment,cargo
+Consist,dwell
+Consisted,dwelt
 Conspire,cabal
 Consternation,alarm
 Construct,build
 Constructed,built
 Consumer,eater
-Contact arm,wiper
+Contact,wiper
 Contamination,taint
-Contempt,sneer
+Contempt,scorn
+,sneer
 Contend,argue
 Content words,nouns
 Contort,wring
@@ -2921,7 +2900,9 @@ Copper-base alloy,brass
 Coquettes,vamps
 Coral reef,atoll
 Cordiality,amity
+Corking,nifty
 Corn,maize
+Cornered,treed
 Corners,nooks
 Cornet,trump
 Corpulent,obese
@@ -2943,8 +2924,7 @@ Covered with frost,rimed
 Covers,deals
 ,plows
 Cow barns,byres
-Crabbed,fussy
-Crack,super
+Crabby,fussy
 Craft,trade
 Craftily,slyly
 Crafty,dodgy
@@ -2997,7 +2977,6 @@ Cut of meat,steak
 Cut of pork,bacon
 Cuts,nicks
 Cycle,hertz
-Cylinder,shank
 Czars,tsars
 Daemon,devil
 Daft,balmy
@@ -3014,6 +2993,7 @@ Dance music,polka
 ,rumba
 Dandies,dudes
 Dapper,natty
+Dapple,patch
 Darken,bedim
 Darkness,night
 Darling,deary
@@ -3055,12 +3035,12 @@ Demolished,razed
 Demonstrated,shown
 Demonstrates,shows
 Dens,lairs
+Deposit,wedge
 Deposits,lodes
 Deprive,strip
 Deprives,weans
 Derives,gains
 Descendant,scion
-Descriptors,forms
 Deserve,merit
 Deserving,worth
 Designate,label
@@ -3069,15 +3049,14 @@ Desires,wants
 Desolate,bleak
 Desperate,goner
 Despised,hated
-Despite,scorn
 Destine,slate
 Destines,dooms
 Destinies,fates
 Destiny,karma
 Destitute,needy
-Destroyer,shiva
 Destroys,ruins
 Deteriorates,wears
+Determine,count
 Deterrent,baulk
 Detests,hates
 Develop,arise
@@ -3121,6 +3100,7 @@ Divide,halve
 Dividend,divvy
 Dizzy,giddy
 ,woozy
+Dodo,fogey
 Dogma,tenet
 Dolt,klutz
 Domain,arena
@@ -3157,7 +3137,6 @@ Drifted,erred
 Drifts,roams
 ,roves
 Drills,bores
-Drinking vessel,stoup
 Drinks,downs
 Drop behind,trail
 Drops down,sinks
@@ -3173,11 +3152,9 @@ Drunks,winos
 Duct,canal
 Dullards,dolts
 Dumps,mopes
-Dungaree,denim
 Dungarees,jeans
 Dupes,gulls
 Dusky,swart
-Dutch painter,bosch
 Dweebs,nerds
 Dwell,brood
 Dye,stain
@@ -3205,10 +3182,10 @@ Eel,elver
 ,moray
 Effeminate,sissy
 Eiderdown,duvet
-Ejaculate,blurt
 Eject,evict
 Elbow room,seats
 Elder,doyen
+Elderly,older
 Elector,voter
 Electrical discharge,spike
 Electrode,anode
@@ -3277,11 +3254,12 @@ Exalted,lofty
 Exalts,lauds
 Examine,probe
 Except,demur
-Excepts,omits
 Excess,extra
 Excessively quick,hasty
 Exchanges,sells
+Excludes,omits
 Excreta,guano
+,urine
 Exert,wield
 Exhale,snort
 Exhibition,rodeo
@@ -3289,7 +3267,6 @@ Existence,being
 Expanse,sweep
 Expel,exile
 Expiate,atone
-Exploitation,using
 Exploits,feats
 Explosive devices,bombs
 Express,utter
@@ -3394,6 +3371,7 @@ Floral leaf,petal
 ,sepal
 Flower bud,clove
 Flower child,hippy
+Flub,spoil
 Fluffy,downy
 Flume,gulch
 Flutes,fifes
@@ -3417,7 +3395,6 @@ Fool,chump
 ,patsy
 Foolishness,folly
 Football,rugby
-Footing,terms
 Footwear,flats
 Forays,raids
 Forbade,nixed
@@ -3431,7 +3408,6 @@ Foreheads,brows
 Foreigner,alien
 Forelock,quiff
 Forenoons,morns
-Fores,prows
 Foreshadowed,boded
 Foreshadows,bodes
 Forest,woods
@@ -3439,18 +3415,15 @@ Forgo,waive
 Form of address,senor
 Formation,flank
 Fortune teller,sibyl
-Fossil,fogey
 Foul,fetid
 ,funky
 Fragment,ember
 Fragrance,scent
-Framework,model
 Frantically,madly
 Fraud,faker
 Free thought,deism
 Free trade,nafta
 Freethinker,deist
-French biochemist,jacob
 Frenzied,manic
 Frequent prostitutes,wench
 Frequently,often
@@ -3462,6 +3435,7 @@ Fringe benefits,perks
 Frizzy,nappy
 Frogman,diver
 Frogs,toads
+Fronts,prows
 Frosting,icing
 Frothing,foamy
 Froths,foams
@@ -3499,7 +3473,6 @@ Gawked,gaped
 Gawks,gapes
 Gay,jolly
 ,merry
-,sunny
 Gaze,stare
 Genie,jinni
 Genius,maven
@@ -3540,7 +3513,6 @@ Gnaw,erode
 Go away,leave
 Go back,recur
 God,deity
-Goddess of love,venus
 Goes up,rises
 Golden buttons,tansy
 Golf course,links
@@ -3568,7 +3540,6 @@ Graves,tombs
 Gray-headed,hoary
 Grayish browns,fawns
 Great ape,chimp
-Green goddesses,dopes
 Grief,dolor
 Grimy,dingy
 Grin,smile
@@ -3593,6 +3564,7 @@ Gullies,wadis
 Gulls,dupes
 Gulp,quaff
 Gum resin,myrrh
+Gummy,pasty
 Gush,spout
 Gut,bowel
 Gymnastic apparatus,horse
@@ -3607,7 +3579,6 @@ Hairdos,coifs
 Hall,foyer
 ,lobby
 Halting,gimpy
-Hammock,knoll
 Hand,hooks
 Handkerchief,hanky
 Handle,treat
@@ -3656,6 +3627,7 @@ Hick,yahoo
 ,yokel
 Hicks,rubes
 High tides,neaps
+Hillock,knoll
 Hillsides,braes
 Hinge joint,elbow
 Hinge joints,knees
@@ -3693,10 +3665,8 @@ Howls,wails
 ,yawls
 Huddle,cower
 Hulk,tower
-,whale
 Humble,abase
 ,lowly
-Humors,moods
 Hump,bulge
 Hunting dog,hound
 Husband,hubby
@@ -3741,7 +3711,7 @@ Indistinctly,dimly
 Induce,cause
 Induces,makes
 Inductance unit,henry
-Inevitably,needs
+Industrial plant,works
 Inexpensive,cheap
 Infantile paralysis,polio
 Infants,babes
@@ -3765,7 +3735,6 @@ Instant,jiffy
 ,trice
 Instruct,teach
 Insurgent,rebel
-Integrity,unity
 Intense anger,wrath
 Interest rate,usury
 Interests,sakes
@@ -3777,7 +3746,6 @@ Intertwines,laces
 Intone,chant
 Intoxicate,elate
 Intoxicated,drunk
-Introduced,posed
 Introduces,poses
 Introduction,entry
 Invalidate,annul
@@ -3805,7 +3773,6 @@ Jar,cruse
 Jargon,argot
 ,lingo
 Jars,vases
-Jawbones,jowls
 Jazz,bebop
 Jazz band,combo
 Jean,levis
@@ -3860,9 +3827,10 @@ Landowner,laird
 Laps,cuffs
 Large intestine,colon
 Large person,fatso
+,whale
+Large persons,hulks
 Later,after
 Lathery,sudsy
-Laurel wreath,medal
 Lavatories,johns
 Lavatory,privy
 Lavender,lilac
@@ -3876,7 +3844,6 @@ Leases,rents
 Leather strip,thong
 Leave out,elide
 Leaven,yeast
-Leavers,goers
 Leaving,going
 Leftist,pinko
 Legumes,beans
@@ -3928,7 +3895,6 @@ Lop,sever
 Lordly,grand
 Loses strength,wilts
 Lot,spate
-Lots,mints
 Lotto,bingo
 Love,adore
 Low-water mark,nadir
@@ -3947,7 +3913,6 @@ Lying face downward,prone
 Lymph glands,nodes
 Lyric,words
 Mad,crazy
-Made bold,dared
 Magnate,mogul
 Magnitude relation,ratio
 Maidenhead,hymen
@@ -3959,7 +3924,6 @@ Make less intense,blunt
 Make less taut,relax
 Make noise,blast
 Make uniform,knead
-Makes bold,dares
 Makeup,rouge
 Male,macho
 Males,colts
@@ -3970,6 +3934,7 @@ Maltreat,abuse
 Mama,mommy
 Mammary gland,udder
 Manager,coach
+Mandibles,jowls
 Manservant,valet
 Map collection,atlas
 Mark,caret
@@ -3980,6 +3945,7 @@ Marshy,boggy
 ,mucky
 ,muddy
 ,soggy
+Masses,mints
 Match,equal
 ,rival
 Mating,union
@@ -4053,7 +4019,6 @@ Move involuntarily,shake
 Move rhythmically,thump
 Moves stealthily,slips
 Movies,films
-Moving ridges,waves
 Mummers,mimes
 Mushes,pulps
 Mushroom,morel
@@ -4065,12 +4030,14 @@ Mutter,gnarl
 Mythical creature,troll
 Nails,brads
 Names,calls
+,terms
 Narcotic,opium
 Narrative,story
 Nation,swiss
 Native bear,koala
 Natural elevation,ridge
 Natural objects,nests
+Necessarily,needs
 Neckties,bolas
 Neglects,fails
 Negotiation,talks
@@ -4116,7 +4083,6 @@ Not intoxicated,sober
 Not last,first
 Not late,early
 Not light,heavy
-Not linear,cubic
 Not liquid,solid
 Not long,short
 Not loose,tight
@@ -4129,9 +4095,9 @@ Not most,least
 Not nascent,dying
 Not national,local
 Not noisy,quiet
-Not nonfat,fatty
 Not north,south
 Not old,young
+Not planar,cubic
 Not quiet,noisy
 Not rested,tired
 Not robust,frail
@@ -4152,14 +4118,12 @@ Not tender,tough
 Not tight,leaky
 Not true,false
 Not urban,rural
-Not white,black
 Not yet payable,undue
 Noted,famed
 Nothing,aught
 ,zilch
 Notices,obits
 Nudges,prods
-Numerate,count
 Numerical quantity,value
 Nurse,nanny
 Nut tree,pecan
@@ -4187,11 +4151,11 @@ Oily,soapy
 Oink,grunt
 Ointment,salve
 Okra plant,gumbo
-Old age,years
 Oleo,marge
 Olfactory organs,noses
 Once more,again
 Only,alone
+Onward,forth
 Onwards,ahead
 Ooze out,exude
 Opaque gems,jades
@@ -4214,7 +4178,6 @@ Ordain,enact
 Ordered series,scale
 Ordure,feces
 Organized religions,cults
-Oscillate,hover
 Oust politically,purge
 Out of bed,astir
 Outdoor games,golfs
@@ -4231,6 +4194,7 @@ Pacing,tempo
 Packs,stows
 Pads,lards
 Page,recto
+Paints a picture,reeks
 Pair,twain
 Pairs,duets
 Palm trees,cocos
@@ -4258,6 +4222,7 @@ Passion,mania
 Pasted,glued
 Pastes,glues
 Path,route
+Peacock blues,aquas
 Peak,crest
 Peaks,acmes
 Peaky,spiky
@@ -4272,7 +4237,6 @@ Perch,roost
 Perfidious,punic
 Perhaps,maybe
 Periodic events,tides
-Person of color,negro
 Perspicuous,lucid
 Perspiration,sweat
 Pesticide,spray
@@ -4285,7 +4249,6 @@ Picks,culls
 Picnic,cinch
 Picture,inset
 Picture element,pixel
-Piddle,urine
 Piece,shard
 Piece of cloth,towel
 Piece of ground,tract
@@ -4301,7 +4264,6 @@ Piling,stilt
 Pinafore,pinny
 Pinch,tweet
 Pinched,gaunt
-,nasal
 Pinhead,booby
 Pink,coral
 Pinpoint,speck
@@ -4314,7 +4276,6 @@ Plain,llano
 Plait,braid
 Plank,board
 Plant,flora
-,works
 Plant fiber,sisal
 ,straw
 Plant hormone,auxin
@@ -4335,7 +4296,6 @@ Plunges,dives
 ,ducks
 Plunks,clops
 Plus,asset
-Ply,cater
 Pocket breads,pitas
 Poetry,verse
 Point of view,slant
@@ -4420,6 +4380,7 @@ Pudgy,dumpy
 Puff of air,whiff
 Puffs,tokes
 Pugilist,boxer
+Puke,skunk
 Pullet,fryer
 Pulls,draws
 Pulse,throb
@@ -4431,7 +4392,6 @@ Purgative,aloes
 Purl,sough
 Pursuit,quest
 Quantity of paper,quire
-Quartz,topaz
 Queerness,quirk
 Querulous,whiny
 Question,query
@@ -4564,6 +4524,7 @@ Root words,stems
 Rotten,lousy
 Roughly,about
 Round shape,torus
+Round shapes,disks
 Rowdy,bully
 Rubbish,trash
 Rubicund,ruddy
@@ -4582,13 +4543,11 @@ Runway,rails
 Rural areas,wolds
 Rushed,raced
 Rushes,races
-Sacked,raped
 Sag,droop
 Sailing vessel,ketch
 ,sloop
 Sailing vessels,brigs
 ,dhows
-Saint,ideal
 Saltpeter,niter
 ,nitre
 Saltwater,brine
@@ -4597,7 +4556,6 @@ Sarcasm,irony
 Sardine,sprat
 Sashay,sidle
 Satiny,silky
-Saucers,disks
 Sausage balloon,blimp
 Savor,taste
 Saw logs,snore
@@ -4633,9 +4591,6 @@ Seat,bench
 ,chair
 ,stool
 Seats,prats
-Second largest state,texas
-Second patriarch,isaac
-Secrecy,bosom
 Secret plans,plots
 Security interests,liens
 Sedate,staid
@@ -4726,6 +4681,7 @@ Skint,broke
 Skirt,evade
 ,hedge
 Skulks,lurks
+Skunks,pukes
 Slabs,tiles
 Slashes,flogs
 ,welts
@@ -4747,7 +4703,6 @@ Slow,lento
 Slumber,sleep
 Slumbered,slept
 Slurred,thick
-Smacks,reeks
 Small and delicate,elfin
 Small boat,canoe
 ,skiff
@@ -4802,7 +4757,6 @@ Spatter,plash
 Spear,lance
 Special situation,thing
 Speciality,forte
-Speckle,patch
 Specks,mites
 Specter,ghost
 Speech pattern,drawl
@@ -4859,17 +4813,13 @@ Start,begin
 Started,began
 Starting time,birth
 Statesman,solon
-Stay,abide
-Stays,bides
 Stealing,theft
 Steeple,spire
 Steer,guide
 Stick,lodge
-,wedge
 Sticks,binds
 Sticky,gluey
 ,gummy
-,pasty
 Stir,budge
 ,churn
 Stirred,moved
@@ -4942,7 +4892,6 @@ Swamp,flood
 Swarm,drove
 Swarms,pours
 ,teems
-Swarthy,dusky
 Sway,swing
 Swayed,swung
 Sweat room,sauna
@@ -4966,12 +4915,13 @@ Take in liquids,drink
 Take over,usurp
 Take place,occur
 Taken in liquids,drank
+Taken upon oneself,dared
 Takeovers,coups
 Takes flight,flees
+Takes upon oneself,dares
 Talk,speak
 Talked,spoke
 Talks over,moots
-Tall-growing,leggy
 Tantalises,baits
 Targets,preys
 Tart,tangy
@@ -4996,6 +4946,7 @@ Test,trial
 Tested,tried
 Text,lyric
 Thaws,melts
+Theoretical account,model
 Therefore,hence
 Thermoplastic,saran
 Thespian,actor
@@ -5020,6 +4971,7 @@ Tilts,leans
 Time being,nonce
 Time interval,cycle
 Time of life,teens
+,years
 Timepiece,clock
 Timidly,shyly
 Tint,shade
@@ -5029,6 +4981,7 @@ Toads,frogs
 Tobacco,baccy
 Toilet,potty
 Tomb,grave
+Tops,super
 Torment,agony
 Tortilla chip,nacho
 Toss,chuck
@@ -5049,7 +5002,6 @@ Transparent,filmy
 ,gauzy
 Transport,carry
 Trap,snare
-Trapped,treed
 Trapshooting,skeet
 Travel rapidly,hurry
 Travels,moves
@@ -5090,27 +5042,16 @@ Turns up,folds
 Tusk,ivory
 Tussocks,tufts
 Tweedy,nubby
-Twiddle,swirl
 Twig,sprig
+Twilit,dusky
 Twinkle,flash
 Twist,crick
 Twit,twerp
 Two times,twice
 Typeface,fount
 Typefaces,fonts
-US ballplayer,aaron
-US comedienne,allen
-US composer,moore
-US explorer,clark
-US labor leader,jones
 US nuclear physicist,pauli
-US philosopher,dewey
-,perry
 US poet,auden
-,benet
-US prizefighter,louis
-US rock star,lewis
-US songwriter,dylan
 Unbending,rigid
 Uncanny,weird
 Uncertainty,doubt
@@ -5120,11 +5061,6 @@ Understood,tacit
 Undischarged,owing
 Unemotional person,stoic
 Unite,merge
-United States poet,riley
-,wylie
-United States writer,aiken
-,boyle
-,vidal
 Unites,welds
 Universe,world
 Unlace,untie
@@ -5139,6 +5075,7 @@ Uprights,jambs
 Urge,press
 Using the voice,aloud
 Utilisation,usage
+Vacillate,hover
 Vacuum flask,dewar
 Valleys,dales
 ,glens
@@ -5171,6 +5108,7 @@ Vetches,tares
 Vial,phial
 Vibraphone,vibes
 Vibrator,dildo
+Victimisation,using
 Vile,slimy
 Village,kraal
 Virile,manly
@@ -5239,19 +5177,20 @@ Weeper,crier
 Wefts,woofs
 Weirdo,spook
 Welt,wheal
-Whales,hulks
 Wheat,spelt
 Wheeled vehicle,wagon
 Wheels,rolls
 Wheezy,reedy
 Whip,quirt
-Whirl,twirl
+Whirl,swirl
+,twirl
 Whirs,purrs
 Whiskers,beard
 Whistles,sings
 White wine,soave
 Whitish,milky
 Whizzes along,zooms
+Wholeness,unity
 Whorl,calyx
 Wide,broad
 Wield,exert
@@ -5277,9 +5216,7 @@ Woodland,silva
 Woodwind,flute
 Woody plant,lupin
 Woody plants,trees
-Woofs,wefts
 Work time,hours
-Works,plant
 World,earth
 World-weary,bored
 Worn,drawn
@@ -5291,6 +5228,7 @@ Writing style,prose
 Wrong,amiss
 Yanks,jerks
 Yaps,yelps
+Yellow quartz,topaz
 Yellow-brown,amber
 Young bird,chick
 Young fish,britt
@@ -5343,7 +5281,6 @@ Activates,sparks
 Acyl group,acetyl
 Adage,byword
 Added together,totted
-Adjoined,butted
 Adjusts,aligns
 Admired,envied
 Admires,envies
@@ -5508,7 +5445,6 @@ Attic,garret
 Attorney,lawyer
 Aureole,corona
 Author,writer
-Authorities,regime
 Autocrat,despot
 ,tyrant
 Avaricious,greedy
@@ -5579,9 +5515,11 @@ Bear,endure
 Bear upon,affect
 Bear witness,adduce
 Beard,goatee
+Bears,abides
 Beasts,brutes
 Beat,hammer
 Becalm,steady
+Beckoning,waving
 Become bony,ossify
 Becomes fractured,cracks
 Becoming,comely
@@ -5665,6 +5603,7 @@ Blunder,bungle
 Blundered,boobed
 ,goofed
 Blunders,boners
+Blunders out,blurts
 Blustered,touted
 Blusters,boasts
 ,vaunts
@@ -5692,7 +5631,6 @@ Bombed,zapped
 Bonus,fillip
 Book in Apocrypha,judith
 Booklet,folder
-Bookworm,pedant
 Boorish,oafish
 Booted out,ousted
 Border,edging
@@ -5761,7 +5699,6 @@ Broke,busted
 Broke down,parsed
 Broken wind,heaves
 Bronzed,tanned
-Broods,dwells
 Brooks,creeks
 Brooms,besoms
 Brothers,masons
@@ -5777,8 +5714,8 @@ Bubbling,frothy
 Buffet,batter
 Bug,badger
 ,pester
-Buggers off,scrams
 Bugs,teases
+Building complexes,plants
 Building material,lumber
 ,timber
 Bulging,convex
@@ -5786,13 +5723,10 @@ Bull,samson
 Bullet,dumdum
 Bullies,yobbos
 Bully,groovy
-Bumbled,spoilt
-Bumbles,spoils
 Bummed,cadged
 Bummed about,loafed
 Bumper car,dodgem
 Bums,cadges
-,skunks
 Bunches,clumps
 Bundle,packet
 Buoyant,chirpy
@@ -5821,6 +5755,7 @@ Buttery,larder
 ,pantry
 Buxom,bosomy
 Buzz,seethe
+Buzzes off,scrams
 Byway,bypath
 ,byroad
 Caboose,galley
@@ -6077,7 +6012,6 @@ Conduit,sluice
 ,tubing
 Cone shape,funnel
 Confederate soldier,johnny
-Conferrers,donors
 Confessed,finked
 Conflict,battle
 Congealed,jelled
@@ -6097,6 +6031,7 @@ Consequence,effect
 Conservative,neocon
 Consider,regard
 Considers,weighs
+Consists,dwells
 Consolation,solace
 Consonant,labial
 Conspires,cabals
@@ -6107,8 +6042,8 @@ Consume,ingest
 Consumers,eaters
 Consumption,intake
 ,uptake
-Contact arms,wipers
 Contact sport,hockey
+Contacts,wipers
 Contaminate,infect
 Contemplative,broody
 Contended,argued
@@ -6187,6 +6122,7 @@ Crawls,creeps
 Creak,squeak
 Creative person,artist
 Creature,animal
+Creeks,brooks
 Creeps,crawls
 ,sneaks
 Crevice,cranny
@@ -6251,7 +6187,6 @@ Customs,impost
 Cut,reduce
 Cuts,shaves
 ,snicks
-Cylinders,shanks
 Daft,fruity
 Dairy cattle,milker
 Dais,podium
@@ -6334,6 +6269,7 @@ Departs,varies
 Dependant,minion
 Deport,behave
 Depository,museum
+Deposits,wedges
 Depress,deject
 Depressingly dark,gloomy
 Deprive,divest
@@ -6366,6 +6302,7 @@ Detachment,patrol
 Detect,notice
 Detection,spying
 Detector,sensor
+Determines,counts
 Deterrents,baulks
 Develop,evolve
 ,pupate
@@ -6455,8 +6392,8 @@ Divided,halved
 Divides,halves
 Docking facility,marina
 Doctor,medico
-Document,papers
 Doddering,senile
+Dodos,fogeys
 Doghouse,kennel
 Dogmas,tenets
 Domain,sphere
@@ -6510,7 +6447,6 @@ Drifts,floats
 Drink,fuddle
 ,guzzle
 Drinker,sipper
-Drinking vessels,stoups
 Drive away,dispel
 Driven,goaded
 Driver,lasher
@@ -6528,7 +6464,6 @@ Ducts,canals
 Dumb,obtuse
 Dump truck,tipper
 Dung beetle,scarab
-Dungarees,denims
 Duped,gulled
 Duplicator,copier
 Dusky,twilit
@@ -6564,7 +6499,6 @@ Eels,elvers
 ,morays
 Efflorescent,abloom
 Eiderdowns,duvets
-Ejaculates,blurts
 Ejects,evicts
 Elders,doyens
 Electors,voters
@@ -6594,7 +6528,6 @@ Endow,invest
 Endure,suffer
 Energy,vigour
 Enforce,impose
-Engage,pursue
 Engagement,combat
 Engraved,etched
 Enjoyed,basked
@@ -6712,7 +6645,6 @@ Fallen back,lagged
 False fruits,apples
 Fame,renown
 Famish,starve
-Famous hunter,nimrod
 Fan,rooter
 Farm horse,dobbin
 Farm machine,reaper
@@ -6830,6 +6762,8 @@ Flower buds,cloves
 Flower child,hippie
 Flower cluster,raceme
 Flu,grippe
+Flubbed,spoilt
+Flubs,spoils
 Fluffy,flossy
 Flunky,lackey
 Flush,redden
@@ -6879,14 +6813,12 @@ Forth,onward
 Fortified wine,sherry
 Fortune tellers,sibyls
 Forward pass,aerial
-Fossils,fogeys
 Foul,smelly
 Fox,dodger
 Foxy,crafty
 Fracas,affray
 Frame,figure
 ,inning
-Frameworks,models
 Frank,candid
 Frankfurter,weenie
 ,wiener
@@ -6896,10 +6828,7 @@ Frauds,fakers
 ,hoaxes
 Fraudulent scheme,racket
 Freethinkers,deists
-French novelist,balzac
-,proust
 French painter,seurat
-French poet,villon
 Frequenter,patron
 Frets,fusses
 Fretted,fussed
@@ -7013,7 +6942,6 @@ Goaded,driven
 Gob,seaman
 God-fearing,devout
 Godchild,godson
-Goddess of love,urania
 Goes across,passes
 Goes away,leaves
 Goes back,recurs
@@ -7021,13 +6949,13 @@ Going up,rising
 Golden,gilded
 Gone across,passed
 Good examples,beauts
-Good luck charm,voodoo
 Good person,mensch
 Good persons,givers
 Goodbyes,adieus
 Goose,gander
 Gouge,extort
 Gourmet,foodie
+Government,regime
 Government note,dollar
 Governor,satrap
 Grabbed,caught
@@ -7099,7 +7027,6 @@ Halls,foyers
 Halogen,iodine
 Ham,gammon
 Hammer,mallet
-Hammocks,knolls
 Handbook,manual
 Handgun,pistol
 Handkerchief,hankie
@@ -7166,6 +7093,7 @@ Hickey,pimple
 Hicks,yahoos
 ,yokels
 Highborn,titled
+Hillocks,knolls
 Hilly,craggy
 Hinder,impede
 Hinge joints,elbows
@@ -7220,7 +7148,6 @@ Huddle,powwow
 Huddles,cowers
 Huffy,touchy
 Hulks,towers
-,whales
 Human head,noggin
 Humbled,abased
 Humbles,abases
@@ -7385,7 +7312,6 @@ Kidnap,abduct
 Killer,choker
 ,slayer
 Kindling,tinder
-King of Wessex,alfred
 Kingpin,bigwig
 Kiss,smooch
 Kitchen ranges,stoves
@@ -7413,10 +7339,10 @@ Lapel,revers
 Lappet,wattle
 Large intestines,colons
 Large persons,fatsos
+,whales
 Largely,mostly
 Larger,bigger
 Last-place,lowest
-Laurel wreaths,medals
 Laurels,honour
 Lavatory,toilet
 Law officer,warden
@@ -7507,7 +7433,6 @@ Longing,pining
 Longshoreman,loader
 Look,appear
 Look out,beware
-Look upon,repute
 Lookout,picket
 ,sentry
 Looks into,checks
@@ -7805,7 +7730,6 @@ Nose count,census
 Nosy,snoopy
 Not airtight,drafty
 Not ample,meager
-Not autumnal,wintry
 Not awake,asleep
 Not benignant,malign
 Not blond,brunet
@@ -7849,6 +7773,7 @@ Not smart,stupid
 Not solid,liquid
 Not straight,curved
 Not stubborn,docile
+Not summery,wintry
 Not thirsty,hungry
 Not tired,rested
 Not tough,tender
@@ -7864,7 +7789,6 @@ Nothing,naught
 Nubby,tweedy
 Nuclear,atomic
 Nucleotide,uracil
-Numerates,counts
 Nut tree,cashew
 Nut trees,pecans
 Nutrias,coypus
@@ -7938,7 +7862,6 @@ Organized religion,shinto
 Oriental person,evenki
 ,mongol
 Origin,source
-Oscillates,hovers
 Ostracise,banish
 Ousted politically,purged
 Ousts politically,purges
@@ -7970,6 +7893,7 @@ Paean,eulogy
 Pager,beeper
 Pages,rectos
 Pail,bucket
+Painted a picture,reeked
 Pairing,mating
 Palace,castle
 Paleness,pallor
@@ -8118,7 +8042,6 @@ Played,busked
 Plays,dramas
 Plaza,piazza
 Plenty,enough
-Plies,caters
 Plod,trudge
 Plot,garden
 Ploy,gambit
@@ -8251,6 +8174,7 @@ Published,issued
 Publishes,issues
 ,prints
 Pugilism,boxing
+Pukes,skunks
 Pull,wrench
 Pull along,schlep
 Pullets,fryers
@@ -8277,6 +8201,7 @@ Quake,quiver
 Quarter,ghetto
 Quash,subdue
 Quenched,slaked
+Quest after,pursue
 Quick,speedy
 Quick bread,muffin
 Quick breads,scones
@@ -8297,19 +8222,17 @@ Rain cloud,nimbus
 Rally,muster
 Rambled,jogged
 Range,pallet
-Range of mountains,sierra
 Ranges,ambits
 ,gamuts
 ,scopes
 Ranked,graded
 Ransacks,forays
-Rape,ravish
-Raped,sacked
 Rarely,seldom
 Rascal,varlet
 Rascals,knaves
 ,rogues
 Rational motive,reason
+Ravaged,sacked
 Ravine,canyon
 Raw meat,gobbet
 Rayon stocking,nylons
@@ -8493,7 +8416,6 @@ Roe,caviar
 Rogue,rascal
 Rolled up,furled
 Roman general,antony
-Roman poet,virgil
 Roman statesman,seneca
 Romance language,french
 Root vegetable,radish
@@ -8554,6 +8476,7 @@ Scarfs,fichus
 ,stoles
 Scenes,vistas
 Schedule,agenda
+Scholastic,pedant
 Scissors,shears
 Scoffed,jeered
 Scopes,ranges
@@ -8770,7 +8693,6 @@ Slovenly,frowzy
 Slow and apathetic,torpid
 Slug,bullet
 Slumbers,sleeps
-Smacked,reeked
 Small,little
 Small beer,trifle
 ,trivia
@@ -8921,9 +8843,7 @@ Starts,begins
 Starve,famish
 Statutory offense,bigamy
 Stay,remain
-Staying,biding
-Stays,abides
-,corset
+Stays,corset
 Steadfastly,firmly
 Steep,engulf
 Steeples,spires
@@ -8933,7 +8853,6 @@ Steps,ladder
 ,stairs
 Sternness,rigour
 Sticks,lodges
-,wedges
 Stickup,holdup
 Sticky,viscid
 Stifle,dampen
@@ -9063,6 +8982,7 @@ Take for granted,assume
 Take heed,listen
 Take off,declaw
 Take out,unpack
+Take to be,repute
 Takes in liquids,drinks
 Takes over,usurps
 Takes place,occurs
@@ -9117,6 +9037,7 @@ Territorial division,canton
 Test,tryout
 Textbook,primer
 Thawed,molten
+Theoretical accounts,models
 Therapist,healer
 Therefrom,thence
 Thespians,actors
@@ -9240,7 +9161,6 @@ Turnkey,jailer
 Turnover,pirogi
 ,samosa
 Turns out,proves
-Twiddles,swirls
 Twigs,sprigs
 Twilled,corded
 Twist,squirm
@@ -9252,22 +9172,11 @@ Two-base hit,double
 Two-dimensional,planar
 Typefaces,founts
 Typewriting,typing
-US actor,newman
-US anthropologist,morgan
-US biologist,carson
-US chemist,calvin
-,morley
-US composer,taylor
-US evangelist,graham
+US chemist,morley
 US film maker,disney
 US general,custer
-US illustrator,gibson
 US inventor,edison
-US jazz musician,herman
 US lecturer,keller
-US literary critic,brooks
-US parliamentarian,robert
-US poet,lowell
 US politician,seward
 US writer,cather
 Ulcer,canker
@@ -9292,10 +9201,6 @@ Unification,fusion
 Unify,mingle
 Unite,league
 United,welded
-United States author,updike
-United States poet,millay
-United States writer,norris
-,sontag
 Unites,merges
 Uniting,merger
 Universes,worlds
@@ -9327,9 +9232,9 @@ Uproar,hubbub
 ,tumult
 Urban area,barrio
 Urge,exhort
-Urination,peeing
 Utter,arrant
 Vacate,resign
+Vacillates,hovers
 Vacuum-clean,hoover
 Valley,ravine
 Valve,poppet
@@ -9448,7 +9353,6 @@ Weekday,friday
 Weepers,criers
 Weighted,leaden
 Weirdos,spooks
-Wept,sobbed
 Whack,wallop
 Whacking,lacing
 Whalebone,baleen
@@ -9520,6 +9424,7 @@ Writing implement,crayon
 ,pencil
 Writing paper,vellum
 Written agreement,escrow
+Written document,papers
 Written records,copies
 Wry,ironic
 Yanked,jerked
@@ -9604,7 +9509,6 @@ Adaptability,pliancy
 Adding together,totting
 Adieu,goodbye
 Adjoined,abutted
-Adjoining,butting
 Adjudge,declare
 Adjust,conform
 Adjusted,aligned
@@ -9687,7 +9591,6 @@ Amide,peptide
 Amine,aniline
 Amok,berserk
 Ampere-second,coulomb
-Amphetamines,bennies
 Ample,copious
 Amplify,magnify
 Amusement park,funfair
@@ -10046,6 +9949,7 @@ Blue cheese,stilton
 Blue devils,vapours
 Blunder,bloomer
 ,blooper
+Blundered out,blurted
 Blunderer,bungler
 Blundering,boobing
 ,goofing
@@ -10084,7 +9988,6 @@ Bonuses,fillips
 Boobies,dummies
 Booby,pinhead
 Booklets,folders
-Bookworms,pedants
 Boom,roaring
 ,thunder
 Boorish,loutish
@@ -10233,7 +10136,6 @@ Byways,bypaths
 Cabal,faction
 Cabooses,galleys
 Cad,bounder
-Cadavers,corpses
 Cadger,moocher
 Cadgers,mooches
 Caissons,coffers
@@ -10854,9 +10756,9 @@ Dance music,beguine
 ,ragtime
 Dandified,foppish
 Dandy,gallant
-Danish composer,nielsen
 Dapper,raffish
 Dappled,mottled
+Dapples,patches
 Daredevil,hothead
 Daredevils,madcaps
 Dark reds,clarets
@@ -10959,6 +10861,7 @@ Deport,fluster
 Deported,behaved
 Deportment,manners
 Deports,behaves
+Depositing,wedging
 Depositories,museums
 Depository,archive
 ,storage
@@ -11006,6 +10909,7 @@ Detergent,anionic
 Deteriorate,devolve
 Determination,finding
 Determine,refract
+Determined,counted
 Detonate,explode
 Detractor,knocker
 Develop,acquire
@@ -11260,7 +11164,6 @@ Eels,congers
 Efficiency,economy
 Efficient person,machine
 Effulgent,radiant
-Ejaculated,blurted
 Eject,ovulate
 Elaborate,expound
 Elbow room,parking
@@ -11303,7 +11206,6 @@ Endures,suffers
 Enduring,abiding
 Enforced,imposed
 Enforces,imposes
-Engages,pursues
 Enigma,mystery
 Enjoyed,savored
 Enjoying,basking
@@ -11381,7 +11283,6 @@ Examiners,testers
 Examines by touch,fingers
 Excel,surpass
 Except,exclude
-Excepted,omitted
 Exception,elision
 Excess,surplus
 Excessively,cruelly
@@ -11390,6 +11291,7 @@ Exchanging,cashing
 Excise,expunge
 Excitement,chiller
 ,fervour
+Excluded,omitted
 Excludes,excepts
 Excreting,voiding
 Excretory organs,kidneys
@@ -11542,7 +11444,6 @@ Fireplaces,hearths
 Firmament,heavens
 Firmly attached,affixed
 Firmness,granite
-First woman,pandora
 Fish eagles,ospreys
 Fished,trawled
 Fishing,angling
@@ -11680,8 +11581,6 @@ Free,unstuck
 Free of lice,delouse
 Free weight,barbell
 Freight car,flatbed
-French novelist,malraux
-French painter,watteau
 Frequenters,patrons
 Freshness,novelty
 Fretful,fidgety
@@ -11817,8 +11716,6 @@ Go bad,misfire
 Go down,cascade
 Go off,abscond
 Gob,mariner
-God of wine,bacchus
-Goddess of wisdom,minerva
 Godlessness,atheism
 Goes ashore,debarks
 Goes away,departs
@@ -11863,7 +11760,6 @@ Grazes,browses
 Grazing land,pasture
 Great ape,gorilla
 Great circle,equator
-Great musician,orpheus
 Green bean,haricot
 Green plover,lapwing
 Greenery,verdure
@@ -11918,7 +11814,6 @@ Gushed,spouted
 Gushing,pouring
 Gymnasiums,lyceums
 Gymnast,tumbler
-Habitual liar,ananias
 Hack drivers,cabbies
 Haemophiliac,bleeder
 Hail,acclaim
@@ -12056,7 +11951,6 @@ Horns,antlers
 Horse chestnut,buckeye
 Horse opera,western
 Horse-drawn vehicles,sulkies
-Hosts,legions
 Hot pepper,tabasco
 Hotel,fleabag
 House finches,linnets
@@ -12449,12 +12343,10 @@ Look into,explore
 Look over carefully,inspect
 Looked attentively,watched
 Looked out,bewared
-Looked upon,reputed
 Lookouts,pickets
 Looks,appears
 Looks attentively,watches
 Looks out,bewares
-Looks upon,reputes
 Loony,nutcase
 Loop,grommet
 Loop knot,bowline
@@ -12503,6 +12395,7 @@ Made noise,jangled
 Made uniform,kneaded
 Made water,piddled
 ,puddled
+Maestros,masters
 Magnanimity,largess
 Magnates,tycoons
 Magnify,amplify
@@ -12875,7 +12768,6 @@ Notes,remarks
 Noteworthy,notable
 Nucleon,neutron
 Nudged,prodded
-Numerated,counted
 Nuptials,wedding
 Nursed,suckled
 Nurses,nannies
@@ -12953,7 +12845,6 @@ Organized religion,judaism
 Oriental persons,mongols
 Origin,descent
 Origins,sources
-Oscillated,hovered
 Ostentation,fanfare
 ,splurge
 Ostentatiously,showily
@@ -13206,7 +13097,6 @@ Playing,busking
 Plazas,piazzas
 Pleader,counsel
 Pleasantness,amenity
-Plied,catered
 Plodded,slogged
 ,trudged
 Plods,trudges
@@ -13425,6 +13315,7 @@ Quashes,subdues
 Quell,squelch
 Querulous,fretful
 Question,inquiry
+Quests after,pursues
 Quick bread,biscuit
 ,oatcake
 Quick breads,muffins
@@ -13704,8 +13595,6 @@ Rocking,swaying
 Rogues,rascals
 Roister,carouse
 Rollicking,coltish
-Rolling,trilled
-Roman general,anthony
 Romance language,italian
 ,spanish
 Romp,blowout
@@ -14061,7 +13950,6 @@ Socialists,commies
 Society,culture
 Society of Friends,quakers
 Sock,anklets
-Sodomy,buggery
 Sofas,couches
 Soft drug,hashish
 Soft-finned fish,anchovy
@@ -14109,7 +13997,6 @@ Spear,harpoon
 Specified,defined
 Specifies,defines
 Speckle,sunspot
-Speckles,patches
 Spectacles,glasses
 ,goggles
 Spectral,ghostly
@@ -14194,7 +14081,6 @@ Stereo,walkman
 Stick,deposit
 Sticker,prickle
 Sticking,jutting
-,wedging
 Stickups,holdups
 Sticky,viscous
 Stifles,dampens
@@ -14348,11 +14234,13 @@ Take the stand,testify
 Take to task,reprove
 Taken away,removed
 Taken over,usurped
+Taken to be,reputed
 Takes away,removes
 Takes care,attends
 Takes for granted,assumes
 Takes heed,listens
 Takes out,unpacks
+Takes to be,reputes
 Taking flight,fleeing
 Taking hold,seizing
 Talk about,discuss
@@ -14596,7 +14484,6 @@ Turnovers,knishes
 Turns back,reverts
 Turns up,locates
 Tussle,scuffle
-Twiddled,swirled
 Twinkled,flashed
 Twinkles,flashes
 Twist,wriggle
@@ -14609,11 +14496,7 @@ Twofold,doubled
 Tycoon,magnate
 Tying up,docking
 US jazz musician,hampton
-US musician,herbert
-US politician,douglas
-US religious leader,russell
-US writer,leonard
-,thoreau
+US writer,thoreau
 Ulcer,bedsore
 Ultimately,finally
 Ultra,radical
@@ -14639,10 +14522,6 @@ Unified,mingled
 Unifies,mingles
 Unite,reunify
 United,leagued
-United States golfer,trevino
-United States poet,masters
-United States writer,malamud
-,nabokov
 Unites,leagues
 Uniting,merging
 Unkind persons,meanies
@@ -14683,6 +14562,7 @@ Utmost,extreme
 Utter,sodding
 Vacates,resigns
 Vacation,holiday
+Vacillated,hovered
 Vacuum flask,thermos
 Vagrant,drifter
 ,floater
@@ -14740,7 +14620,6 @@ Viewer,watcher
 Vigilant,wakeful
 Vilified,reviled
 Vilifies,reviles
-Villains,baddies
 Violent death,killing
 Violent disorder,rampage
 Violinist,fiddler
@@ -15516,6 +15395,7 @@ Blowing up,berating
 Blowout,walkaway
 Blunder,pratfall
 Blunderers,bunglers
+Blundering out,blurting
 Blunders,bloopers
 Blustering,vaunting
 Boa,anaconda
@@ -15635,8 +15515,6 @@ Buffets,minibars
 Buffoonish,clownish
 Bugaboo,bogeyman
 Bugged,badgered
-Bugger,sodomite
-Buggered off,scrammed
 Building block,keystone
 Building material,concrete
 Bulging,bellying
@@ -15648,7 +15526,6 @@ Bullies,ruffians
 Bulls,bruisers
 Bully,hooligan
 Bulwarks,ramparts
-Bumbling,spoiling
 Bums,lowlifes
 Bunches,clusters
 Bundles,packages
@@ -15683,6 +15560,7 @@ Buttercup,crowfoot
 Butteries,pantries
 Buy,purchase
 Buying,shopping
+Buzzed off,scrammed
 Buzzer,doorbell
 Buzzing,seething
 By hand,manually
@@ -16003,7 +15881,6 @@ Coming,arriving
 Commandeers,skyjacks
 Commented,kibitzed
 Comments,kibitzes
-Commercial browser,netscape
 Commiserated,condoled
 Commiserates,condoles
 Commits forever,consigns
@@ -16020,8 +15897,7 @@ Comparison,likening
 Compel,obligate
 Compendious,succinct
 Competitor,finalist
-Complained,grizzled
-,kvetched
+Complained,kvetched
 Complains,grizzles
 ,kvetches
 Complaint,jeremiad
@@ -16034,7 +15910,6 @@ Completes,finishes
 Complexity,tapestry
 Composite,syndrome
 Composure,calmness
-Comprehending,savvying
 Comprehensiveness,fullness
 Comprises,contains
 Compulsion,coercion
@@ -16157,7 +16032,6 @@ Coronas,aureoles
 Corporal punishment,whacking
 Corporate,embodied
 Corporate executives,insiders
-Corpses,cadavers
 Corpuscle,particle
 Corrected,debugged
 ,remedied
@@ -16445,7 +16319,6 @@ Deserving a curse,damnable
 Design,contrive
 Desists,abstains
 Desperately,urgently
-Despite,contempt
 Despoils,ransacks
 Despot,autocrat
 Destiny,doomsday
@@ -16458,6 +16331,7 @@ Deteriorated,devolved
 Deteriorates,devolves
 Determiner,clincher
 Determines,refracts
+Determining,counting
 Detonated,exploded
 Detonates,explodes
 Detractors,knockers
@@ -16532,6 +16406,7 @@ Discrepancies,variants
 Discretion,prudence
 Discrimination,nepotism
 Discs,platters
+Disdain,contempt
 Disdaining,spurning
 Disdains,despises
 Disembodied spirits,banshees
@@ -16664,7 +16539,6 @@ Dunce,bonehead
 ,lunkhead
 Dusk,gloaming
 ,twilight
-Dutch theologian,arminius
 Dwells,consists
 Dying,croaking
 ,expiring
@@ -16693,7 +16567,6 @@ Effete,decadent
 Effulgence,radiance
 Effusion,outburst
 Effusive,burbling
-Ejaculating,blurting
 Ejected,ovulated
 Ejects,ovulates
 Elaborate,detailed
@@ -16750,7 +16623,6 @@ Endured,suffered
 ,survived
 Endures,survives
 Energiser,animator
-Engaging,pursuing
 Engrave,inscribe
 Enhance,heighten
 Enigmatic,puzzling
@@ -16834,7 +16706,6 @@ Example,specimen
 ,template
 Excepted,demurred
 ,excluded
-Excepting,omitting
 Excepts,excludes
 Excerpt,analects
 Excessively agitated,frenetic
@@ -16842,6 +16713,7 @@ Exchequer,treasury
 Excised,expunged
 Excises,expunges
 Excluded,excepted
+Excluding,omitting
 Excoriation,abrasion
 Execrable,wretched
 Executable,feasible
@@ -17068,6 +16940,7 @@ Flow,backwash
 Flowers,blossoms
 Flows,effluxes
 ,influxes
+Flubbing,spoiling
 Flues,chimneys
 Flushed,reddened
 ,suffused
@@ -17152,11 +17025,8 @@ Freed of lice,deloused
 Frees of lice,delouses
 Freight cars,flatbeds
 French bread,baguette
-French filmmaker,truffaut
 French general,napoleon
 French inventor,jacquard
-French lexicographer,larousse
-French writer,rousseau
 Frenzy,delirium
 Frequency,infrared
 Frequently,ofttimes
@@ -17961,7 +17831,6 @@ Looked,appeared
 Looked into,explored
 Looking,sounding
 Looking out,bewaring
-Looking upon,reputing
 Lookout,sentinel
 Lookouts,sentries
 Looks into,explores
@@ -18354,7 +18223,6 @@ Nuance,subtlety
 Nucleons,neutrons
 Number,minority
 ,paginate
-Numerating,counting
 Nurseryman,gardener
 Objection,demurral
 Oblique case,vocative
@@ -18409,7 +18277,6 @@ Organized crime,gangland
 Organized religion,hebraism
 Organizer,arranger
 Originate,initiate
-Oscillating,hovering
 Ostentation,pedantry
 Ostracised,banished
 Ostracises,banishes
@@ -18678,7 +18545,6 @@ Plundering,banditry
 ,ravaging
 Plunged,immersed
 Plunges,immerses
-Plying,catering
 Pneumatic tire,tubeless
 Pockmarked,potholed
 Poisonous plants,aconites
@@ -18776,7 +18642,6 @@ Prevail,dominate
 Prevailed,obtained
 Prevails,persists
 Prevent,preclude
-Prick,dickhead
 Priests,votaries
 Primate,hominoid
 Primates,hominids
@@ -18887,6 +18752,7 @@ Quarter-circle,quadrant
 Quartz,amethyst
 Quashing,subduing
 Quelling,stifling
+Questing after,pursuing
 Questioner,inquirer
 Quick,promptly
 Quick breads,biscuits
@@ -18920,8 +18786,6 @@ Ransacking,foraying
 Ransacks,despoils
 ,pillages
 Ransomed,redeemed
-Raped,ravished
-Rapes,ravishes
 Rapidity,celerity
 Rapt,ecstatic
 Rated higher,upgraded
@@ -19180,8 +19044,7 @@ Rocket launching,blastoff
 Roistered,caroused
 Roisters,carouses
 Rollicking,sportive
-Roman statesman,augustus
-,octavian
+Roman statesman,octavian
 Romance,stardust
 Romps,blowouts
 Rood,crucifix
@@ -19229,8 +19092,7 @@ Rushing,charging
 Rusk,zwieback
 Sacrifice,immolate
 Saddle horse,buckskin
-Saddle horses,palfreys
-,prancers
+Saddle horses,prancers
 Sages,mahatmas
 Sagging,drooping
 Sailboat,trimaran
@@ -19628,7 +19490,6 @@ Splintering,chipping
 Splitting,bursting
 ,cleaving
 Splodges,blotches
-Spoil,bollocks
 Spoiling,bobbling
 ,flubbing
 Spoilsports,killjoys
@@ -19893,6 +19754,7 @@ Takes to task,reproves
 Taking,pickings
 Taking away,removing
 Taking over,usurping
+Taking to be,reputing
 Takings,proceeds
 Tang,piquancy
 Tangled,tortuous
@@ -20111,7 +19973,6 @@ Turtle,terrapin
 ,tortoise
 Tussles,scuffles
 Tweedy,homespun
-Twiddling,swirling
 Twin,matching
 Twist,entangle
 Twisted,squirmed
@@ -20124,14 +19985,8 @@ Tying down,trussing
 Typesetting machine,linotype
 Typo,misprint
 Tyro,beginner
-US anthropologist,benedict
-US architect,sullivan
-US educator,carnegie
 US golfer,nicklaus
-US historian,franklin
 US novelist,faulkner
-US singer,williams
-US writer,melville
 Umlaut,dieresis
 Unafraid,fearless
 Unambiguous,univocal
@@ -20165,9 +20020,6 @@ Ungentle,untitled
 Unhinges,perturbs
 Unhorse,dismount
 Unite,federate
-United States poet,teasdale
-United States writer,salinger
-,stockton
 Unitedly,together
 Uniting,leaguing
 Unlawful,improper
@@ -20216,6 +20068,7 @@ Utility,plumbing
 Vacated,resigned
 Vaccinate,immunise
 ,immunize
+Vacillating,hovering
 Vagrants,drifters
 ,floaters
 Valiant,valorous
@@ -20400,7 +20253,6 @@ Working dogs,mastiffs
 Workout,exercise
 World,academia
 ,universe
-World-class,foremost
 Worm,nematode
 Worn to shreds,tattered
 Worriers,fusspots
@@ -21050,8 +20902,6 @@ Budgerigars,lovebirds
 Buffets,credenzas
 Bug,beleaguer
 Bugaboo,boogeyman
-Buggering off,scramming
-Buggers,sodomites
 Build,construct
 Building block,headstone
 Building blocks,keystones
@@ -21089,6 +20939,7 @@ Butting,adjoining
 Buyer,purchaser
 Buys,purchases
 Buzzers,doorbells
+Buzzing off,scramming
 By and large,generally
 Cabaret,nightclub
 ,nightspot
@@ -22164,7 +22015,6 @@ Fancies,envisions
 Fancy,visualise
 ,visualize
 Fancy up,overdress
-Fancywork,faggoting
 Fanning out,diffusing
 Fantastic,grotesque
 ,wonderful
@@ -22354,10 +22204,7 @@ Free of deceit,guileless
 Free weights,dumbbells
 Freeing of lice,delousing
 Frees somebody,disabuses
-French actress,bernhardt
 French breads,baguettes
-French criminologist,bertillon
-French general,bonaparte
 Frequency,incidence
 Freshen,ventilate
 Freshen up,refurbish
@@ -23258,8 +23105,6 @@ Municipality,townsfolk
 Murderous,homicidal
 Murmuring,muttering
 Muscle,sphincter
-Muscular structure,diaphragm
-Muse of tragedy,melpomene
 Music director,conductor
 Musical groups,ensembles
 Musical organization,orchestra
@@ -23729,7 +23574,6 @@ Prevent,foreclose
 ,forestall
 Prevented,precluded
 Prevents,precludes
-Pricks,dickheads
 Primates,hominoids
 Princesses,maharanis
 Principally,primarily
@@ -24871,9 +24715,7 @@ Typify,epitomise
 Typos,misprints
 Tyros,beginners
 U-boat,submarine
-US actor,barrymore
 US physicist,michelson
-US writer,hawthorne
 Ulcerated,cankerous
 Umlaut,diaeresis
 Unalterably,immutably
@@ -25608,7 +25450,6 @@ Brooding,meditative
 ,reflective
 ,ruminative
 Brothel,bawdyhouse
-,whorehouse
 Brotherhood,fraternity
 Brushes,underwoods
 Bucked up,encouraged
@@ -25712,7 +25553,6 @@ Chalky,calcareous
 Challenging,gainsaying
 Change integrity,incinerate
 ,pasteurise
-,pasteurize
 Change of color,blackening
 ,lightening
 Change of direction,turnaround
@@ -26679,7 +26519,6 @@ Frauds,pretenders
 Freeing somebody,disabusing
 Freeway,expressway
 Freeze-dry,lyophilize
-French statesman,talleyrand
 Frenziedly,hectically
 Frequently,oftentimes
 Freshens,ventilates
@@ -26758,7 +26597,6 @@ Gone around,circulated
 Good,commonweal
 Good for you,salubrious
 Good manners,politeness
-Good person,sweetheart
 Gourmet,gastronome
 Govern,regularise
 ,regularize
@@ -27441,7 +27279,6 @@ Not diverging,convergent
 Not domineering,submissive
 Not exact,inaccurate
 Not expanded,contracted
-Not inclined,horizontal
 Not literal,figurative
 Not natural,artificial
 Not optional,obligatory
@@ -27450,6 +27287,7 @@ Not overhead,subsurface
 Not publicized,suppressed
 Not retarded,precocious
 Not suppressed,publicized
+Not vertical,horizontal
 Not watched,unattended
 Not whole,fractional
 Not yet discovered,unexplored
@@ -27640,7 +27478,6 @@ Permutes,transposes
 Perpetrating,committing
 Persecutors,tormentors
 Person of color,amerindian
-,blackamoor
 Personal pronouns,reflexives
 Pervasive,permeating
 Petioles,leafstalks
@@ -28994,7 +28831,6 @@ Anatomist,histologist
 Ancestors,antecedents
 ,progenitors
 Ancestral,patrimonial
-Ancient city,herculaneum
 Ancillary,appurtenant
 Anemones,windflowers
 Annihilating,devastating
@@ -29194,7 +29030,6 @@ Bring about abruptly,precipitate
 Broad-minded,unshockable
 Brogues,clodhoppers
 Brontosaur,apatosaurus
-Brothels,whorehouses
 Browned off,exasperated
 Brush,undergrowth
 Buffalo clovers,bluebonnets
@@ -29251,11 +29086,9 @@ Change of integrity,compounding
 Change of state,degradation
 Changed integrity,incinerated
 ,pasteurised
-,pasteurized
 Changeovers,conversions
 Changes integrity,incinerates
 ,pasteurises
-,pasteurizes
 Changing integrity,evaporating
 Chaos,pandemonium
 Chaperon,housemother
@@ -29876,8 +29709,6 @@ Free-enterprise,competitive
 Freeing,manumission
 Freeways,expressways
 Freighter,merchantman
-French poet,apollinaire
-French revolutionary,robespierre
 Freshened up,refurbished
 Freshening,ventilating
 Freshens up,refurbishes
@@ -30320,7 +30151,6 @@ Morticians,undertakers
 Mosquito hawks,dragonflies
 Motor vehicle,bloodmobile
 Motor vehicles,snowploughs
-Mountainous island,guadalcanal
 Mourners,pallbearers
 Mourning,bereavement
 Muckrakers,mudslingers
@@ -31176,7 +31006,6 @@ Typifying,epitomising
 ,epitomizing
 Typing,typewriting
 Tyrant birds,flycatchers
-US historian,schlesinger
 Ubiquitous,omnipresent
 Ultraconservative,reactionary
 Unacceptably,intolerably
@@ -31449,7 +31278,6 @@ Appeasing,conciliating
 ,propitiating
 Applicators,paintbrushes
 Applying pressures,compressions
-Appreciated,comprehended
 Aptitude,potentiality
 Archetypal,prototypical
 Arduous,backbreaking
@@ -31556,7 +31384,6 @@ Change of mind,afterthought
 Change of state,commencement
 Changing integrity,incinerating
 ,pasteurising
-,pasteurizing
 Chaperons,housemothers
 Check stubs,counterfoils
 Chemical analysis,spectroscopy
@@ -31944,6 +31771,7 @@ Governable,controllable
 Governing,regularising
 ,regularizing
 Graphic symbols,superscripts
+Grasped,comprehended
 Grasping,apprehending
 Gratification,satisfaction
 Greedily,avariciously
@@ -32333,7 +32161,6 @@ Prevails,predominates
 Prevaricating,equivocating
 Prevention,interception
 Preventive,prophylactic
-Prick,motherfucker
 Privileges,prerogatives
 Proclaiming,promulgating
 Proclamation,announcement
@@ -33107,7 +32934,6 @@ Lacking in boldness,unadventurous
 Landing,undershooting
 Landmasses,subcontinents
 Languid,lackadaisical
-Largest inland sea,mediterranean
 Laying over,superimposing
 Learned,knowledgeable
 Leaving,disappearance
@@ -33225,7 +33051,6 @@ Presenting,demonstrating
 Preset,predetermined
 Pressurising,supercharging
 Prevailing,predominating
-Pricks,motherfuckers
 Princesses,archduchesses
 Priority processing,foregrounding
 Processing,vulcanisation
@@ -33687,7 +33512,6 @@ Schoolhouses,conservatoires
 ,conservatories
 Scornfully,contemptuously
 Scouting,reconnoitering
-Self-improvement,autosuggestion
 Selflessly,altruistically
 Separating,distinguishing
 Shakeup,reorganisation

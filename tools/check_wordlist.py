@@ -10,7 +10,8 @@ answer of the list and no other, 0 to 100, by length and then answer, UTF-8 with
 Besides the form, it looks for the slips that give an answer away or read wrong: a clue sharing a
 stem of four letters or more with its answer (SHARPERS, "Cardsharps"), the answer respelt
 (FAQUIR, "Fakir"), its compound parts reversed (HEARTBROKEN, "Brokenhearted"), one base behind
-two endings (LAXNESS, "Laxity"), and plurals no editor prints ("Leafs", "Polices").
+two endings (LAXNESS, "Laxity"), plurals no editor prints ("Leafs", "Polices"), vulgar stems
+anywhere in a word (MOTHERFUCKERS) and the pairs tools/refused_clues.txt refuses.
 make_wordlist.py runs the same checks and writes no list that fails them.
 
 Exit status 1 when a rule is broken.
@@ -31,6 +32,32 @@ SCORE_BANDS = ((0, 19), (20, 39), (40, 59), (60, 79), (80, 100))
 MIN_OF_LENGTH = {2: 100, 3: 500}
 MIN_FIT_SHARE = 0.95
 VAGUE = {"Entity", "Device", "Unit", "Object", "Thing", "Artifact", "Abstraction"}
+# Stems no puzzle prints, wherever they stand in an answer or a clue word (MOTHERFUCKERS).
+VULGAR_STEMS = ("fuck", "shit", "cunt", "wanker", "dickhead", "asshole", "arsehole", "bitch",
+                "whore", "nigger", "faggot", "cocksucker", "bollock", "bugger")
+# The hand list of pairs an editor refuses and no rule catches (WordNet's odd senses).
+REFUSED_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "refused_clues.txt")
+
+
+def load_refused(path=REFUSED_PATH):
+    """The refused (answer, clue) pairs and the answers refused with any clue (clue None)."""
+    refused = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if line:
+                answer, _, clue = line.partition(",")
+                refused.add((answer.strip().lower(), clue.strip() or None))
+    return refused
+
+
+def refused_pair(answer, clue, refused):
+    return (answer, clue) in refused or (answer, None) in refused
+
+
+def vulgar(text):
+    """The vulgar stem the text holds, or None."""
+    return next((stem for stem in VULGAR_STEMS if stem in text.lower()), None)
 
 
 # ---------------------------------------------------------------- clues that give the answer away
@@ -320,7 +347,7 @@ def read_words(path):
     return words, problems
 
 
-def check(words):
+def check(words, refused=frozenset()):
     problems = []
     for clue, answer, number in words:
         where = f"line {number}: {clue!r} / {answer!r}"
@@ -333,6 +360,10 @@ def check(words):
         problems += [f"{where}: {slip}" for slip in clue_slips(answer, clue)]
         if clue in VAGUE:
             problems.append(f"{where}: bare technical parent")
+        if vulgar(answer) or vulgar(clue):
+            problems.append(f"{where}: vulgar word")
+        if refused_pair(answer, clue, refused):
+            problems.append(f"{where}: refused by {os.path.basename(REFUSED_PATH)}")
     order = [(len(a), c.encode("utf-16-be")) for c, a, _ in words]
     if order != sorted(order):
         problems.append("lines are not in list order (length, description)")
@@ -373,7 +404,7 @@ def read_scores(path, answers):
 def check_files(path, scores_path):
     """The lines, answers and scores of a list, and every rule they break."""
     words, problems = read_words(path)
-    problems += check(words)
+    problems += check(words, load_refused())
     answers = {a for _, a, _ in words}
     scores, score_problems = read_scores(scores_path, answers)
     problems += score_problems

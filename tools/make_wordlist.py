@@ -20,8 +20,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_wordlist import (MAX_CLUE_CHARS, MAX_CLUE_WORDS, MAX_LEN, MIN_LEN,  # noqa: E402
-                            check_files, gives_away, letters_only, print_statistics,
-                            wrong_plural)
+                            check_files, gives_away, letters_only, load_refused, print_statistics,
+                            refused_pair, vulgar, wrong_plural)
 
 WORDNET = "/usr/share/wordnet"
 SCOWL = "/usr/share/dict/scowl"
@@ -86,12 +86,35 @@ BROAD_PARENTS = {
     "operation", "activity", "effort", "consequence", "effect", "outcome", "result",
 }
 
+# Head nouns so broad that a kind named by them still fits hundreds of answers.
+BROAD_HEADS = {"device", "devices", "agent", "agents", "apparatus",
+               "equipment", "implement", "mechanism", "material", "substance", "compound",
+               "person", "persons", "people", "thing", "things", "object", "act", "activity",
+               "state", "condition", "quality", "process", "system", "structure", "printer",
+               "printers", "phenomenon", "property", "science",
+               "discipline", "practice", "feeling", "event", "action", "attribute", "trait"}
+BROAD_HEAD_FAIRNESS = 55
+
 # A definition that opens with the field it belongs to ("(Gnosticism) a divine power") names a
 # sense that only readers of that field know.
 FIELD_LABEL = re.compile(r"^\([A-Z][^)]*\)")
 
 # A definition of a slang or informal sense.
 INFORMAL = re.compile(r"\b(informal|slang|colloquial)\b", re.I)
+# A definition of an archaic sense ("despite" for contempt, DARE "Make bold").
+# Only the definition counts, not its examples ("an archaic mind" for ANTIQUATED); one that
+# quotes one of its words ("`carven' is archaic") speaks of that word alone.
+ARCHAIC = re.compile(r'^[^;"`]*\b(archaic|old use)\b', re.I)
+
+# WordNet marks some senses by their register (a ";u" pointer to one of these synsets).
+OBSCENE_USAGE = {("n", "07124340"), ("n", "06718862")}     # obscenity, ethnic slur
+DISPARAGING_USAGE = {("n", "06717170")}                    # disparagement
+SLANG_USAGE = {("n", "07157273")}                          # slang
+ARCHAIC_USAGE = {("n", "07073447")}                        # archaism
+
+
+def usages(syn):
+    return {p[1] for p in syn.pointers if p[0] == ";u"}
 
 # A word with such a sense stays out of a puzzle for the whole family.
 UNWANTED_GLOSS = re.compile(
@@ -302,8 +325,8 @@ DANGLING_END = re.compile(r"\b(of|to|for|in|on|with|by|from|at|a|an|the|and|or|a
 
 
 # Words no puzzle prints ("Bare-ass" for PEELED).
-VAGUE_ONLY = {"SPEC", "SPECIFICATION"}
-VULGAR_CLUE = re.compile(r"\b(ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|fart\w*|"
+VAGUE_ONLY = {"spec", "specification"}
+VULGAR_CLUE = re.compile(r"\b(rape[ds]?|rapist\w*|ass|arse|shit\w*|fuck\w*|piss\w*|cock|dick|bitch\w*|tits?|crap\w*|fart\w*|"
                          r"bastard\w*|screw)\b", re.I)
 
 
@@ -314,7 +337,7 @@ MISSPELT_CLUES = {"out or keeping"}
 def fits_cell(clue, shortest=4):
     return (shortest <= len(clue) <= MAX_CLUE_CHARS and len(clue.split()) <= MAX_CLUE_WORDS
             and clue.lower() not in MISSPELT_CLUES and not BAD_CLUE.search(clue) and not DANGLING_END.search(clue)
-            and not VULGAR_CLUE.search(clue))
+            and not VULGAR_CLUE.search(clue) and not vulgar(clue))
 
 
 # ---------------------------------------------------------------- clue making
@@ -345,6 +368,9 @@ DEFINITION_FAIRNESS = 70    # a short definition as it stands
 NAME_FAIRNESS = 70          # "City in Italy", "German composer" (5 less)
 FIELD_FAIRNESS = 40         # a sense only a field's readers know
 SLANG_FAIRNESS = 45         # a slang or informal sense
+ARCHAIC_FAIRNESS = 45       # an archaic sense
+FORM_SENSE_FAIRNESS = 50    # a sense of a word a solver reads as a form of another (NEEDS)
+TECHNICAL_KIND_FAIRNESS = 50  # a kind of the naturalists' tree in rare words ("Even-toed ungulate")
 # Pointers that tie a sense to others: words under it, beside it, made from it, its parts.
 LINKS = {"~", "~i", "+", "%m", "%p", "%s", "#m", "#p", "#s", "="}
 DOMAINS = {";c", ";r", ";u"}  # a sense of a topic, a region or a register
@@ -386,6 +412,9 @@ class ClueMaker:
         # the rank of that sense among the answer's
         self.pos_of = {}
         self.weak = set()  # (answer, clue) of clues that are likely a loose fit
+        self.refused = load_refused()
+        self.bearers, self.first_names = {}, {}
+        self.count_names()
         # How often the definitions name each capitalised word: how famous a name is.
         self.mentions = {}
         for syn in synsets.values():
@@ -400,6 +429,26 @@ class ClueMaker:
             if nouns:
                 return self.synsets[nouns[0][3]].lexfile in MASS_NOUN_FILES
         return False
+
+    def points_to_one(self, name):
+        """Whether a person's name makes a solver think of this person: not a word of its own
+        (DREW is the past of draw), not a first name of other people (PAUL, LEONARD) and not
+        borne by several people (WILLIAMS, MOORE)."""
+        if self.words.get(name.lower(), UNKNOWN_LEVEL) <= 50:
+            return False
+        return self.bearers.get(name, 0) <= 1 and self.first_names.get(name, 0) < 2
+
+    def count_names(self):
+        """How many people bear each name as a surname, and as a first name."""
+        for syn in self.synsets.values():
+            if not syn.is_person or not instance_of(syn):
+                continue
+            surnames = {l.split("_")[-1] for l in syn.lemmas}
+            firsts = {l.split("_")[0] for l in syn.lemmas if "_" in l} - surnames
+            for name in surnames:
+                self.bearers[name] = self.bearers.get(name, 0) + 1
+            for name in firsts:
+                self.first_names[name] = self.first_names.get(name, 0) + 1
 
     def level(self, phrase):
         """Familiarity of a clue phrase: the level of its rarest word."""
@@ -468,6 +517,7 @@ class ClueMaker:
             clue = tidy(text)
             common = self.words.get(clue.lower(), UNKNOWN_LEVEL) <= 35  # "Day", not "24 hours"
             if (fits_cell(clue, 3 if expansion or common else 4)
+                    and not refused_pair(answer, clue, self.refused)
                     and not gives_away(answer, clue, expansion) and not wrong_plural(clue)
                     and not self.other_part_of_speech(clue, syn.pos)):
                 out.append((round(score, 3), clue, min(fairness, clue_fairness(self.level(clue)))))
@@ -504,6 +554,8 @@ class ClueMaker:
             add((1.0 if lv <= 50 else 3.0) + lv / 200 + multi, l, fairness)
         instance = [p for p in syn.pointers if p[0] == "@i"]
         parents = [p for p in syn.pointers if p[0] == "@"]
+        if instance and syn.is_person and not self.points_to_one(lemma_form):
+            return out
         if instance:
             self.add_instance_clues(add, syn, instance, lemma_form)
         for p in parents[:2]:
@@ -517,8 +569,17 @@ class ClueMaker:
                 if " " not in text and text.lower() in BROAD_PARENTS and not opens_with(
                         syn.gloss, text):
                     continue
+                fairness = parent_fairness(self.synsets[p[1]], two_words=" " in text)
+                # Two words with a broad head fit hundreds of answers ("Holding device" for
+                # VISE, "Chemical agent").
+                if " " in text and text.split()[-1].lower() in BROAD_HEADS:
+                    fairness = min(fairness, BROAD_HEAD_FAIRNESS)
+                # A kind of the naturalists' tree in rare words tells a solver little
+                # ("Even-toed ungulate" for LLAMA); "Flightless bird" is plain enough.
+                if self.level(text) >= 50 and any(q[0] == "#m" for q in self.synsets[p[1]].pointers):
+                    fairness = min(fairness, TECHNICAL_KIND_FAIRNESS)
                 add((2.0 if named else WEAK) + self.level(text) / 200 + (0.3 if " " in text else 0.0),
-                    text, parent_fairness(self.synsets[p[1]], two_words=" " in text))
+                    text, fairness)
         if syn.pos == "a":
             for sym, target, src, _ in syn.pointers:
                 if sym == "!" and (src == 0 or letters_only(syn.lemmas[src - 1]) == answer):
@@ -528,7 +589,8 @@ class ClueMaker:
                     if text and len(os.path.commonprefix([text.lower(), answer])) < 3 and len(
                             os.path.commonprefix([text.lower()[::-1], answer[::-1]])) < 3:
                         add(2.2 + self.level(text) / 200, "Not " + text, ANTONYM_FAIRNESS)
-        gloss = self.short_gloss(syn.gloss)
+        # A named one's definition is its bare kind ("United States actor" for DREW).
+        gloss = None if instance else self.short_gloss(syn.gloss)
         if gloss:
             add(3.5 + self.level(gloss) / 200, gloss, DEFINITION_FAIRNESS)
         return out
@@ -590,17 +652,24 @@ class ClueMaker:
         """The best clue of the answer and how fair it is (0 to 100), or None."""
         best = []
         senses = self.ordered_senses(answer)
-        if any(UNWANTED_GLOSS.search(self.synsets[s[3]].gloss) for s in senses):
+        if any(UNWANTED_GLOSS.search(self.synsets[s[3]].gloss)
+               or usages(self.synsets[s[3]]) & OBSCENE_USAGE for s in senses):
             return None
         # A sense of a special field sets no measure for the others (AEON's Gnostic power).
         top = max([s[0] for s in senses if not FIELD_LABEL.search(self.synsets[s[3]].gloss)],
                   default=0)
         total = sum(s[0] for s in senses)
+        # A word nobody's texts use that is a form of a used one is read as that form: NEEDS
+        # is the plural of NEED before it is "Inevitably".
+        read_as_form = total == 0 and any(
+            answer.endswith(end) and any(s[0] for s in self.senses.get(answer[:-len(end)], []))
+            for end in ("s", "es"))
         common_word = any(l == answer for s in senses for l in self.synsets[s[3]].lemmas)
         for rank, (count, pos, _, key) in enumerate(senses[:6]):
             syn = self.synsets[key]
             forms = [l for l in syn.lemmas if letters_only(l) == answer and "_" not in l]
-            if not forms:
+            # A disparaging sense is no clue, though the word may have others.
+            if not forms or usages(syn) & DISPARAGING_USAGE:
                 continue
             # A familiar word is read in its used senses; one nobody uses misleads (RACK is a
             # frame before it is a horse's gait).
@@ -621,15 +690,21 @@ class ClueMaker:
                 score += 2.0
                 fairness = min(fairness, FIELD_FAIRNESS)
             # Slang senses mislead: KALE is a cabbage before it is "Clams", DAME no "Wench".
-            if INFORMAL.search(syn.gloss):
+            if INFORMAL.search(syn.gloss) or usages(syn) & SLANG_USAGE:
                 score += 2.0
                 fairness = min(fairness, SLANG_FAIRNESS)
+            # An archaic sense: DARE is no "Make bold" to today's solver.
+            if ARCHAIC.search(syn.gloss) or usages(syn) & ARCHAIC_USAGE:
+                score += 2.0
+                fairness = min(fairness, ARCHAIC_FAIRNESS)
             # A clue in rare words would leave the answer out: another sense's clue first.
             if self.level(clue) > RARE_CLUE_LEVEL:
                 score += 3.0
             if unused:
                 score += 4.0
             fairness = min(fairness, sense_fairness(rank, count, total, len(senses)))
+            if read_as_form:
+                fairness = min(fairness, FORM_SENSE_FAIRNESS)
             # Latin taxa ("Fish genus") are no newspaper solver's words; "Middle class" is fine.
             if TAXONOMY_CLUE.search(clue) and any(p[0] == "#m" for p in syn.pointers):
                 fairness = 0
@@ -793,7 +868,8 @@ def build(count):
     entries, scores = [], {}
     for a in ranked[:count]:
         # SPEC and SPECIFICATION have only "Description", a clue that fits a thousand words.
-        if unused_derived_form(a, answers[a], known) or VULGAR_CLUE.search(a) or a in VAGUE_ONLY:
+        if (unused_derived_form(a, answers[a], known) or VULGAR_CLUE.search(a) or vulgar(a)
+                or a in VAGUE_ONLY or refused_pair(a, None, maker.refused)):
             continue
         found = (hand_clue(a), 100) if hand_clue(a) else maker.clue(a)
         if not found and a in FUNCTION_WORDS:
@@ -875,6 +951,7 @@ def add_plurals(entries, scores, maker, words):
         # Only the sense a solver knows first: TRIPPERS are no "Stumblers".
         found = [plural_clue(c, words) for c in clues if maker.pos_of.get((answer, c)) == ("n", 0)]
         found = [c for c in found if c and fits_cell(c) and not gives_away(many, c)
+                 and not refused_pair(many, c, maker.refused)
                  and not wrong_plural(c) and not wrong_plural(many)
                  and maker.level(c) <= RARE_CLUE_LEVEL and not maker.mass_noun(c.split()[-1])]
         if not found:
@@ -938,8 +1015,9 @@ def add_verb_forms(entries, scores, maker, words, exceptions):
             if not form or not clue_first or form in scores or len(form) > MAX_LEN:
                 continue
             form_clue = tidy(f"{clue_first} {rest}")
-            if fits_cell(form_clue) and not gives_away(form, form_clue) and not wrong_plural(
-                    form_clue):
+            if (fits_cell(form_clue) and not gives_away(form, form_clue)
+                    and not wrong_plural(form_clue)
+                    and not refused_pair(form, form_clue, maker.refused)):
                 level = words[form]
                 score = LEVEL_SCORE[min(LEVEL_SCORE, key=lambda lv: abs(lv - level))] - 6
                 added.append((form, min(score, scores[answer]), form_clue))

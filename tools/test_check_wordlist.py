@@ -45,6 +45,27 @@ class GivesAway(unittest.TestCase):
                 self.assertFalse(gives_away(answer, clue, expansion=len(answer) <= 2))
 
 
+class VulgarAndRefused(unittest.TestCase):
+    def test_vulgar_stems_are_caught_inside_words(self):
+        for text, stem in [("Motherfuckers", "fuck"), ("dickheads", "dickhead"),
+                           ("Saltwater", None), ("Cockpit", None), ("Swanky", None)]:
+            with self.subTest(text=text):
+                self.assertEqual(check_wordlist.vulgar(text), stem)
+
+    def test_refused_pairs_and_answers(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "refused.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("# a comment\nHOOP,Skeletal frame\nSAVVYING  # any clue\n")
+            refused = check_wordlist.load_refused(path)
+        words = [("Skeletal frame", "hoop", 0), ("Ring", "hoop", 1), ("Grasping", "savvying", 2)]
+        problems = check_wordlist.check(words, refused)
+        self.assertEqual([p.split(":")[0] for p in problems if "refused" in p], ["line 0", "line 2"])
+
+    def test_committed_hand_list_reads(self):
+        self.assertIn(("hoop", "Skeletal frame"), check_wordlist.load_refused())
+
+
 class Plurals(unittest.TestCase):
     def test_irregular_and_mass_nouns_take_no_s(self):
         for clue, wrong in [("Floral leafs", "leafs"), ("Polices", "Polices"),
