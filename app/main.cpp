@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QString>
 #include <QStringList>
 #include <QTranslator>
 #include <cstdio>
@@ -15,7 +16,8 @@
 
 namespace {
 
-const char kUsage[] =
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "NelvoStart",
     "usage: nelvo [FILE]\n"
     "\n"
     "Starts the arrow-word crossword program. FILE, when given, is opened: a layout (.plo) in\n"
@@ -24,7 +26,19 @@ const char kUsage[] =
     "the edit state.\n"
     "\n"
     "  --version  print the version and exit\n"
-    "  --help     print this text and exit\n";
+    "  --help     print this text and exit\n");
+
+// The usage in the language of the locale, from the translations built in (the window's).
+QString TranslatedUsage() {
+  QTranslator translation;
+  if (translation.load(QLocale(), "nelvo", "_", ":/i18n")) {
+    const QString text = translation.translate("NelvoStart", kUsage);
+    if (!text.isEmpty()) {
+      return text;
+    }
+  }
+  return QString::fromUtf8(kUsage);
+}
 
 // --version and --help are answered before the window toolkit starts, so they work without a
 // display. Returns true when the argument was one of them.
@@ -37,7 +51,7 @@ bool AnswerWithoutWindow(int argc, char* argv[]) {
     return true;
   }
   if (std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kUsage, stdout);
+    std::fputs(TranslatedUsage().toLocal8Bit().constData(), stdout);
     return true;
   }
   return false;

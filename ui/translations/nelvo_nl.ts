@@ -1236,6 +1236,31 @@ opties:
     </message>
 </context>
 <context>
+    <name>NelvoStart</name>
+    <message>
+        <source>usage: nelvo [FILE]
+
+Starts the arrow-word crossword program. FILE, when given, is opened: a layout (.plo) in
+the edit state, a puzzle (.pzl) in the play state, an ipuz file (.ipuz) in the play state
+when every clue has its text (starting from the letters a solver saved in it), else in
+the edit state.
+
+  --version  print the version and exit
+  --help     print this text and exit
+</source>
+        <translation>gebruik: nelvo [FILE]
+
+Start het pijlwoordpuzzelprogramma. FILE wordt, als het gegeven is, geopend: een lay-out
+(.plo) om te ontwerpen, een puzzel (.pzl) om te spelen, een ipuz-bestand (.ipuz) om te
+spelen als elke omschrijving haar tekst heeft (vanaf de letters die een oplosser erin
+bewaarde), anders om te ontwerpen.
+
+  --version  toont de versie en stopt
+  --help     toont deze tekst en stopt
+</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Line %1 has no solution</source>
