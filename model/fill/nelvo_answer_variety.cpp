@@ -45,7 +45,7 @@ bool IsVowel(char16_t c) {
 }
 
 // The root of an upper-case answer: inflection endings taken off (keeping at least 3 letters),
-// a doubled last consonant and a final E dropped, so SEE, SEES and SEEING, or MAKE and MAKING,
+// then a suffix that derives a word (keeping 4), a doubled last consonant and a final E dropped, so SEE, SEES and SEEING, or MAKE and MAKING,
 // or RUN and RUNNING meet.
 std::u16string Root(std::u16string word) {
   const auto irregular = IrregularRoots().find(word);
@@ -65,6 +65,16 @@ std::u16string Root(std::u16string word) {
         word.size() - ending.Text.size() + ending.Restore.size() >= 3 && !EndsWith(word, u"SS")) {
       word.resize(word.size() - ending.Text.size());
       word += ending.Restore;
+      break;
+    }
+  }
+  // Words made from another by a suffix (NEARLY, KINDNESS, HOPELESS): a solver reads them as
+  // the same word. The base keeps 4 letters at least, so ONLY and EARLY stay words of their own.
+  static constexpr std::u16string_view kDerivations[] = {u"NESS", u"LESS", u"MENT", u"FUL",
+                                                         u"LY"};
+  for (std::u16string_view suffix : kDerivations) {
+    if (EndsWith(word, suffix) && word.size() >= suffix.size() + 4) {
+      word.resize(word.size() - suffix.size());
       break;
     }
   }

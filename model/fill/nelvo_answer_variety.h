@@ -1,7 +1,8 @@
 // What may not stand twice in one grid, as an editor reads it: the same clue text, two answers of
-// one root (an inflection of the other, one irregular form of a verb or pronoun beside another,
-// or a shared stem of 5 letters or more), and near-twin clues (clues the list gives both
-// answers, or clues alike but for one word, as "You and me" and "You and I").
+// one root (an inflection or a derived form of the other, as NEAR and NEARLY, one irregular form
+// of a verb or pronoun beside another, or a shared stem of 5 letters or more), and near-twin
+// clues (clues the list gives both answers, or clues alike but for one word, as "You and me" and
+// "You and I").
 //
 // Each rule is a key: two answers sharing a key may not both stand in a grid. Keys make the
 // check one lookup per answer instead of one comparison per pair, which the search needs: it

@@ -39,6 +39,11 @@ TEST(AnswerVariety, PairsThatRepeatAndPairsThatDoNot) {
       {{u"Pair", u"duo"}, {u"Pair", u"two"}, true},                // the list gives both a clue
       {{u"Building", u"construct"}, {u"Always", u"constant"}, true},  // a stem of 5 letters
       {{u"Capital of France", u"paris"}, {u"Capital of Peru", u"lima"}, true},
+      {{u"Close", u"near"}, {u"Almost", u"nearly"}, true},         // a suffix making a new word
+      {{u"Gentle", u"kind"}, {u"Goodness", u"kindness"}, true},
+      {{u"Wish", u"hope"}, {u"In despair", u"hopeless"}, true},
+      {{u"Merely", u"only"}, {u"Upon", u"on"}, false},             // too little left to be a base
+      {{u"Soon", u"early"}, {u"Hearing organ", u"ear"}, false},
       {{u"Negative", u"no"}, {u"Not down", u"up"}, false},
       {{u"Ocean", u"sea"}, {u"Grow", u"seed"}, false},             // no inflection: another word
       {{u"Sorrow", u"grief"}, {u"Bird genus", u"grus"}, false},
