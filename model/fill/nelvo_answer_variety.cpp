@@ -45,8 +45,8 @@ bool IsVowel(char16_t c) {
 }
 
 // The root of an upper-case answer: inflection endings taken off (keeping at least 3 letters),
-// then a suffix that derives a word (keeping 4), a doubled last consonant and a final E dropped, so SEE, SEES and SEEING, or MAKE and MAKING,
-// or RUN and RUNNING meet.
+// then a suffix that derives a word (keeping 4), a doubled last consonant and a final E dropped,
+// so SEE, SEES and SEEING, or MAKE and MAKING, or RUN and RUNNING, or NEAR and NEARLY meet.
 std::u16string Root(std::u16string word) {
   const auto irregular = IrregularRoots().find(word);
   if (irregular != IrregularRoots().end()) {
