@@ -90,12 +90,7 @@ def root(word):
         if word.startswith(p) and len(word) - len(p) >= 4:
             word = word[len(p):]
             break
-    for _ in range(2):
-        for s in SUFFIXES:
-            if word.endswith(s) and len(word) - len(s) >= 4:
-                word = word[:-len(s)]
-                break
-    return word
+    return suffix_root(word)
 
 
 def edit_distance(a, b):
